@@ -1,0 +1,490 @@
+#include "settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/setting_conversions.h"
+
+namespace lajota {
+namespace {
+
+// Each test gets its own folder with the three layer files (none exists at first).
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+
+    QString machineFile() const { return path("machine/Quelvo/Lajota.ini"); }
+    QString userFile() const { return path("user/Quelvo/Lajota.ini"); }
+    QString appFile() const { return path("app/Quelvo/Lajota/Lajota.ini"); }
+
+    // A location below a regular file: no folder can be made there, whoever runs the test.
+    QString blockedFile(const QString& name) {
+        writeFile(path("blocker"), "not a folder");
+        return path("blocker/" + name + "/Lajota.ini");
+    }
+
+    SettingsLocations locations() const {
+        return SettingsLocations::iniFiles(m_machine.isEmpty() ? machineFile() : m_machine,
+                                           m_user.isEmpty() ? userFile() : m_user,
+                                           m_app.isEmpty() ? appFile() : m_app);
+    }
+    SettingsStore store() const { return SettingsStore(locations()); }
+
+    void blockMachine() { m_machine = blockedFile("machine"); }
+    void blockUser() { m_user = blockedFile("user"); }
+    void blockApp() { m_app = blockedFile("app"); }
+
+    static void writeFile(const QString& file, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QFile::WriteOnly | QFile::Truncate));
+        out.write(bytes);
+    }
+
+    static void storeRaw(const QString& file, const QString& key, const QString& text) {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(key, text);
+    }
+
+    static std::optional<std::string> rawValue(const QString& file, const QString& key) {
+        const QSettings settings(file, QSettings::IniFormat);
+        if (!settings.contains(key)) return std::nullopt;
+        return settings.value(key).toString().toStdString();
+    }
+
+    // A store on copies of the layer files under new names, so that they are
+    // parsed from disk afresh rather than served from QSettings' in-process cache.
+    SettingsStore reopenedCopy() {
+        const QString copyRoot = path("copy" + QString::number(++m_copies));
+        const auto copy = [&](const QString& from, const QString& name) {
+            const QString to = copyRoot + '/' + name + "/Lajota.ini";
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            if (QFileInfo(from).isFile()) QFile::copy(from, to);
+            return to;
+        };
+        const SettingsLocations now = locations();
+        return SettingsStore(SettingsLocations::iniFiles(copy(now.machine.location, "machine"),
+                                                         copy(now.user.location, "user"),
+                                                         copy(now.application.location, "app")));
+    }
+
+    // Values unlike every default, to see which ones a load replaced.
+    static SettingsValues blankValues() {
+        SettingsValues values;
+        values.TipoJogo = values.TipoRegra = values.TipoInicio = values.PontosLimit = 0;
+        values.Veloc = values.Pedrax = 0;
+        values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
+        values.names = {"?", "?", "?", "?"};
+        return values;
+    }
+
+    static SettingsValues changedValues() {
+        SettingsValues values;
+        values.TipoJogo = 2;
+        values.TipoRegra = 2;
+        values.TipoInicio = 3;
+        values.PontosLimit = 200;
+        values.SentidoHorario = false;
+        values.FecharSoNoNatural = false;
+        values.Veloc = 9;
+        values.Pedrax = 1;
+        values.TocarSom = false;
+        values.names = {"Maria José", "Um", "Dois", "Três"};
+        return values;
+    }
+
+    static void expectDefaults(const SettingsValues& v, const std::string& storedName) {
+        EXPECT_EQ(v.Pedrax, 0);
+        EXPECT_EQ(v.DeslocPintas(), 0);
+        EXPECT_EQ(v.names[1], "Oraldo");
+        EXPECT_EQ(v.names[2], "Lirena");
+        EXPECT_EQ(v.names[3], "Ceniro");
+        EXPECT_EQ(v.Veloc, 15);
+        EXPECT_TRUE(v.TocarSom);
+        EXPECT_EQ(storedName, "");
+        EXPECT_EQ(v.TipoJogo, 1);
+        EXPECT_EQ(v.TipoRegra, 1);
+        EXPECT_EQ(v.PontosLimit, 4);
+        EXPECT_EQ(v.TipoInicio, 1);
+        EXPECT_TRUE(v.SentidoHorario);
+        EXPECT_TRUE(v.FecharSoNoNatural);
+    }
+
+    static SettingsValues loadAll(const SettingsStore& from) {
+        SettingsValues values = blankValues();
+        from.CarregaConfig(values);
+        from.GetConfig(values);
+        values.names[0] = from.readStoredName();
+        return values;
+    }
+
+    static void expectSame(const SettingsValues& a, const SettingsValues& b) {
+        for (const SettingDef& def : kSettings) {
+            EXPECT_EQ(storedText(a, def.id), storedText(b, def.id)) << def.name;
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QString m_machine, m_user, m_app;
+    int m_copies = 0;
+};
+
+TEST_F(SettingsStoreTest, FirstRunGivesEveryDefaultAndCreatesNoFile) {
+    const SettingsStore s = store();
+    SettingsValues values = blankValues();
+    s.CarregaConfig(values);
+    s.GetConfig(values);
+    expectDefaults(values, s.readStoredName());
+    EXPECT_FALSE(QFile::exists(machineFile()));
+    EXPECT_FALSE(QFile::exists(userFile()));
+    EXPECT_FALSE(QFile::exists(appFile()));
+}
+
+TEST_F(SettingsStoreTest, LimitDefaultsByTheStoredRule) {
+    const struct {
+        const char* rule;  // nullptr: not stored
+        int expectedLimit;
+    } cases[] = {{"2", 100}, {"1", 4}, {nullptr, 4}, {"", 4}};
+    for (const auto& c : cases) {
+        QFile::remove(machineFile());
+        if (c.rule != nullptr) storeRaw(machineFile(), "Opc/TipoRegra", c.rule);
+        SettingsValues values = blankValues();
+        reopenedCopy().GetConfig(values);
+        EXPECT_EQ(values.PontosLimit, c.expectedLimit) << (c.rule ? c.rule : "absent");
+    }
+}
+
+TEST_F(SettingsStoreTest, RuleSwitchesReadThroughValorLogico) {
+    const struct {
+        const char* stored;
+        bool expected;
+    } cases[] = {
+        {" Verdadeiro ", true}, {"TRUE", true}, {"1", true}, {"False", false},
+        {"0", false},           {"sim", false}, {"", true},  // empty: the default, true
+    };
+    for (const auto& c : cases) {
+        storeRaw(machineFile(), "Opc/SentidoHorario", c.stored);
+        storeRaw(machineFile(), "Opc/FecharSoNoNatural", c.stored);
+        SettingsValues values = blankValues();
+        reopenedCopy().GetConfig(values);
+        EXPECT_EQ(values.SentidoHorario, c.expected) << '"' << c.stored << '"';
+        EXPECT_EQ(values.FecharSoNoNatural, c.expected) << '"' << c.stored << '"';
+    }
+}
+
+TEST_F(SettingsStoreTest, TrueDefaultIsPassedOnAsOne) {
+    EXPECT_EQ(store().LeValorReg(SettingsKey::Rules, "SentidoHorario", "True"), "1");
+    EXPECT_EQ(store().LeValorReg(SettingsKey::Rules, "SentidoHorario", "true"), "1");
+    EXPECT_EQ(store().LeValorReg(SettingsKey::Main, "cpu1", "Oraldo"), "Oraldo");
+}
+
+TEST_F(SettingsStoreTest, IntegerSettingsReadTheLeadingNumber) {
+    const struct {
+        const char* stored;
+        int expectedVeloc;
+    } cases[] = {{"12abc", 12}, {" 7", 7}, {"20.6", 21}, {"abc", 5 /* 0, brought up to 5 */}};
+    for (const auto& c : cases) {
+        storeRaw(machineFile(), "Veloc", c.stored);
+        SettingsValues values = blankValues();
+        reopenedCopy().CarregaConfig(values);
+        EXPECT_EQ(values.Veloc, c.expectedVeloc) << c.stored;
+    }
+    EXPECT_EQ(store().LeValorReg(SettingsKey::Rules, "PontosLimit", "4"), "4");
+    storeRaw(machineFile(), "Opc/PontosLimit", "12abc");
+    EXPECT_EQ(leadingInteger(reopenedCopy().LeValorReg(SettingsKey::Rules, "PontosLimit", "4")),
+              12);
+}
+
+TEST_F(SettingsStoreTest, LayersAreConsultedInOrder) {
+    storeRaw(machineFile(), "Opc/TipoJogo", "2");
+    storeRaw(userFile(), "Opc/TipoJogo", "1");
+    storeRaw(userFile(), "Opc/TipoInicio", "3");  // machine-wide has none: per user is found
+    storeRaw(appFile(), "Software/Quelvo/Lajota/Opc/TipoInicio", "2");
+    storeRaw(appFile(), "Software/Quelvo/Lajota/cpu2", "Bela");  // only here
+    storeRaw(machineFile(), "cpu1", "");  // empty: the default, not the value below
+    storeRaw(userFile(), "cpu1", "Ana");
+    const SettingsValues values = loadAll(reopenedCopy());
+    EXPECT_EQ(values.TipoJogo, 2);
+    EXPECT_EQ(values.TipoInicio, 3);
+    EXPECT_EQ(values.names[2], "Bela");
+    EXPECT_EQ(values.names[1], "Oraldo");
+}
+
+TEST_F(SettingsStoreTest, ReadChangesTheRootWhenItFallsBack) {
+    storeRaw(userFile(), "cpu1", "Ana");
+    SettingsRoot root = SettingsRoot::Machine;
+    EXPECT_EQ(store().LeValorReg(root, SettingsKey::Main, "cpu1", "Oraldo"), "Ana");
+    EXPECT_EQ(root, SettingsRoot::User);
+
+    storeRaw(machineFile(), "cpu1", "Bia");
+    root = SettingsRoot::Machine;
+    EXPECT_EQ(store().LeValorReg(root, SettingsKey::Main, "cpu1", "Oraldo"), "Bia");
+    EXPECT_EQ(root, SettingsRoot::Machine);
+}
+
+TEST_F(SettingsStoreTest, UnwritableMachineLayerSendsTheSaveToTheUser) {
+    blockMachine();
+    SettingsStore s = store();
+    SettingsRoot root = SettingsRoot::Machine;
+    EXPECT_TRUE(s.GravaValorReg(root, SettingsKey::Rules, "TipoRegra", "2"));
+    EXPECT_EQ(root, SettingsRoot::User);
+    EXPECT_EQ(rawValue(userFile(), "Opc/TipoRegra"), "2");
+    EXPECT_FALSE(QFile::exists(appFile()));
+
+    SettingsValues values = blankValues();
+    reopenedCopy().GetConfig(values);
+    EXPECT_EQ(values.TipoRegra, 2);
+    EXPECT_EQ(values.PontosLimit, 100);
+}
+
+TEST_F(SettingsStoreTest, MachineAndUserUnwritableSendTheSaveToTheApplicationArea) {
+    blockMachine();
+    blockUser();
+    SettingsStore s = store();
+    s.savePreferences(changedValues());
+    EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/Veloc"), "9");
+    EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/cpu3"), "Três");
+    s.saveRules(changedValues());
+    EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/Opc/PontosLimit"), "200");
+
+    SettingsValues values = loadAll(reopenedCopy());
+    expectSame(values, changedValues());
+}
+
+TEST_F(SettingsStoreTest, ValueAlreadyStoredBelowIsNotWrittenAgain) {
+    blockMachine();
+    storeRaw(userFile(), "jog", "Ana");
+    SettingsStore s = store();
+    EXPECT_FALSE(s.GravaValorReg(SettingsKey::Main, "jog", "Ana"));
+    EXPECT_TRUE(s.GravaValorReg(SettingsKey::Main, "jog", "Bia"));
+    EXPECT_EQ(rawValue(userFile(), "jog"), "Bia");
+
+    blockUser();
+    storeRaw(appFile(), "Software/Quelvo/Lajota/jog", "Cris");
+    EXPECT_FALSE(store().GravaValorReg(SettingsKey::Main, "jog", "Cris"));
+}
+
+TEST_F(SettingsStoreTest, NothingWritableIsSilent) {
+    blockMachine();
+    blockUser();
+    blockApp();
+    SettingsStore s = store();
+    const SettingsValues changed = changedValues();
+    EXPECT_FALSE(s.GravaValorReg(SettingsKey::Main, "jog", "Ana"));
+    s.saveNewGame(changed);
+    s.saveRules(changed);
+    s.savePreferences(changed);
+    SettingsValues values = blankValues();
+    s.CarregaConfig(values);
+    s.GetConfig(values);
+    expectDefaults(values, s.readStoredName());
+}
+
+TEST_F(SettingsStoreTest, OutOfRangeAndGarbageValuesAreBroughtIntoRange) {
+    const struct {
+        const char* key;
+        const char* stored;
+        const char* setting;
+        const char* expected;  // stored form of the loaded value
+    } cases[] = {
+        {"Veloc", "40", "Veloc", "25"},
+        {"Veloc", "-3", "Veloc", "5"},
+        {"Pedrax", "2", "Pedrax", "0"},
+        {"Pedrax", "colorido", "Pedrax", "0"},
+        {"Opc/TipoJogo", "3", "TipoJogo", "1"},
+        {"Opc/TipoJogo", "0", "TipoJogo", "1"},
+        {"Opc/TipoRegra", "9", "TipoRegra", "1"},
+        {"Opc/TipoInicio", "4", "TipoInicio", "1"},
+        {"Opc/TipoInicio", "xyz", "TipoInicio", "1"},
+        {"Opc/PontosLimit", "12abc", "PontosLimit", "4"},
+        {"Opc/PontosLimit", "99999999999999", "PontosLimit", "4"},
+        {"TocarSom", "talvez", "TocarSom", "False"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(machineFile());
+        storeRaw(machineFile(), c.key, c.stored);
+        const SettingsValues values = loadAll(reopenedCopy());
+        EXPECT_EQ(storedText(values, findSetting(c.setting)->id), c.expected)
+            << c.key << '=' << c.stored;
+    }
+}
+
+TEST_F(SettingsStoreTest, DamagedFilesLeaveDefaultsAndCanStillBeSavedOver) {
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i) binary.append(static_cast<char>((i * 7919 + 13) % 256));
+    const struct {
+        const char* what;
+        QByteArray bytes;  // empty: a folder instead of the file
+    } cases[] = {
+        {"binary garbage", binary},
+        {"truncated", "[Opc]\nTipoJog"},
+        {"truncated binary value", "[Opc]\nTipoJogo=@Variant(\\0\\0\\0\\x2\\0\\0"},
+        {"nul bytes", QByteArray("\0\0\0[General]\0=\0", 16)},
+        {"folder in place of the file", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QString("damaged-%1/Lajota.ini").arg(++m_copies));
+        if (c.bytes.isEmpty()) {
+            QDir().mkpath(file);
+        } else {
+            writeFile(file, c.bytes);
+        }
+        m_machine = file;
+        m_user = path(QString("user-%1/Lajota.ini").arg(m_copies));
+        expectDefaults(loadAll(store()), store().readStoredName());
+
+        SettingsStore s = store();
+        s.saveNewGame(changedValues());
+        s.savePreferences(changedValues());
+        expectSame(loadAll(store()), changedValues());
+    }
+}
+
+TEST_F(SettingsStoreTest, HandWrittenValuesAreReadAsText) {
+    writeFile(machineFile(),
+              "[General]\n"
+              "jog=Ana, Bia\n"
+              "cpu1=@Rect(1 2 3 4)\n"
+              "cpu2=\"Lu\"\n"
+              "cpu3=Zé\\0resto\n"
+              "TocarSom=false\n"
+              "[Opc]\n"
+              "PontosLimit=\"8\"\n");
+    const SettingsValues values = loadAll(store());
+    EXPECT_EQ(values.names[0], "Ana, Bia");
+    EXPECT_EQ(values.names[1], "Oraldo");  // not text: read as empty, so the default
+    EXPECT_EQ(values.names[2], "Lu");
+    EXPECT_EQ(values.names[3], "Zé");  // cut at the NUL
+    EXPECT_FALSE(values.TocarSom);
+    EXPECT_EQ(values.PontosLimit, 8);
+}
+
+TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
+    const SettingsValues changed = changedValues();
+    {
+        SettingsStore s = store();
+        s.saveNewGame(changed);
+        SettingsValues values = blankValues();
+        reopenedCopy().GetConfig(values);
+        values.names = changed.names;
+        values.Veloc = changed.Veloc;
+        values.Pedrax = changed.Pedrax;
+        values.TocarSom = changed.TocarSom;
+        expectSame(values, changed);
+        EXPECT_EQ(reopenedCopy().readStoredName(), "Maria José");
+    }
+    EXPECT_EQ(rawValue(machineFile(), "jog"), "Maria José");
+    EXPECT_EQ(rawValue(machineFile(), "Opc/FecharSoNoNatural"), "False");
+    EXPECT_EQ(rawValue(machineFile(), "Opc/TipoRegra"), "2");
+    EXPECT_EQ(rawValue(machineFile(), "Opc/PontosLimit"), "200");
+    EXPECT_EQ(rawValue(machineFile(), "Veloc"), std::nullopt);
+
+    SettingsValues rules = SettingsValues{};
+    rules.TipoJogo = 2;
+    rules.SentidoHorario = false;
+    rules.TipoInicio = 2;
+    rules.PontosLimit = 10;
+    store().saveRules(rules);
+    SettingsValues loadedRules = blankValues();
+    reopenedCopy().GetConfig(loadedRules);
+    EXPECT_EQ(loadedRules.TipoJogo, 2);
+    EXPECT_EQ(loadedRules.TipoRegra, 1);
+    EXPECT_FALSE(loadedRules.SentidoHorario);
+    EXPECT_EQ(loadedRules.TipoInicio, 2);
+    EXPECT_TRUE(loadedRules.FecharSoNoNatural);
+    EXPECT_EQ(loadedRules.PontosLimit, 10);
+    EXPECT_EQ(rawValue(machineFile(), "Opc/SentidoHorario"), "False");
+    EXPECT_EQ(rawValue(machineFile(), "Opc/FecharSoNoNatural"), "True");
+
+    store().savePreferences(changed);
+    SettingsValues prefs = blankValues();
+    const SettingsStore reopened = reopenedCopy();
+    reopened.CarregaConfig(prefs);
+    EXPECT_EQ(prefs.Veloc, 9);
+    EXPECT_EQ(prefs.Pedrax, 1);
+    EXPECT_EQ(prefs.DeslocPintas(), 7);
+    EXPECT_FALSE(prefs.TocarSom);
+    EXPECT_EQ(prefs.names[1], "Um");
+    EXPECT_EQ(prefs.names[2], "Dois");
+    EXPECT_EQ(prefs.names[3], "Três");
+    EXPECT_EQ(reopened.readStoredName(), "Maria José");
+    EXPECT_EQ(rawValue(machineFile(), "TocarSom"), "False");
+    EXPECT_EQ(rawValue(machineFile(), "Pedrax"), "1");
+}
+
+TEST_F(SettingsStoreTest, NamesWithIniSpecialCharactersRoundTrip) {
+    const std::string names[] = {
+        "Ana, Bia", "a=b",      "x;y",       "#1",          "\"citado\"", "'aspas'",
+        " antes",   "depois ",  "  ",        "@at",         "@@dupla",    "bar\\ra",
+        "[Opc]",    "João Ção", "tab\tnele", "linha\nduas", "%41",        "a/b",
+    };
+    for (const std::string& name : names) {
+        SettingsValues values;
+        values.names = {name, name + "1", name, name};
+        store().savePreferences(values);
+        SettingsValues loaded = blankValues();
+        const SettingsStore reopened = reopenedCopy();
+        reopened.CarregaConfig(loaded);
+        EXPECT_EQ(reopened.readStoredName(), name);
+        EXPECT_EQ(loaded.names[1], name + "1");
+        EXPECT_EQ(loaded.names[3], name);
+    }
+}
+
+// Records what the writers save, in order.
+class RecordingStore : public SettingsStore {
+public:
+    using SettingsStore::SettingsStore;
+    std::vector<std::string> writes;
+
+protected:
+    bool saveValue(SettingsKey key, std::string_view name, std::string_view text) override {
+        writes.push_back(std::string(key == SettingsKey::Rules ? "Opc/" : "") + std::string(name) +
+                         '=' + std::string(text));
+        return SettingsStore::saveValue(key, name, text);
+    }
+};
+
+TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
+    RecordingStore s(locations());
+    const SettingsValues v = changedValues();
+    s.saveNewGame(v);
+    EXPECT_EQ(s.writes,
+              (std::vector<std::string>{"jog=Maria José", "Opc/FecharSoNoNatural=False",
+                                        "Opc/SentidoHorario=False", "Opc/PontosLimit=200",
+                                        "Opc/TipoJogo=2", "Opc/TipoRegra=2", "Opc/TipoInicio=3"}));
+    s.writes.clear();
+    s.saveRules(v);
+    EXPECT_EQ(s.writes,
+              (std::vector<std::string>{"Opc/TipoJogo=2", "Opc/TipoRegra=2",
+                                        "Opc/SentidoHorario=False", "Opc/TipoInicio=3",
+                                        "Opc/FecharSoNoNatural=False", "Opc/PontosLimit=200"}));
+    s.writes.clear();
+    s.savePreferences(v);
+    EXPECT_EQ(s.writes,
+              (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três",
+                                        "Veloc=9", "Pedrax=1", "TocarSom=False"}));
+}
+
+TEST(SettingsLocations, DefaultsAreThreeDistinctFilesOfQuelvoLajota) {
+    const SettingsLocations defaults = SettingsLocations::defaults();
+    EXPECT_TRUE(defaults.machine.location.endsWith("/Quelvo/Lajota.ini"));
+    EXPECT_TRUE(defaults.user.location.endsWith("/Quelvo/Lajota.ini"));
+    EXPECT_TRUE(defaults.application.location.endsWith("/Quelvo/Lajota/Lajota.ini"));
+    EXPECT_NE(defaults.machine.location, defaults.user.location);
+    EXPECT_EQ(defaults.machine.format, QSettings::IniFormat);
+}
+
+}  // namespace
+}  // namespace lajota

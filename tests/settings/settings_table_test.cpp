@@ -1,0 +1,184 @@
+#include "settings/settings_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lajota {
+namespace {
+
+std::string valueOf(const SettingsValues& values, std::string_view name) {
+    const SettingDef* def = findSetting(name);
+    return def == nullptr ? "<unknown>" : storedText(values, def->id);
+}
+
+TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
+    // Every value different from its default, so each default text must land.
+    SettingsValues values;
+    values.TipoJogo = values.TipoRegra = values.TipoInicio = values.PontosLimit = 0;
+    values.Veloc = values.Pedrax = -1;
+    values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
+    values.names = {"x", "x", "x", "x"};
+    for (const SettingDef& def : kSettings) applyStoredText(values, def.id, def.defaultText);
+
+    const SettingsValues defaults;
+    EXPECT_EQ(values.TipoJogo, defaults.TipoJogo);
+    EXPECT_EQ(values.TipoRegra, defaults.TipoRegra);
+    EXPECT_EQ(values.TipoInicio, defaults.TipoInicio);
+    EXPECT_EQ(values.PontosLimit, defaults.PontosLimit);
+    EXPECT_EQ(values.Veloc, defaults.Veloc);
+    EXPECT_EQ(values.Pedrax, defaults.Pedrax);
+    EXPECT_EQ(values.SentidoHorario, defaults.SentidoHorario);
+    EXPECT_EQ(values.FecharSoNoNatural, defaults.FecharSoNoNatural);
+    EXPECT_EQ(values.TocarSom, defaults.TocarSom);
+    EXPECT_EQ(values.names, defaults.names);
+}
+
+TEST(SettingsTable, DefaultLimitFollowsTheRule) {
+    EXPECT_EQ(defaultPontosLimit(1), 4);
+    EXPECT_EQ(defaultPontosLimit(2), 100);
+    // The default is chosen before any range check: any rule but 1 gives 100.
+    EXPECT_EQ(defaultPontosLimit(0), 100);
+    EXPECT_EQ(defaultPontosLimit(7), 100);
+}
+
+TEST(SettingsTable, StoredTextsReadBackToTheSameValues) {
+    SettingsValues original;
+    original.TipoJogo = 2;
+    original.TipoRegra = 2;
+    original.TipoInicio = 3;
+    original.PontosLimit = 150;
+    original.SentidoHorario = false;
+    original.FecharSoNoNatural = false;
+    original.Veloc = 7;
+    original.Pedrax = 1;
+    original.TocarSom = false;
+    original.names = {"Zé", "A, B", "=;#", " x "};
+
+    SettingsValues copy;
+    for (const SettingDef& def : kSettings) {
+        ASSERT_TRUE(applySettingText(copy, def.name, storedText(original, def.id))) << def.name;
+    }
+    for (const SettingDef& def : kSettings) {
+        EXPECT_EQ(storedText(copy, def.id), storedText(original, def.id)) << def.name;
+    }
+    EXPECT_EQ(storedText(original, SettingId::SentidoHorario), "False");
+    EXPECT_EQ(storedText(original, SettingId::PontosLimit), "150");
+}
+
+TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
+    const struct {
+        std::string name;
+        std::string text;
+        std::string expected;  // the value's stored form afterwards
+    } cases[] = {
+        {"TipoJogo", "2abc", "2"},
+        {"TipoRegra", " 2", "2"},
+        {"PontosLimit", "12abc", "12"},
+        {"TipoInicio", "2.6", "3"},
+        {"Veloc", "abc", "0"},
+        {"Pedrax", "1", "1"},
+        {"SentidoHorario", " Verdadeiro ", "True"},
+        {"SentidoHorario", "yes", "False"},
+        {"FecharSoNoNatural", "0", "False"},
+        {"FecharSoNoNatural", "TRUE", "True"},
+        {"TocarSom", "0", "False"},
+        {"TocarSom", "yes", "False"},
+        {"TocarSom", "-1", "True"},
+        {"TocarSom", "false", "False"},
+        {"jog", " Ana, =;# ", " Ana, =;# "},
+        {"cpu1", "Um", "Um"},
+        {"cpu2", "", ""},
+        {"cpu3", "Três", "Três"},
+    };
+    for (const auto& c : cases) {
+        SettingsValues values;
+        EXPECT_TRUE(applySettingText(values, c.name, c.text)) << c.name;
+        EXPECT_EQ(valueOf(values, c.name), c.expected) << c.name << '=' << c.text;
+    }
+}
+
+TEST(ApplySettingText, RejectsUnknownNamesAndChangesNothing) {
+    for (const char* name : {"tipojogo", "Nome", "", "Opc/TipoJogo", "DeslocPintas"}) {
+        SettingsValues values;
+        EXPECT_FALSE(applySettingText(values, name, "2")) << name;
+        const SettingsValues untouched;
+        for (const SettingDef& def : kSettings) {
+            EXPECT_EQ(storedText(values, def.id), storedText(untouched, def.id)) << name;
+        }
+    }
+}
+
+TEST(BringIntoRange, FixesOutOfRangeValues) {
+    const struct {
+        std::string name;
+        int given;
+        int expected;
+    } cases[] = {
+        {"Veloc", 40, 25},   {"Veloc", 26, 25},    {"Veloc", 4, 5},      {"Veloc", -7, 5},
+        {"Veloc", 0, 5},     {"Pedrax", 2, 0},     {"Pedrax", -1, 0},    {"Pedrax", 7, 0},
+        {"TipoJogo", 0, 1},  {"TipoJogo", 3, 1},   {"TipoJogo", -2, 1},  {"TipoRegra", 0, 1},
+        {"TipoRegra", 3, 1}, {"TipoInicio", 0, 1}, {"TipoInicio", 4, 1}, {"TipoInicio", -1, 1},
+    };
+    for (const auto& c : cases) {
+        SettingsValues values;
+        ASSERT_TRUE(applySettingText(values, c.name, std::to_string(c.given)));
+        bringIntoRange(values);
+        EXPECT_EQ(valueOf(values, c.name), std::to_string(c.expected)) << c.name << ' ' << c.given;
+    }
+}
+
+TEST(BringIntoRange, FitsTheLimitToTheRuleInForce) {
+    const struct {
+        int rule;
+        int limit;
+        int expectedRule;
+        int expectedLimit;
+    } cases[] = {
+        {1, 3, 1, 4},     {1, 11, 1, 4},   {1, 0, 1, 4},     {1, 100, 1, 4},   {1, -5, 1, 4},
+        {2, 4, 2, 100},   {2, 10, 2, 100}, {2, 0, 2, 100},   {2, 49, 2, 100},  {2, 251, 2, 100},
+        {2, 300, 2, 100}, {2, 75, 2, 100}, {2, 120, 2, 100}, {2, 130, 2, 150}, {2, 51, 2, 50},
+        {2, 249, 2, 250}, {3, 100, 1, 4},  {0, 8, 1, 8},     {9, 150, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SettingsValues values;
+        values.TipoRegra = c.rule;
+        values.PontosLimit = c.limit;
+        bringIntoRange(values);
+        EXPECT_EQ(values.TipoRegra, c.expectedRule) << c.rule << ' ' << c.limit;
+        EXPECT_EQ(values.PontosLimit, c.expectedLimit) << c.rule << ' ' << c.limit;
+    }
+}
+
+TEST(BringIntoRange, NeverChangesValuesInRange) {
+    for (int rule = 1; rule <= 2; ++rule) {
+        const IntegerRange limits = pontosLimitRange(rule);
+        for (int limit = limits.minimum; limit <= limits.maximum; limit += limits.step) {
+            for (int veloc = 5; veloc <= 25; ++veloc) {
+                for (int tipoJogo = 1; tipoJogo <= 2; ++tipoJogo) {
+                    for (int inicio = 1; inicio <= 3; ++inicio) {
+                        for (int pedrax = 0; pedrax <= 1; ++pedrax) {
+                            SettingsValues values;
+                            values.TipoRegra = rule;
+                            values.PontosLimit = limit;
+                            values.Veloc = veloc;
+                            values.TipoJogo = tipoJogo;
+                            values.TipoInicio = inicio;
+                            values.Pedrax = pedrax;
+                            bringIntoRange(values);
+                            ASSERT_EQ(values.TipoRegra, rule);
+                            ASSERT_EQ(values.PontosLimit, limit);
+                            ASSERT_EQ(values.Veloc, veloc);
+                            ASSERT_EQ(values.TipoJogo, tipoJogo);
+                            ASSERT_EQ(values.TipoInicio, inicio);
+                            ASSERT_EQ(values.Pedrax, pedrax);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lajota
