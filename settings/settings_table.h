@@ -67,33 +67,23 @@ struct SettingDef {
 };
 
 // Every setting, its name, key, conversion, default and range, in SettingId order.
+// clang-format off
 inline constexpr std::array<SettingDef, 13> kSettings{{
-    {SettingId::Pedrax, "Pedrax", SettingsKey::Main, SettingKind::Integer, "0", {0, 1, 1}},
-    {SettingId::cpu1, "cpu1", SettingsKey::Main, SettingKind::Text, "Oraldo"},
-    {SettingId::cpu2, "cpu2", SettingsKey::Main, SettingKind::Text, "Lirena"},
-    {SettingId::cpu3, "cpu3", SettingsKey::Main, SettingKind::Text, "Ceniro"},
-    {SettingId::jog, "jog", SettingsKey::Main, SettingKind::Text, ""},
-    {SettingId::Veloc,
-     "Veloc",
-     SettingsKey::Main,
-     SettingKind::Integer,
-     "15",
-     {5, 25, 1},
-     OutOfRange::Clamp},
-    {SettingId::TocarSom, "TocarSom", SettingsKey::Main, SettingKind::Boolean, "True"},
-    {SettingId::TipoJogo, "TipoJogo", SettingsKey::Rules, SettingKind::Integer, "1", {1, 2, 1}},
-    {SettingId::TipoRegra, "TipoRegra", SettingsKey::Rules, SettingKind::Integer, "1", {1, 2, 1}},
-    {SettingId::PontosLimit,
-     "PontosLimit",
-     SettingsKey::Rules,
-     SettingKind::Integer,
-     "4",
-     {4, 10, 1}},
-    {SettingId::TipoInicio, "TipoInicio", SettingsKey::Rules, SettingKind::Integer, "1", {1, 3, 1}},
-    {SettingId::SentidoHorario, "SentidoHorario", SettingsKey::Rules, SettingKind::Logical, "true"},
-    {SettingId::FecharSoNoNatural, "FecharSoNoNatural", SettingsKey::Rules, SettingKind::Logical,
-     "true"},
+    {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
+    {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
+    {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
+    {SettingId::cpu3,              "cpu3",              SettingsKey::Main,  SettingKind::Text,    "Ceniro"},
+    {SettingId::jog,               "jog",               SettingsKey::Main,  SettingKind::Text,    ""},
+    {SettingId::Veloc,             "Veloc",             SettingsKey::Main,  SettingKind::Integer, "15",     {5, 25, 1}, OutOfRange::Clamp},
+    {SettingId::TocarSom,          "TocarSom",          SettingsKey::Main,  SettingKind::Boolean, "True"},
+    {SettingId::TipoJogo,          "TipoJogo",          SettingsKey::Rules, SettingKind::Integer, "1",      {1, 2, 1}},
+    {SettingId::TipoRegra,         "TipoRegra",         SettingsKey::Rules, SettingKind::Integer, "1",      {1, 2, 1}},
+    {SettingId::PontosLimit,       "PontosLimit",       SettingsKey::Rules, SettingKind::Integer, "4",      {4, 10, 1}},
+    {SettingId::TipoInicio,        "TipoInicio",        SettingsKey::Rules, SettingKind::Integer, "1",      {1, 3, 1}},
+    {SettingId::SentidoHorario,    "SentidoHorario",    SettingsKey::Rules, SettingKind::Logical, "true"},
+    {SettingId::FecharSoNoNatural, "FecharSoNoNatural", SettingsKey::Rules, SettingKind::Logical, "true"},
 }};
+// clang-format on
 
 // PontosLimit under rule 2 (pip count): 50 to 250 in steps of 50, default 100.
 inline constexpr IntegerRange kPontosLimitRangeRule2{50, 250, 50};
