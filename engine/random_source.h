@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace lajota {
+
+// Uniform draws for the deal and the landing sound. Seeded once: a generator
+// reseeded before every draw would repeat its draws within one clock tick.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in [0, 1).
+    virtual double uniform() = 0;
+    // Uniform whole number in 1..n.
+    int drawPosition(int n) { return static_cast<int>(uniform() * n) + 1; }
+};
+
+// The standard source: a Mersenne Twister mapped to [0, 1) by hand, so the same
+// seed gives the same draws with every standard library.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : m_engine(seed) {}
+    double uniform() override {
+        // 53 random bits from two 32-bit outputs.
+        const std::uint64_t high = m_engine() >> 5;  // 27 bits
+        const std::uint64_t low = m_engine() >> 6;   // 26 bits
+        return static_cast<double>((high << 26) | low) * (1.0 / 9007199254740992.0);
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+}  // namespace lajota

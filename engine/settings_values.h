@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace lajota {
+
+// The settings the game runs with, as plain values. The engine reads them;
+// the settings store (settings/) loads and saves them, the windows edit them.
+struct SettingsValues {
+    // Rules ("Opc" group)
+    int TipoJogo = 1;    // 1 individual, 2 pairs
+    int TipoRegra = 1;   // 1 points by kind of going out, 2 pip count
+    int TipoInicio = 1;  // 1 winner opens, 2 holder of 6:6 always, 3 rotation
+    int PontosLimit = 4;
+    bool SentidoHorario = true;
+    bool FecharSoNoNatural = true;
+
+    // Preferences (main key)
+    int Veloc = 15;  // animation steps, 5..25
+    int Pedrax = 0;  // tile style: 0 ivory, 1 colourful
+    bool TocarSom = true;
+
+    // Stored names: index 0 is "jog" (the human), 1..3 are "cpu1".."cpu3".
+    std::array<std::string, 4> names{"", "Oraldo", "Lirena", "Ceniro"};
+
+    // Offset into the pip pictures: 0 for the ivory style, 7 for the colourful one.
+    int DeslocPintas() const { return Pedrax == 0 ? 0 : 7; }
+};
+
+}  // namespace lajota

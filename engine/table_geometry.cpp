@@ -1,0 +1,95 @@
+#include "engine/table_geometry.h"
+
+#include <cmath>
+
+#include "engine/layout.h"
+
+namespace lajota {
+
+TableFrame standardTableFrame() {
+    return TableFrame{layout::kAreaLeft, layout::kAreaTop, layout::kAreaRight, layout::kAreaBottom,
+                      layout::kTileShort, layout::kTileLong};
+}
+
+namespace {
+
+ChainPlacement lay(bool vertical, double left, double top, int estilo) {
+    return ChainPlacement{left, top, vertical, estilo};
+}
+
+}  // namespace
+
+ChainPlacement placeAtEndA(const EndState& end, bool newIsDouble, const TableFrame& f) {
+    const double PL = end.left;
+    const double PT = end.top;
+    const double S = f.S;
+    const double L = f.L;
+    const bool lastDouble = end.lastWasDouble;
+    switch (end.estilo) {
+        case kLeft:
+            if (newIsDouble) {
+                if (!(PL - S < f.areaLeft)) return lay(true, PL - S, PT - S / 2, kLeft);
+                return lay(false, PL - S / 2, PT - S, kUp);
+            }
+            if (!(PL - L < f.areaLeft)) {
+                return lay(false, PL - L, lastDouble ? PT + S / 2 : PT, kLeft);
+            }
+            if (PL - 1.2 * S > f.areaLeft) return lay(true, PL - S, PT - S, kUp);
+            return lay(true, PL, PT - L, kUp);
+        case kUp:
+            if (newIsDouble) {
+                if (!(PT - S < f.areaTop)) return lay(false, PL - S / 2, PT - S, kUp);
+                return lay(true, PL + S, PT - S / 2, kRight);
+            }
+            if (!(PT - L < f.areaTop)) return lay(true, lastDouble ? PL + S / 2 : PL, PT - L, kUp);
+            return lay(false, lastDouble ? PL + L : PL + S, PT, kRight);
+        default:  // running right: no more turns
+            if (newIsDouble) return lay(true, PL + L, PT - S / 2, kRight);
+            return lay(false, lastDouble ? PL + S : PL + L, lastDouble ? PT + S / 2 : PT, kRight);
+    }
+}
+
+ChainPlacement placeAtEndB(const EndState& end, bool newIsDouble, const TableFrame& f) {
+    const double PL = end.left;
+    const double PT = end.top;
+    const double S = f.S;
+    const double L = f.L;
+    const bool lastDouble = end.lastWasDouble;
+    // The extent of the last tile along the run.
+    const double X = lastDouble ? S : L;
+    switch (end.estilo) {
+        case kRight:
+            if (newIsDouble) {
+                if (!(PL + X + S > f.areaRight)) return lay(true, PL + X, PT - S / 2, kRight);
+                return lay(false, PL + S / 2, PT + S, kDown);
+            }
+            if (!(PL + X + L > f.areaRight)) {
+                return lay(false, PL + X, lastDouble ? PT + S / 2 : PT, kRight);
+            }
+            return lay(true, lastDouble ? PL : PL + S, lastDouble ? PT + L : PT + S, kDown);
+        case kDown:
+            if (newIsDouble) {
+                if (!(PT + X + S > f.areaBottom)) return lay(false, PL - S / 2, PT + L, kDown);
+                return lay(true, PL - S, PT + S / 2, kLeft);
+            }
+            if (!(PT + X + L > f.areaBottom)) {
+                return lay(true, lastDouble ? PL + S / 2 : PL, PT + X, kDown);
+            }
+            if (PT + X + S > f.areaBottom) return lay(false, PL - L, lastDouble ? PT : PT + S, kLeft);
+            return lay(false, PL - S, PT + X, kLeft);
+        default:  // running left: no more turns
+            if (newIsDouble) return lay(true, PL - S, PT - S / 2, kLeft);
+            return lay(false, PL - L, lastDouble ? PT + S / 2 : PT, kLeft);
+    }
+}
+
+Tile DesenhaDentro(const Tile& played, int estilo, int requerida) {
+    if (played.empty() || played.isDouble() || estilo < 1 || estilo > 4) return played;
+    const bool firstFacesChain = estilo == kRight || estilo == kDown;
+    const int facing = firstFacesChain ? played.first() : played.second();
+    return facing == requerida ? played : played.reversed();
+}
+
+int roundTwips(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace lajota

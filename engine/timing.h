@@ -1,0 +1,44 @@
+#pragma once
+
+// Every pause and step count of the table, in one place. The engine pauses
+// through the board, so a board that returns at once (tests, the simulator)
+// plays a whole match without waiting.
+namespace lajota::timing {
+
+// Laying out the pile: a pause per pile tile, and one more at each row start.
+inline constexpr int kPileTileMs = 25;
+inline constexpr int kPileRowSoundMs = 25;
+// A pile tile's flight to a hand: Veloc / 2 steps, each this long.
+inline constexpr int kPickFlightStepMs = 10;
+constexpr int pickFlightSteps(int veloc) { return veloc / 2; }
+// After each tile a computer seat takes; before the human's automatic picks.
+inline constexpr int kComputerPickMs = 50;
+inline constexpr int kAutomaticPickMs = 100;
+
+// A computer seat lays its tile: a pause in the play, and one before the flight.
+inline constexpr int kComputerPlayMs = 300;
+inline constexpr int kComputerFlightStartMs = 300;
+// A tile's flight to the table: Veloc - 1 steps of this length.
+inline constexpr int kTableFlightStepMs = 15;
+// Between two computer turns.
+inline constexpr int kBetweenTurnsMs = 200;
+
+// The slide of a refused drop (Veloc steps) and of a hand closing its gap.
+inline constexpr int kSlideStepMs = 5;
+// The hop of a passing seat: Veloc - 1 steps out and back, 5 ms each; two blinks
+// of two halves.
+inline constexpr int kHopStepMs = 5;
+inline constexpr int kBlinkHalfMs = 170;
+
+// Message line: how long the notices stay.
+inline constexpr int kPassMessageMs = 900;
+inline constexpr int kRefusalMessageMs = 1200;
+// The message line timer when the window loads, and the blink timer.
+inline constexpr int kMessageTimerAtLoadMs = 2000;
+inline constexpr int kBlinkTickMs = 250;
+inline constexpr int kBlinkTicks = 4;
+
+// The splash window.
+inline constexpr int kSplashMs = 2000;
+
+}  // namespace lajota::timing

@@ -1,0 +1,281 @@
+// The human's drop, refused drops and their messages, and the pass.
+
+#include "tests/support/table_fixture.h"
+
+namespace lajota::testing {
+namespace {
+
+constexpr int kInsideLeft = 5000;
+constexpr int kInsideTop = 4000;
+constexpr int kBelowArea = 7800;
+
+class HumanMove : public TableFixture {
+protected:
+    void SetUp() override {
+        humanToPlay();
+        // Enough tiles everywhere that the chain after a play cannot end the hand.
+        setHand(1, {"00", "01", "02"});
+        setHand(2, {"11", "12", "13"});
+        setHand(3, {"22", "23", "24"});
+    }
+
+    // The human opens the first hand of a match.
+    void humanOpens(std::initializer_list<const char*> hand) {
+        setTable({}, 6, 6);
+        state().NaMesa = 0;
+        state().Inicia = 0;
+        state().PrimeiraMao = true;
+        setHand(0, hand);
+    }
+
+    // Ends 3 (A, left of the opening tile) and 5 (B, right of it).
+    void endsThreeAndFive(std::initializer_list<const char*> hand) {
+        setTable({"44", "34", "45"}, 3, 5);
+        state().LadoALeft = 4995;
+        state().LadoATop = 4575;
+        state().LadoBLeft = 6675;
+        state().LadoBTop = 4575;
+        state().EstiloA = 4;
+        state().EstiloB = 2;
+        setHand(0, hand);
+    }
+};
+
+TEST_F(HumanMove, WrongOpeningTileSlidesBackWithTheRequiredTile) {
+    humanOpens({"45", "66", "01"});
+    ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
+    EXPECT_TRUE(board.called("slideBack:4305:8010"));
+    EXPECT_TRUE(board.called("sound:clic2.wav"));
+    EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
+    EXPECT_TRUE(board.plays.empty());
+    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
+    EXPECT_FALSE(state().Ocupado);
+    EXPECT_EQ(state().Pedras[0][1].code(), "45");
+
+    // The 6:6 anywhere inside the area opens the hand.
+    ASSERT_TRUE(game.humanDrops(2, 2000, 7000, false));
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().tile.code(), "66");
+    EXPECT_EQ(board.plays.front().side, Side::Opening);
+    EXPECT_EQ(state().PedrasMesa[1].code(), "66");
+    EXPECT_EQ(state().LadoATipo, 'H');
+}
+
+TEST_F(HumanMove, OpeningObligationByStartRule) {
+    // A later hand under rule 1: any tile opens.
+    humanOpens({"25", "66", "01"});
+    state().PrimeiraMao = false;
+    game.settings().TipoInicio = 1;
+    ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().tile.code(), "25");
+    EXPECT_EQ(board.plays.front().requerA, 2);
+    EXPECT_EQ(board.plays.front().requerB, 5);
+    EXPECT_EQ(state().PedrasMesa[1].code(), "25");
+
+    // Under rule 2 the 6:6 is required in every hand.
+    board.clear();
+    SetUp();
+    humanOpens({"25", "66", "01"});
+    state().PrimeiraMao = false;
+    game.settings().TipoInicio = 2;
+    ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
+    EXPECT_TRUE(board.plays.empty());
+    EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
+}
+
+TEST_F(HumanMove, TileFittingBothEndsGoesToTheNearerEnd) {
+    game.settings().FecharSoNoNatural = false;
+    struct Case {
+        int left, top;
+        Side side;
+    };
+    // End A sits at (4995, 4575), end B at (6675, 4575).
+    const Case cases[] = {
+        {6600, 4575, Side::B},  // nearer B
+        {5000, 4000, Side::A},  // nearer A
+        {5835, 4575, Side::A},  // equally near: A
+    };
+    for (const auto& c : cases) {
+        board.clear();
+        SetUp();
+        endsThreeAndFive({"35", "66"});
+        ASSERT_TRUE(game.humanDrops(1, c.left, c.top, false));
+        ASSERT_FALSE(board.plays.empty());
+        EXPECT_EQ(board.plays.front().side, c.side) << c.left << "," << c.top;
+    }
+}
+
+TEST_F(HumanMove, EqualEndsTakeTheNearerEndAndRefuseWhatFitsNeither) {
+    setTable({"33"}, 3, 3);
+    state().LadoALeft = 5400;
+    state().LadoBLeft = 6270;
+    setHand(0, {"44", "34"});
+    ASSERT_TRUE(game.humanDrops(1, 6270, kInsideTop, false));
+    EXPECT_TRUE(board.called("message:Jogada inválida:1200"));
+    EXPECT_TRUE(board.called("slideBack:4335:8035"));
+    EXPECT_TRUE(board.plays.empty());
+    ASSERT_TRUE(game.humanDrops(2, 6270, 4575, false));
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().side, Side::B);
+    EXPECT_EQ(board.plays.front().requerB, 4);
+}
+
+TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
+    game.settings().FecharSoNoNatural = true;
+    endsThreeAndFive({"35", "66"});
+    // Six tiles carrying 5 on the table: laying 35 at A would show 5 at both ends.
+    setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
+    state().LadoALeft = 4995;
+    state().LadoBLeft = 6675;
+    ASSERT_TRUE(game.humanDrops(1, 5000, 4575, false));
+    ASSERT_EQ(board.boxes.size(), 1u);
+    EXPECT_EQ(board.boxes[0], "Você só pode fechar o jogo no natural");
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().side, Side::B);
+
+    // With his last tile he may close the game anywhere: no box.
+    board.clear();
+    SetUp();
+    game.settings().PontosLimit = 100;
+    setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
+    state().LadoALeft = 4995;
+    state().LadoBLeft = 6675;
+    setHand(0, {"35"});
+    ASSERT_TRUE(game.humanDrops(1, 5000, 4575, false));
+    EXPECT_TRUE(board.boxes.empty() || board.boxes[0] != "Você só pode fechar o jogo no natural");
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().side, Side::A);
+    ASSERT_FALSE(board.hands.empty());
+    EXPECT_EQ(board.hands[0].kind, HandEnd::LaELo);
+}
+
+TEST_F(HumanMove, RefusedDropsAndTheirHints) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> hand;
+        int top;
+        bool rearranged;
+        const char* message;  // nullptr: no message
+        bool blink;
+    };
+    const std::vector<Case> cases = {
+        {"fitting tile below the area", {"35", "01"}, kBelowArea, false,
+         "message:Clique na pedra que quer jogar e arraste para a área verde, e então solte:0", false},
+        {"below the area after rearranging", {"35", "01"}, kBelowArea, true, nullptr, false},
+        {"fits neither, another fits", {"01", "35"}, kInsideTop, false, "message:Jogada inválida:1200",
+         false},
+        {"fits neither, another fits, rearranged", {"01", "35"}, kInsideTop, true, nullptr, false},
+        {"nothing fits", {"01", "02"}, kInsideTop, false, "message:Clique em 'Passar a vez':0", true},
+    };
+    for (const auto& c : cases) {
+        board.clear();
+        SetUp();
+        endsThreeAndFive({});
+        for (std::size_t i = 0; i < c.hand.size(); ++i) state().Pedras[0][i + 1] = Tile::fromCode(c.hand[i]);
+        ASSERT_TRUE(game.humanDrops(1, kInsideLeft, c.top, c.rearranged)) << c.name;
+        EXPECT_TRUE(board.called("slideBack:4335:8035")) << c.name;
+        EXPECT_TRUE(board.called("sound:clic2.wav")) << c.name;
+        EXPECT_TRUE(board.plays.empty()) << c.name;
+        EXPECT_EQ(board.messages.size(), c.message ? 1u : 0u) << c.name;
+        if (c.message) {
+            EXPECT_TRUE(board.called(c.message)) << c.name;
+        }
+        EXPECT_EQ(board.called("blink"), c.blink) << c.name;
+        EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
+        EXPECT_FALSE(state().Ocupado) << c.name;
+        EXPECT_EQ(state().passa, 0) << c.name;
+    }
+}
+
+TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
+    setTable({"26"}, 2, 6);
+    setHand(0, {"33", "35"});
+    game.setPassOfferedForTest(true);
+    ASSERT_TRUE(game.humanPasses());
+    EXPECT_EQ(state().NaoTem[0], "26");
+    EXPECT_TRUE(board.called("sound:clic3.wav"));
+    EXPECT_TRUE(board.called("passCommand:0"));
+    // The chain starts with seat 1, which lays its 02.
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().seat, 1);
+    EXPECT_EQ(board.plays.front().tile.code(), "02");
+}
+
+TEST_F(HumanMove, PassesAccumulateInHisRecord) {
+    setTable({"35"}, 3, 5);
+    setHand(0, {"11", "66"});
+    setHand(1, {"00", "03"});
+    game.setPassOfferedForTest(true);
+    ASSERT_TRUE(game.humanPasses());
+    EXPECT_EQ(state().NaoTem[0], "35");
+
+    // A second pass at other ends appends to the same record.
+    board.clear();
+    SetUp();
+    setTable({"23"}, 3, 2);
+    setHand(0, {"11", "66"});
+    state().NaoTem[0] = "35";
+    state().passa = 0;
+    game.setPassOfferedForTest(true);
+    ASSERT_TRUE(game.humanPasses());
+    EXPECT_EQ(state().NaoTem[0], "3532");
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().seat, 1);
+}
+
+TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
+    setTable({"35"}, 3, 5);
+    setHand(0, {"11", "66"});
+    setHand(1, {"00", "04"});
+    setHand(2, {"11", "14"});
+    setHand(3, {"44", "24"});
+    game.setPassOfferedForTest(true);
+    ASSERT_TRUE(game.humanPasses());
+    EXPECT_EQ(board.count("passed:"), 4);
+    ASSERT_EQ(board.hands.size(), 1u);
+    EXPECT_EQ(board.hands[0].kind, HandEnd::ClosedWon);
+    EXPECT_EQ(board.hands[0].seat, 1);  // 00 + 04 is the lowest count
+    EXPECT_EQ(state().passa, 0);
+}
+
+TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
+    setTable({"26"}, 2, 6);
+    setHand(0, {"33", "26"});
+    game.setPassOfferedForTest(true);
+    EXPECT_FALSE(game.humanPasses());
+    setHand(0, {"33", "35"});
+    game.setPassOfferedForTest(false);
+    EXPECT_FALSE(game.humanPasses());
+    EXPECT_TRUE(board.calls.empty());
+    EXPECT_EQ(state().passa, 0);
+    EXPECT_TRUE(state().NaoTem[0].empty());
+}
+
+TEST_F(HumanMove, TurningOverAndRearrangingTheHand) {
+    setTable({"44"}, 4, 4);
+    setHand(0, {"35", "01", "02", "03", "04"});
+    ASSERT_TRUE(game.humanTurnsOver(1));
+    EXPECT_EQ(state().Pedras[0][1].code(), "53");
+    EXPECT_TRUE(board.called("ExibeJog:1"));
+    ASSERT_TRUE(game.humanTurnsOver(1));
+    EXPECT_EQ(state().Pedras[0][1].code(), "35");
+
+    // Slot 5 dragged left over slot 4, then slot 3.
+    board.clear();
+    ASSERT_TRUE(game.humanMovesInHand(5, 4));
+    ASSERT_TRUE(game.humanMovesInHand(4, 3));
+    EXPECT_EQ(board.count("sound:clic5.wav"), 2);
+    const char* expected[] = {"", "35", "01", "04", "02", "03"};
+    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(state().Pedras[0][slot].code(), expected[slot]);
+    EXPECT_TRUE(state().JMoveu);
+    EXPECT_EQ(state().PedraSelecionada, 3);
+    // Dropped below the area: it stays in slot 3 and nothing is said.
+    board.clear();
+    ASSERT_TRUE(game.humanDrops(3, kInsideLeft, kBelowArea, true));
+    EXPECT_TRUE(board.messages.empty());
+    EXPECT_EQ(state().Pedras[0][3].code(), "04");
+}
+
+}  // namespace
+}  // namespace lajota::testing
