@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+// The game's pictures, drawn in code with QPainter at their fixed sizes in
+// logical pixels, rendered at the given device pixel ratio so they stay crisp
+// on high-density screens. `pedrax` is the tile style: 0 ivory ("Marfim"),
+// 1 colourful ("Coloridas"). Pip halves are indexed by DeslocPintas + pips
+// (0..6 ivory, 7..13 colourful). Each picture is drawn once per style and
+// ratio and kept, so asking again is cheap.
+namespace lajota::art {
+
+// Tiles in the hands.
+QPixmap handFace(int pedrax, qreal dpr);          // human's hand, blank face: 38x64 / 30x57
+QPixmap topRevealedFace(int pedrax, qreal dpr);   // revealed tile of the top seat: 34x61 / 30x57
+QPixmap sideRevealedFace(int pedrax, qreal dpr);  // revealed tile, left/right seats: 59x33 / 58x31
+QPixmap sideBack(int pedrax, qreal dpr);          // face-down, left/right seats: 59x33 / 58x31
+QPixmap topBack(int pedrax, qreal dpr);           // face-down, top seat: 35x61 / 32x58
+// Plain backs without shadow, for flying and hopping tiles.
+QPixmap plainBackW(int pedrax, qreal dpr);  // 54x27
+QPixmap plainBackH(int pedrax, qreal dpr);  // 27x54
+// Table tiles, blank faces.
+QPixmap tableFaceW(int pedrax, qreal dpr);  // 56x29
+QPixmap tableFaceH(int pedrax, qreal dpr);  // 29x56
+// The pile of the deal.
+QPixmap pileBack(int pedrax, qreal dpr);  // 35x62 / 35x61
+// The tile that follows the mouse during a drag, blank face.
+QPixmap floatingTile(int pedrax, qreal dpr);  // 27x54
+// Pip halves: for a standing tile 17x20 (ivory) / 17x17, for a lying one 20x17 / 17x17.
+QPixmap halfH(int index, qreal dpr);
+QPixmap halfW(int index, qreal dpr);
+
+// Backgrounds.
+QPixmap tableBackground(qreal dpr);        // 800x600: felt, frame, caption bar and buttons, menu area
+QPixmap newGameBackground(qreal dpr);      // 479x298
+QPixmap endOfMatchBackground(qreal dpr);   // 384x256
+QPixmap splashTitle(qreal dpr);            // 420x260
+QPixmap styleSample(int pedrax, qreal dpr);  // 166x66: a few tiles of the style
+
+// The hand cursor (32x32, hot spot at the top-left) and the program's icon.
+QCursor handCursor();
+QIcon programIcon();
+
+}  // namespace lajota::art
