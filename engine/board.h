@@ -27,22 +27,22 @@ struct ProgramClosing {};
 
 // A table tile as the chain layout placed it.
 struct TablePlacement {
-    int index = 0;       // table picture number (NaMesa after counting the tile)
-    double left = 0;     // twips
+    int index = 0;    // table picture number (NaMesa after counting the tile)
+    double left = 0;  // twips
     double top = 0;
     bool vertical = false;
-    Tile drawn;          // first digit in the left or top half
+    Tile drawn;  // first digit in the left or top half
 };
 
 // A tile laid on the table, for the log and the simulator.
 struct PlayRecord {
     int seat = 0;
     int slot = 0;
-    Tile tile;           // as it was in the hand
+    Tile tile;  // as it was in the hand
     Side side = Side::Opening;
-    int requerA = 0;     // the open ends after the play
+    int requerA = 0;  // the open ends after the play
     int requerB = 0;
-    Tile drawn;          // as stored in the table list
+    Tile drawn;  // as stored in the table list
     int left = 0, top = 0, width = 0, height = 0;
 };
 
@@ -51,7 +51,7 @@ enum class HandEnd { Simples, Carrocao, LaELo, Cruzada, ClosedWon, ClosedTied };
 // How a hand ended, for the log and the simulator.
 struct HandResult {
     HandEnd kind = HandEnd::Simples;
-    int seat = -1;       // the seat that went out or won the count; -1 on a tie
+    int seat = -1;  // the seat that went out or won the count; -1 on a tie
     int points = 0;
 };
 

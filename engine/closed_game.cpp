@@ -36,8 +36,8 @@ bool Game::VerificaFinal() {
             points = TotalPintas(others);
         }
         s.Placar[winner] += points;
-        const std::string won = s.NomesJogadores[winner] +
-                                " ganhou esta mão na contagem de pontos\r\n\r\n";
+        const std::string won =
+            s.NomesJogadores[winner] + " ganhou esta mão na contagem de pontos\r\n\r\n";
         m_board.messageBox(m_settings.TipoRegra == 2
                                ? won + "Vai ganhar " + std::to_string(points) + " pontos"
                                : won + "Vai ganhar 1(um) ponto");

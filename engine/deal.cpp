@@ -42,7 +42,8 @@ void Game::Distribue() {
     m_phase = Phase::Working;
     m_newGameEnabled = false;
     m_board.setNewGameCommandEnabled(false);
-    m_state.MontaoPegas = ",";
+    m_state.MontaoPegas.clear();
+    m_state.MontaoPegas.push_back(',');
     m_pileTaken.fill(false);
     mistura();
 

@@ -11,13 +11,20 @@ const char* moveId(int seat) {
 
 const char* soundFileName(Sound sound) {
     switch (sound) {
-        case Sound::Clic1: return "clic1.wav";
-        case Sound::Clic2: return "clic2.wav";
-        case Sound::Clic3: return "clic3.wav";
-        case Sound::Clic4: return "clic4.wav";
-        case Sound::Clic5: return "clic5.wav";
-        case Sound::Mistura: return "mistura.wav";
-        case Sound::Passou: return "passou.wav";
+        case Sound::Clic1:
+            return "clic1.wav";
+        case Sound::Clic2:
+            return "clic2.wav";
+        case Sound::Clic3:
+            return "clic3.wav";
+        case Sound::Clic4:
+            return "clic4.wav";
+        case Sound::Clic5:
+            return "clic5.wav";
+        case Sound::Mistura:
+            return "mistura.wav";
+        case Sound::Passou:
+            return "passou.wav";
     }
     return "";
 }
@@ -42,13 +49,17 @@ Game::Game(Board& board, RandomSource& random, const SettingsValues& settings)
     for (auto& record : m_state.NaoTem) record.reserve(64);
 }
 
-bool Game::humanMayPick() const { return !busy() && m_phase == Phase::HumanPicking; }
+bool Game::humanMayPick() const {
+    return !busy() && m_phase == Phase::HumanPicking;
+}
 
 bool Game::humanMayPlay() const {
     return !busy() && m_phase == Phase::HumanToPlay && !m_state.Ocupado;
 }
 
-bool Game::humanMayPass() const { return humanMayPlay() && m_passOffered && JogPassa(); }
+bool Game::humanMayPass() const {
+    return humanMayPlay() && m_passOffered && JogPassa();
+}
 
 bool Game::pileTileAvailable(int p) const {
     return p >= 1 && p <= kTilesInSet && !m_pileTaken[p];
@@ -204,6 +215,8 @@ void Game::HabilitaJog(bool h) {
     m_board.setNewGameCommandEnabled(h);
 }
 
-bool Game::Sorte(int p) { return m_random.drawPosition(100) <= p; }
+bool Game::Sorte(int p) {
+    return m_random.drawPosition(100) <= p;
+}
 
 }  // namespace lajota

@@ -34,27 +34,41 @@ inline constexpr int kPileLeft = 3690;
 inline constexpr int kPileTop = 2535;
 inline constexpr int kPileColumnStep = 700;
 inline constexpr int kPileRowStep = 1000;
-constexpr int pileLeft(int p) { return kPileLeft + ((p - 1) % 7) * kPileColumnStep; }
-constexpr int pileTop(int p) { return kPileTop + ((p - 1) / 7) * kPileRowStep; }
+constexpr int pileLeft(int p) {
+    return kPileLeft + ((p - 1) % 7) * kPileColumnStep;
+}
+constexpr int pileTop(int p) {
+    return kPileTop + ((p - 1) / 7) * kPileRowStep;
+}
 
 // The hands. Slot n is 1..7.
 inline constexpr int kHumanHandTop = 8010;  // OrigTop
 inline constexpr int kHumanHandTopAtLoad = 7995;
-constexpr int humanSlotLeft(int n) { return 3810 + 495 * n; }  // Origleft of slot n
+constexpr int humanSlotLeft(int n) {
+    return 3810 + 495 * n;
+}  // Origleft of slot n
 constexpr int handSlotLeft(int seat, int n) {
     switch (seat) {
-        case 0: return humanSlotLeft(n);
-        case 1: return 105;
-        case 2: return 4215 + 510 * (n - 1);
-        default: return 11070;
+        case 0:
+            return humanSlotLeft(n);
+        case 1:
+            return 105;
+        case 2:
+            return 4215 + 510 * (n - 1);
+        default:
+            return 11070;
     }
 }
 constexpr int handSlotTop(int seat, int n) {
     switch (seat) {
-        case 0: return kHumanHandTop;
-        case 1: return 6135 - 495 * (n - 1);
-        case 2: return 1095;
-        default: return 3255 + 495 * (n - 1);
+        case 0:
+            return kHumanHandTop;
+        case 1:
+            return 6135 - 495 * (n - 1);
+        case 2:
+            return 1095;
+        default:
+            return 3255 + 495 * (n - 1);
     }
 }
 

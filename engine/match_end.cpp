@@ -23,7 +23,8 @@ void Game::finishHand() {
 bool Game::EndGame() {
     const auto& s = m_state;
     bool reached = false;
-    for (int seat = 0; seat < kSeats; ++seat) reached = reached || s.Placar[seat] >= m_settings.PontosLimit;
+    for (int seat = 0; seat < kSeats; ++seat)
+        reached = reached || s.Placar[seat] >= m_settings.PontosLimit;
     if (!reached) return false;
 
     // The winner is the highest score. It is the first seat at the limit unless

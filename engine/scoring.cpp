@@ -10,10 +10,14 @@ namespace {
 
 const char* kindName(HandEnd kind) {
     switch (kind) {
-        case HandEnd::Carrocao: return "Batida Carroção";
-        case HandEnd::LaELo: return "Batida Lá e Lô";
-        case HandEnd::Cruzada: return "Batida Cruzada";
-        default: return "Batida Simples";
+        case HandEnd::Carrocao:
+            return "Batida Carroção";
+        case HandEnd::LaELo:
+            return "Batida Lá e Lô";
+        case HandEnd::Cruzada:
+            return "Batida Cruzada";
+        default:
+            return "Batida Simples";
     }
 }
 
@@ -68,9 +72,9 @@ bool Game::Finaliza(int quem) {
                            "'  vai ganhar " + pts + " pts"
                      : name + " bateu.\r\r" + kindName(kind) + "   |   vai ganhar " + pts + " pts";
     } else {
-        text = pairs ? name + " bateu.\r\rA dupla '" + pairName(quem) + "'  vai ganhar " + pts +
-                           " pts"
-                     : name + " bateu.\r\rVai ganhar " + pts + " pts";
+        text =
+            pairs ? name + " bateu.\r\rA dupla '" + pairName(quem) + "'  vai ganhar " + pts + " pts"
+                  : name + " bateu.\r\rVai ganhar " + pts + " pts";
     }
     m_board.messageBox(text);
 

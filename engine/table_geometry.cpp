@@ -7,8 +7,8 @@
 namespace lajota {
 
 TableFrame standardTableFrame() {
-    return TableFrame{layout::kAreaLeft, layout::kAreaTop, layout::kAreaRight, layout::kAreaBottom,
-                      layout::kTileShort, layout::kTileLong};
+    return TableFrame{layout::kAreaLeft,   layout::kAreaTop,   layout::kAreaRight,
+                      layout::kAreaBottom, layout::kTileShort, layout::kTileLong};
 }
 
 namespace {
@@ -75,7 +75,8 @@ ChainPlacement placeAtEndB(const EndState& end, bool newIsDouble, const TableFra
             if (!(PT + X + L > f.areaBottom)) {
                 return lay(true, lastDouble ? PL + S / 2 : PL, PT + X, kDown);
             }
-            if (PT + X + S > f.areaBottom) return lay(false, PL - L, lastDouble ? PT : PT + S, kLeft);
+            if (PT + X + S > f.areaBottom)
+                return lay(false, PL - L, lastDouble ? PT : PT + S, kLeft);
             return lay(false, PL - S, PT + X, kLeft);
         default:  // running left: no more turns
             if (newIsDouble) return lay(true, PL - S, PT - S / 2, kLeft);
@@ -90,6 +91,8 @@ Tile DesenhaDentro(const Tile& played, int estilo, int requerida) {
     return facing == requerida ? played : played.reversed();
 }
 
-int roundTwips(double value) { return static_cast<int>(std::lround(value)); }
+int roundTwips(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 }  // namespace lajota

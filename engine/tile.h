@@ -29,9 +29,7 @@ public:
     constexpr int second() const { return m_second - '0'; }
     constexpr int pips() const { return empty() ? 0 : first() + second(); }
     // The tile carries value v when one of its digits shows it.
-    constexpr bool fits(int v) const {
-        return !empty() && (first() == v || second() == v);
-    }
+    constexpr bool fits(int v) const { return !empty() && (first() == v || second() == v); }
     constexpr bool isDouble() const { return !empty() && m_first == m_second; }
     constexpr Tile reversed() const { return empty() ? Tile() : Tile(m_second, m_first); }
     // The same tile with the smaller digit first.
@@ -48,9 +46,13 @@ private:
 // The double test on a tile code: not empty after trimming spaces, and its
 // first and last characters are equal.
 bool Bucha(std::string_view code);
-inline bool Bucha(const Tile& tile) { return tile.isDouble(); }
+inline bool Bucha(const Tile& tile) {
+    return tile.isDouble();
+}
 
 // The digit character of a pip value 0..6.
-constexpr char digitOf(int value) { return static_cast<char>('0' + value); }
+constexpr char digitOf(int value) {
+    return static_cast<char>('0' + value);
+}
 
 }  // namespace lajota

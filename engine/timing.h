@@ -10,7 +10,9 @@ inline constexpr int kPileTileMs = 25;
 inline constexpr int kPileRowSoundMs = 25;
 // A pile tile's flight to a hand: Veloc / 2 steps, each this long.
 inline constexpr int kPickFlightStepMs = 10;
-constexpr int pickFlightSteps(int veloc) { return veloc / 2; }
+constexpr int pickFlightSteps(int veloc) {
+    return veloc / 2;
+}
 // After each tile a computer seat takes; before the human's automatic picks.
 inline constexpr int kComputerPickMs = 50;
 inline constexpr int kAutomaticPickMs = 100;

@@ -121,7 +121,8 @@ void Game::PoeNaMesa(const Tile& Lancada, Side lado) {
     const Tile drawn = DesenhaDentro(Lancada, placed.estilo, atA ? s.RequerA : s.RequerB);
     s.PedrasMesa[s.NaMesa] = drawn;
     m_lastPlacementVertical = placed.vertical;
-    m_board.placeTableTile(TablePlacement{s.NaMesa, placed.left, placed.top, placed.vertical, drawn});
+    m_board.placeTableTile(
+        TablePlacement{s.NaMesa, placed.left, placed.top, placed.vertical, drawn});
 }
 
 void Game::MovePedra(int quem, int qual, Side lado) {

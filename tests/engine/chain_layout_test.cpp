@@ -21,7 +21,8 @@ protected:
         EndState end{5835, 4575, false, atA ? kLeft : kRight};
         std::vector<Laid> laid;
         for (int i = 0; i < count; ++i) {
-            const ChainPlacement p = atA ? placeAtEndA(end, false, frame) : placeAtEndB(end, false, frame);
+            const ChainPlacement p =
+                atA ? placeAtEndA(end, false, frame) : placeAtEndB(end, false, frame);
             end = EndState{roundTwips(p.left), roundTwips(p.top), false, p.estilo};
             laid.push_back({end.left, end.top});
         }
@@ -116,9 +117,9 @@ TEST(PipOrder, TheMatchingHalfFacesTheChain) {
     const Case cases[] = {
         {"34", kRight, 4, "43"},  // rightward onto an open 4: recorded as 4-3
         {"34", kRight, 3, "34"},  // first digit already matches
-        {"34", kDown, 4, "43"},   {"34", kLeft, 3, "43"},  // leftward: second digit faces
-        {"34", kLeft, 4, "34"},   {"34", kUp, 3, "43"},
-        {"55", kLeft, 5, "55"},   // doubles never swap
+        {"34", kDown, 4, "43"},  {"34", kLeft, 3, "43"},  // leftward: second digit faces
+        {"34", kLeft, 4, "34"},  {"34", kUp, 3, "43"},
+        {"55", kLeft, 5, "55"},  // doubles never swap
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DesenhaDentro(Tile::fromCode(c.played), c.estilo, c.requerida).code(), c.drawn)

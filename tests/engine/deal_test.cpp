@@ -73,12 +73,14 @@ TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
                     placed.insert(state().Pedras[seat][slot].canonical().code());
             }
         }
-        for (int i = 1; i <= state().NaMesa; ++i) placed.insert(state().PedrasMesa[i].canonical().code());
+        for (int i = 1; i <= state().NaMesa; ++i)
+            placed.insert(state().PedrasMesa[i].canonical().code());
         EXPECT_EQ(placed.size(), 28u);
         EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()), pile);
         for (int seat = 0; seat < 4; ++seat) {
-            const auto laid = std::count_if(board.plays.begin(), board.plays.end(),
-                                            [&](const PlayRecord& play) { return play.seat == seat; });
+            const auto laid =
+                std::count_if(board.plays.begin(), board.plays.end(),
+                              [&](const PlayRecord& play) { return play.seat == seat; });
             EXPECT_EQ(game.QuantasTem(seat) + laid, 7) << "seat " << seat;
         }
     }
@@ -160,9 +162,9 @@ TEST_F(Deal, FiveDoublesForceANewDealFourDoNot) {
     ASSERT_TRUE(game.humanPicks(p));
     EXPECT_TRUE(board.redeals.empty());
     // Seat 1 may already have led one of its doubles.
-    const auto ledDoubles = std::count_if(board.plays.begin(), board.plays.end(), [](const PlayRecord& p) {
-        return p.seat == 1 && p.tile.isDouble();
-    });
+    const auto ledDoubles =
+        std::count_if(board.plays.begin(), board.plays.end(),
+                      [](const PlayRecord& p) { return p.seat == 1 && p.tile.isDouble(); });
     EXPECT_EQ(game.QuantasBuchas("Mac1") + ledDoubles, 4);
     EXPECT_EQ(game.QuantasBuchas("mac1"), 0);  // count ids are capitalised
 }

@@ -94,7 +94,8 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
         bool dropped = false;
         for (int i = 1; i <= 7 && !dropped; ++i) {
             const Tile& t = s.Pedras[0][i];
-            if (s.NaMesa == 0 ? t == Tile('6', '6') || !s.PrimeiraMao : t.fits(s.RequerA) || t.fits(s.RequerB)) {
+            if (s.NaMesa == 0 ? t == Tile('6', '6') || !s.PrimeiraMao
+                              : t.fits(s.RequerA) || t.fits(s.RequerB)) {
                 dropped = game.humanDrops(i, t.fits(s.RequerA) ? s.LadoALeft : s.LadoBLeft,
                                           t.fits(s.RequerA) ? s.LadoATop : s.LadoBTop, false);
             }

@@ -160,19 +160,33 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
         bool blink;
     };
     const std::vector<Case> cases = {
-        {"fitting tile below the area", {"35", "01"}, kBelowArea, false,
-         "message:Clique na pedra que quer jogar e arraste para a área verde, e então solte:0", false},
+        {"fitting tile below the area",
+         {"35", "01"},
+         kBelowArea,
+         false,
+         "message:Clique na pedra que quer jogar e arraste para a área verde, e então solte:0",
+         false},
         {"below the area after rearranging", {"35", "01"}, kBelowArea, true, nullptr, false},
-        {"fits neither, another fits", {"01", "35"}, kInsideTop, false, "message:Jogada inválida:1200",
+        {"fits neither, another fits",
+         {"01", "35"},
+         kInsideTop,
+         false,
+         "message:Jogada inválida:1200",
          false},
         {"fits neither, another fits, rearranged", {"01", "35"}, kInsideTop, true, nullptr, false},
-        {"nothing fits", {"01", "02"}, kInsideTop, false, "message:Clique em 'Passar a vez':0", true},
+        {"nothing fits",
+         {"01", "02"},
+         kInsideTop,
+         false,
+         "message:Clique em 'Passar a vez':0",
+         true},
     };
     for (const auto& c : cases) {
         board.clear();
         SetUp();
         endsThreeAndFive({});
-        for (std::size_t i = 0; i < c.hand.size(); ++i) state().Pedras[0][i + 1] = Tile::fromCode(c.hand[i]);
+        for (std::size_t i = 0; i < c.hand.size(); ++i)
+            state().Pedras[0][i + 1] = Tile::fromCode(c.hand[i]);
         ASSERT_TRUE(game.humanDrops(1, kInsideLeft, c.top, c.rearranged)) << c.name;
         EXPECT_TRUE(board.called("slideBack:4335:8035")) << c.name;
         EXPECT_TRUE(board.called("sound:clic2.wav")) << c.name;

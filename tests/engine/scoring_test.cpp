@@ -11,13 +11,11 @@ TEST(CalculaPontos, KindsOfGoingOut) {
         int points;
     };
     const Case cases[] = {
-        {"3333", 4},  // a double fitting both ends: Cruzada
-        {"3533", 2},  // a double on one of two different ends: Carroção
-        {"3535", 2},  // the tile joining two different ends: Lá e Lô
-        {"3553", 2},
-        {"3334", 1},  // non-double with both ends equal: simple
-        {"3546", 1},
-        {"3545", 1},
+        {"3333", 4},               // a double fitting both ends: Cruzada
+        {"3533", 2},               // a double on one of two different ends: Carroção
+        {"3535", 2},               // the tile joining two different ends: Lá e Lô
+        {"3553", 2}, {"3334", 1},  // non-double with both ends equal: simple
+        {"3546", 1}, {"3545", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Game::CalculaPontos(c.record), c.points) << c.record;
 }
@@ -60,7 +58,8 @@ TEST_F(Scoring, GoingOutMessagesAndPointsUnderRuleOne) {
         {1, "3535", "Oraldo bateu.\r\rBatida Lá e Lô   |   vai ganhar 2 pts", {0, 2, 0, 0}},
         {1, "3333", "Oraldo bateu.\r\rBatida Cruzada   |   vai ganhar 4 pts", {0, 4, 0, 0}},
         {1, "3546", "Oraldo bateu.\r\rVai ganhar 1 pts", {0, 1, 0, 0}},
-        {2, "3333",
+        {2,
+         "3333",
          "Oraldo bateu.  (Batida Cruzada)\r\rA dupla 'Oraldo e Ceniro'  vai ganhar 4 pts",
          {0, 4, 0, 4}},
         {2, "3546", "Oraldo bateu.\r\rA dupla 'Oraldo e Ceniro'  vai ganhar 1 pts", {0, 1, 0, 1}},
@@ -225,12 +224,18 @@ TEST_F(MatchEnd, WinnerLineAndRanking) {
         std::vector<std::pair<std::string, int>> ranking;
     };
     const std::vector<Case> cases = {
-        {1, {1, 2, 4, 2}, "O vencedor foi Lirena com 4 pts",
+        {1,
+         {1, 2, 4, 2},
+         "O vencedor foi Lirena com 4 pts",
          {{"Lirena", 4}, {"Oraldo", 2}, {"Ceniro", 2}, {"Jogador", 1}}},
-        {2, {2, 4, 2, 4}, "Vitória de Oraldo e Ceniro com 4 pts",
+        {2,
+         {2, 4, 2, 4},
+         "Vitória de Oraldo e Ceniro com 4 pts",
          {{"Oraldo", 4}, {"Ceniro", 4}, {"Jogador", 2}, {"Lirena", 2}}},
         // A limit lowered during the match: seat 0 meets it, seat 3 is ahead.
-        {1, {3, 0, 1, 5}, "O vencedor foi Ceniro com 5 pts",
+        {1,
+         {3, 0, 1, 5},
+         "O vencedor foi Ceniro com 5 pts",
          {{"Ceniro", 5}, {"Jogador", 3}, {"Lirena", 1}, {"Oraldo", 0}}},
     };
     for (const auto& c : cases) {

@@ -43,9 +43,8 @@ TEST(TextHelpers, PegaCampoReadsTheNthField) {
         const char* field;
     };
     const Case cases[] = {
-        {",00,01,02,", 2, "01"}, {"a,b", 2, "b"},  {",00,01,", 1, "00"},
-        {"x", 1, "x"},           {",,a,", 1, ""},   {",,a,", 2, "a"},
-        {",00,01,", 3, ""},      {",00,01,", 0, ""},
+        {",00,01,02,", 2, "01"}, {"a,b", 2, "b"},  {",00,01,", 1, "00"}, {"x", 1, "x"},
+        {",,a,", 1, ""},         {",,a,", 2, "a"}, {",00,01,", 3, ""},   {",00,01,", 0, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PegaCampo(c.text, ',', c.n), c.field) << c.text << " field " << c.n;

@@ -1,0 +1,34 @@
+// lajota-sim: plays whole matches without a window.
+
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/sim/simulation.h"
+
+int main(int argc, char** argv) {
+    using namespace lajota::sim;
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = parseSimOptions(args, error);
+    if (!options) {
+        std::cerr << "lajota-sim: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << kSimUsage;
+        return 0;
+    }
+    const std::uint32_t seed = options->seed ? *options->seed : std::random_device{}();
+    if (!options->seed && options->log) std::cerr << "seed: " << seed << '\n';
+
+    const SimResult result = runSimulation(*options, seed, options->log ? &std::cout : nullptr);
+    if (!options->log) printSummary(std::cout, result, seed);
+    if (!result.ok) {
+        std::cerr << "lajota-sim: " << result.problem << " (seed " << seed << ")\n";
+        return 1;
+    }
+    return 0;
+}

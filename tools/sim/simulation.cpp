@@ -1,0 +1,67 @@
+#include "tools/sim/simulation.h"
+
+#include <chrono>
+#include <iomanip>
+
+#include "engine/game.h"
+#include "eventlog/logging_board.h"
+#include "tools/sim/human_policy.h"
+
+namespace lajota::sim {
+
+SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostream* log) {
+    SimResult result;
+    SimBoard simBoard(options.matches);
+    std::optional<LoggingBoard> logging;
+    Board* board = &simBoard;
+    if (log) board = &logging.emplace(simBoard, *log);
+
+    SeededRandom tableRandom(seed);
+    // The human's own choices draw from a source of their own, so the policy
+    // does not shift the deal's draws.
+    SeededRandom humanRandom(seed ^ 0x9e3779b9u);
+    Game game(*board, tableRandom, options.settings);
+    if (logging) logging->setGame(&game);
+    HumanPlayer human(options.human, humanRandom);
+
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        game.start();
+        for (;;) {
+            const long long refused = simBoard.refusedDrops();
+            if (!human.act(game)) {
+                result.ok = false;
+                result.problem = "the human had no action the game accepted";
+                break;
+            }
+            if (simBoard.refusedDrops() != refused) {
+                result.ok = false;
+                result.problem = "the human's drop was refused";
+                break;
+            }
+        }
+    } catch (const ProgramClosing&) {
+        // The wanted number of matches has been played.
+    }
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    result.totals = simBoard.totals();
+    return result;
+}
+
+void printSummary(std::ostream& out, const SimResult& result, std::uint32_t seed) {
+    const SimTotals& t = result.totals;
+    out << "seed: " << seed << '\n';
+    out << "matches: " << t.matches << '\n';
+    out << "hands: " << t.hands << '\n';
+    out << "redeals: " << t.redeals << '\n';
+    out << "going out: Batida Simples " << t.goingOut[0] << ", Batida Carroção " << t.goingOut[1]
+        << ", Batida Lá e Lô " << t.goingOut[2] << ", Batida Cruzada " << t.goingOut[3] << '\n';
+    out << "closed hands: won " << t.closedWon << ", tied " << t.closedTied << '\n';
+    out << "wins per seat: " << t.wins[0] << ' ' << t.wins[1] << ' ' << t.wins[2] << ' '
+        << t.wins[3] << '\n';
+    const double rate = result.seconds > 0 ? static_cast<double>(t.hands) / result.seconds : 0;
+    out << "speed: " << std::fixed << std::setprecision(0) << rate << " hands/s\n";
+}
+
+}  // namespace lajota::sim
