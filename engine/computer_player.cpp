@@ -111,6 +111,27 @@ int Game::Retorno(int quem, int qual, Side lado) const {
     return TereiPintas(quem, qual) + 2;
 }
 
+Game::Choice Game::bestPlay(int quem) const {
+    const auto& s = m_state;
+    Choice choice;
+    if (quem < 0 || quem >= kSeats) return choice;
+    // The side with fewer tiles first, B when both hold as many.
+    const bool aFirst = s.PedrasLadoA < s.PedrasLadoB;
+    const Side order[2] = {aFirst ? Side::A : Side::B, aFirst ? Side::B : Side::A};
+    int best = 0;
+    for (const Side side : order) {
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            if (s.Pedras[quem][slot].empty()) continue;
+            const int score = Retorno(quem, slot, side);
+            if (score > best) {
+                best = score;
+                choice = Choice{slot, side};
+            }
+        }
+    }
+    return choice;
+}
+
 void Game::MacJoga(int quem) {
     if (quem < 1 || quem > 3) return;
     auto& s = m_state;
@@ -152,24 +173,9 @@ void Game::MacJoga(int quem) {
             }
         }
     } else {
-        const Side order[2] = {s.PedrasLadoA < s.PedrasLadoB ? Side::A : Side::B,
-                               s.PedrasLadoA < s.PedrasLadoB ? Side::B : Side::A};
-        int best = 0;
-        int bestSlot = 0;
-        Side bestSide = Side::A;
-        for (const Side side : order) {
-            for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-                if (s.Pedras[quem][slot].empty()) continue;
-                const int score = Retorno(quem, slot, side);
-                if (score > best) {
-                    best = score;
-                    bestSlot = slot;
-                    bestSide = side;
-                }
-            }
-        }
-        if (bestSlot != 0) {
-            Lancar(quem, bestSlot, bestSide);
+        const Choice choice = bestPlay(quem);
+        if (choice.slot != 0) {
+            Lancar(quem, choice.slot, choice.side);
             laid = true;
         } else {
             Pula(quem);

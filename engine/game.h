@@ -91,6 +91,13 @@ public:
     bool VaiFecharNaoNatural(const Tile& pedra, Side lado) const;
     int TereiPintas(int quem, int qual) const;
     int QuantasTem(int quem) const;
+    // The ordinary choice of a seat's turn: the (slot, side) pair with the
+    // strictly best Retorno in scan order; slot 0 when nothing scores.
+    struct Choice {
+        int slot = 0;
+        Side side = Side::A;
+    };
+    Choice bestPlay(int quem) const;
     int QuantasTem(std::string_view quem) const;
     bool Finaliza(int quem);
     bool Finaliza_Regra2(int quem);

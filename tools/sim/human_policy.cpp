@@ -72,22 +72,10 @@ bool HumanPlayer::play(Game& game) {
     int slot = 0;
     Side side = Side::A;
     if (m_policy == HumanPolicy::Ladder) {
-        // As a computer seat chooses: the side with fewer tiles first (B on a
-        // tie), the strictly best score, the lowest slot.
-        const bool aFirst = s.PedrasLadoA < s.PedrasLadoB;
-        const Side order[2] = {aFirst ? Side::A : Side::B, aFirst ? Side::B : Side::A};
-        int best = 0;
-        for (const Side candidate : order) {
-            for (int i = 1; i <= kTilesPerHand; ++i) {
-                if (s.Pedras[kHuman][i].empty()) continue;
-                const int score = game.Retorno(kHuman, i, candidate);
-                if (score > best) {
-                    best = score;
-                    slot = i;
-                    side = candidate;
-                }
-            }
-        }
+        // As a computer seat chooses.
+        const Game::Choice choice = game.bestPlay(kHuman);
+        slot = choice.slot;
+        side = choice.side;
     } else {
         std::array<std::pair<int, Side>, 2 * kTilesPerHand> pairs{};
         int count = 0;

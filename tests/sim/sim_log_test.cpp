@@ -1,0 +1,285 @@
+// Runs lajota-sim over thousands of seeded matches under every combination of
+// the rules and checks the invariants of the table from its JSON log.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+struct RunOutput {
+    int status = -1;
+    std::string out;
+};
+
+RunOutput run(const std::string& arguments) {
+    RunOutput result;
+    const std::string command = std::string(LAJOTA_SIM_PATH) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 65536> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string canonical(const std::string& code) {
+    if (code.size() != 2) return code;
+    return code[0] <= code[1] ? code : std::string{code[1], code[0]};
+}
+
+bool fits(const std::string& code, int value) {
+    return code.find(static_cast<char>('0' + value)) != std::string::npos;
+}
+
+// Follows one simulator log and records every broken invariant.
+class LogChecker {
+public:
+    std::vector<std::string> problems;
+    int matches = 0;
+    int deals = 0;
+    int plays = 0;
+
+    void check(const json& e) {
+        const std::string ev = e.at("ev");
+        if (ev == "match") onMatch(e);
+        if (ev == "deal") onDeal(e);
+        if (ev == "play") onPlay(e);
+        if (ev == "pass") onPass(e);
+        if (ev == "score") onScore(e);
+        if (ev == "hand_end") onHandEnd(e);
+        if (ev == "match_end") onMatchEnd(e);
+    }
+
+    void finish() {
+        if (matchOpen && limitReached) fail("a seat reached the limit but the match did not end");
+    }
+
+private:
+    int limit = 0;
+    bool pairs = false;
+    bool matchOpen = false;
+    bool limitReached = false;
+    std::array<int, 4> placar{};
+    std::array<std::multiset<std::string>, 4> hands;
+    std::set<std::string> table;
+    int requerA = 6, requerB = 6;
+    int passesInARow = 0;
+    bool inHand = false;
+
+    void fail(const std::string& what) {
+        if (problems.size() < 20)
+            problems.push_back("match " + std::to_string(matches) + ": " + what);
+    }
+
+    void onMatch(const json& e) {
+        if (matchOpen) fail("a match started before the last one ended");
+        ++matches;
+        matchOpen = true;
+        limitReached = false;
+        limit = e.at("settings").at("PontosLimit");
+        pairs = e.at("settings").at("TipoJogo") == 2;
+        placar = {0, 0, 0, 0};
+        if (e.at("names").size() != 4) fail("match event without four names");
+    }
+
+    void onDeal(const json& e) {
+        ++deals;
+        if (limitReached) fail("a hand was dealt after a seat reached the limit");
+        std::set<std::string> all;
+        for (int seat = 0; seat < 4; ++seat) {
+            hands[seat].clear();
+            const auto& hand = e.at("hands").at(seat);
+            if (hand.size() != 7) fail("a seat was not dealt seven tiles");
+            for (const auto& code : hand) {
+                const std::string c = code;
+                if (c.size() != 2 || c[0] > c[1] || c[1] > '6') fail("bad tile code " + c);
+                hands[seat].insert(c);
+                all.insert(c);
+            }
+        }
+        if (all.size() != 28) fail("a deal without 28 distinct tiles");
+        table.clear();
+        requerA = requerB = 6;
+        passesInARow = 0;
+        inHand = true;
+    }
+
+    void onPlay(const json& e) {
+        ++plays;
+        const int seat = e.at("seat");
+        const std::string tile = e.at("tile");
+        const std::string end = e.at("end");
+        const std::string key = canonical(tile);
+        const auto held = hands[seat].find(key);
+        if (held == hands[seat].end()) {
+            fail("seat " + std::to_string(seat) + " laid " + tile + " it does not hold");
+            return;
+        }
+        hands[seat].erase(held);
+        if (!table.insert(key).second) fail(tile + " laid twice");
+        const int a = tile[0] - '0', b = tile[1] - '0';
+        if (end.empty()) {
+            if (!table.empty() && table.size() != 1) fail("an opening tile on a laid table");
+            requerA = a;
+            requerB = b;
+        } else {
+            int& open = end == "A" ? requerA : requerB;
+            if (!fits(tile, open)) fail(tile + " does not fit end " + end);
+            open = a == open ? b : a;
+        }
+        const auto& ends = e.at("ends");
+        if (ends.at(0) != requerA || ends.at(1) != requerB)
+            fail("ends after " + tile + " are wrong");
+        if (canonical(e.at("drawn")) != key) fail("drawn code is another tile");
+        passesInARow = 0;
+        // Every tile is in exactly one place.
+        std::size_t inHands = 0;
+        for (const auto& h : hands) inHands += h.size();
+        if (inHands + table.size() != 28) fail("tiles lost or duplicated");
+    }
+
+    void onPass(const json& e) {
+        const int seat = e.at("seat");
+        for (const auto& code : hands[seat]) {
+            if (fits(code, requerA) || fits(code, requerB))
+                fail("seat " + std::to_string(seat) + " passed holding " + code);
+        }
+        ++passesInARow;
+    }
+
+    void onScore(const json& e) {
+        std::array<int, 4> now{};
+        for (int seat = 0; seat < 4; ++seat) now[seat] = e.at("placar").at(seat);
+        for (int seat = 0; seat < 4; ++seat) {
+            if (now[seat] < placar[seat] && now != std::array<int, 4>{0, 0, 0, 0})
+                fail("a score went down");
+        }
+        if (pairs && (now[0] != now[2] || now[1] != now[3])) fail("partners' scores differ");
+        placar = now;
+        limitReached = *std::max_element(now.begin(), now.end()) >= limit;
+    }
+
+    void onHandEnd(const json& e) {
+        const std::string kind = e.at("kind");
+        if ((kind == "closed_won" || kind == "closed_tied") && passesInARow != 4)
+            fail("a hand closed without four passes in a row");
+        if (kind != "closed_won" && kind != "closed_tied") {
+            const int seat = e.at("seat");
+            if (!hands[seat].empty()) fail("a seat went out holding tiles");
+        }
+        inHand = false;
+    }
+
+    void onMatchEnd(const json& e) {
+        if (!limitReached) fail("the match ended before a seat reached the limit");
+        const int winner = e.at("winner");
+        if (placar[winner] != *std::max_element(placar.begin(), placar.end()))
+            fail("the winner is not the highest score");
+        if (e.at("ranking").size() != 4) fail("the ranking does not list four seats");
+        matchOpen = false;
+        limitReached = false;
+    }
+};
+
+TEST(SimInvariants, ThousandsOfSeededMatchesAcrossAllSettings) {
+    LogChecker checker;
+    int configuration = 0;
+    int matchesAsked = 0;
+    for (int tipoJogo : {1, 2})
+        for (int tipoRegra : {1, 2})
+            for (int tipoInicio : {1, 2, 3})
+                for (const char* horario : {"True", "False"})
+                    for (const char* natural : {"True", "False"})
+                        for (const char* human : {"ladder", "random"}) {
+                            const int limit = tipoRegra == 1 ? 4 + configuration % 7
+                                                             : 50 * (1 + configuration % 5);
+                            const int matches = 21;
+                            matchesAsked += matches;
+                            const std::string args =
+                                "--log --seed " + std::to_string(1000 + configuration) +
+                                " --matches " + std::to_string(matches) + " --human " + human +
+                                " TipoJogo=" + std::to_string(tipoJogo) +
+                                " TipoRegra=" + std::to_string(tipoRegra) +
+                                " TipoInicio=" + std::to_string(tipoInicio) +
+                                " SentidoHorario=" + horario + " FecharSoNoNatural=" + natural +
+                                " PontosLimit=" + std::to_string(limit);
+                            ++configuration;
+                            const RunOutput output = run(args);
+                            ASSERT_EQ(output.status, 0) << args;
+                            std::size_t start = 0;
+                            while (start < output.out.size()) {
+                                const std::size_t end = output.out.find('\n', start);
+                                const auto line = output.out.substr(start, end - start);
+                                start = end == std::string::npos ? output.out.size() : end + 1;
+                                const json event = json::parse(line, nullptr, false);
+                                ASSERT_FALSE(event.is_discarded()) << "not JSON: " << line;
+                                checker.check(event);
+                            }
+                            checker.finish();
+                            ASSERT_TRUE(checker.problems.empty()) << args << "\n"
+                                                                  << checker.problems.front();
+                        }
+    EXPECT_GE(matchesAsked, 2000);
+    EXPECT_EQ(checker.matches, matchesAsked);
+    EXPECT_GT(checker.plays, checker.deals * 10);
+}
+
+TEST(SimRuns, SameSeedSameGame) {
+    const RunOutput first = run("--log --seed 77 --matches 3 TipoJogo=2");
+    const RunOutput second = run("--log --seed 77 --matches 3 TipoJogo=2");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    const RunOutput other = run("--log --seed 78 --matches 3 TipoJogo=2");
+    EXPECT_NE(first.out, other.out);
+}
+
+TEST(SimRuns, SummaryEndsWithTheSpeed) {
+    const RunOutput output = run("--seed 3 --matches 20");
+    ASSERT_EQ(output.status, 0);
+    EXPECT_NE(output.out.find("matches: 20\n"), std::string::npos);
+    const auto last = output.out.rfind("speed: ");
+    ASSERT_NE(last, std::string::npos);
+    const std::string tail = " hands/s\n";
+    ASSERT_GE(output.out.size(), tail.size());
+    EXPECT_EQ(output.out.substr(output.out.size() - tail.size()), tail);
+    EXPECT_GT(std::stod(output.out.substr(last + 7)), 0.0);
+}
+
+TEST(SimRuns, SettingsAndNamesReachTheMatch) {
+    const RunOutput output =
+        run("--log --seed 9 --matches 1 TipoRegra=2 jog=Ana cpu2=Bia SentidoHorario=falso");
+    ASSERT_EQ(output.status, 0);
+    const json match = json::parse(output.out.substr(0, output.out.find('\n')));
+    EXPECT_EQ(match.at("ev"), "match");
+    EXPECT_EQ(match.at("settings").at("TipoRegra"), 2);
+    EXPECT_EQ(match.at("settings").at("PontosLimit"), 100);  // the pip-count rule's default
+    EXPECT_EQ(match.at("settings").at("SentidoHorario"), false);
+    EXPECT_EQ(match.at("names"), json::parse(R"(["Ana","Oraldo","Bia","Ceniro"])"));
+}
+
+TEST(SimRuns, BadArgumentsPlayNothingAndExitWithTwo) {
+    const char* cases[] = {
+        "--frobnicate",   "--seed",     "--seed abc",      "--matches 0", "--matches x",
+        "--human genius", "Nonsense=1", "PontosLimit=abc", "TipoJogo=",   "stray",
+    };
+    for (const char* args : cases) {
+        const RunOutput output = run(args);
+        EXPECT_EQ(output.status, 2) << args;
+        EXPECT_TRUE(output.out.empty()) << args;
+    }
+}
+
+}  // namespace
