@@ -33,10 +33,10 @@ QPixmap halfH(int index, qreal dpr);
 QPixmap halfW(int index, qreal dpr);
 
 // Backgrounds.
-QPixmap tableBackground(qreal dpr);        // 800x600: felt, frame, caption bar and buttons, menu area
-QPixmap newGameBackground(qreal dpr);      // 479x298
-QPixmap endOfMatchBackground(qreal dpr);   // 384x256
-QPixmap splashTitle(qreal dpr);            // 420x260
+QPixmap tableBackground(qreal dpr);    // 800x600: felt, frame, caption bar and buttons, menu area
+QPixmap newGameBackground(qreal dpr);  // 479x298
+QPixmap endOfMatchBackground(qreal dpr);     // 384x256
+QPixmap splashTitle(qreal dpr);              // 420x260
 QPixmap styleSample(int pedrax, qreal dpr);  // 166x66: a few tiles of the style
 
 // The hand cursor (32x32, hot spot at the top-left) and the program's icon.
