@@ -482,7 +482,7 @@ QPixmap makeTableBackground(int, qreal dpr) {
         spot.setColorAt(1.0, QColor(200, 255, 190, 0));
         p.fillRect(felt, spot);
     }
-    detail::paintVignette(p, felt, 140);
+    detail::paintVignette(p, felt, 105);
     // A printed line round the playing field.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(210, 240, 190, 38), 1.2));
