@@ -1,0 +1,252 @@
+// The mouse on the table: commands and window buttons, the pile, and the
+// human's hand (the floating copy, turning over, dragging and rearranging).
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWindow>
+#include <cmath>
+
+#include "engine/layout.h"
+#include "ui/art/pictures.h"
+#include "ui/data_files.h"
+#include "ui/items.h"
+#include "ui/main_window.h"
+#include "ui/table_view.h"
+
+namespace lajota {
+
+namespace {
+
+// The hot areas of the caption bar, the window buttons and the menu, in twips.
+const QRectF kCaptionBar(-45, -15, 10230, 900);
+const QRectF kMinimise(10350, 405, 375, 375);
+const QRectF kDisplaySwitch(10740, 375, 450, 465);
+const QRectF kOptions(1455, 1080, 840, 195);
+const QRectF kHelp(2340, 1080, 660, 195);
+
+// With the ivory style the grab point of the floating tile is moved this much
+// up and left, so the tile settles under the pointer at the first movement.
+constexpr qreal kIvoryGrabShift = 45;
+
+QRectF areaOf(const QGraphicsItem* item) {
+    return item->sceneBoundingRect();
+}
+
+}  // namespace
+
+MainWindow::Hit MainWindow::hitTest(QPointF at) const {
+    if (m_mover->isVisible() && areaOf(m_mover).contains(at)) return {Hot::Mover, 0};
+    for (int slot = 7; slot >= 1; --slot) {
+        if (m_human[slot]->isVisible() && areaOf(m_human[slot]).contains(at)) {
+            return {Hot::Hand, slot};
+        }
+    }
+    for (int p = 28; p >= 1; --p) {
+        if (m_pile[p] != nullptr && m_pile[p]->isVisible() && areaOf(m_pile[p]).contains(at)) {
+            return {Hot::Pile, p};
+        }
+    }
+    if (m_pass->isVisible() && passCommandArea().contains(at)) return {Hot::Pass, 0};
+    if (newGameCommandArea().contains(at)) return {Hot::NewGame, 0};
+    if (kOptions.contains(at)) return {Hot::Options, 0};
+    if (kHelp.contains(at)) return {Hot::Help, 0};
+    if (closeButtonArea().contains(at)) return {Hot::Close, 0};
+    if (kMinimise.contains(at)) return {Hot::Minimise, 0};
+    if (kDisplaySwitch.contains(at)) return {Hot::DisplaySwitch, 0};
+    if (kCaptionBar.contains(at)) return {Hot::CaptionBar, 0};
+    return {};
+}
+
+void MainWindow::updateCursor(const Hit& hit) {
+    switch (hit.hot) {
+        case Hot::NewGame:
+        case Hot::Options:
+        case Hot::Help:
+        case Hot::Pass:
+        case Hot::Close:
+        case Hot::Minimise:
+        case Hot::DisplaySwitch:
+        case Hot::Pile:
+            m_view->viewport()->setCursor(art::handCursor());
+            break;
+        default:
+            m_view->viewport()->unsetCursor();
+    }
+}
+
+void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
+    if (m_closing) return;
+    const Hit hit = hitTest(at);
+    m_pressed = hit;
+    m_captionArmed = hit.hot == Hot::CaptionBar && button == Qt::LeftButton;
+    if (hit.hot != Hot::Mover || m_dragging) return;
+
+    QPointF grab = at - m_mover->pos();
+    if (pedrax() == 0) grab -= QPointF(kIvoryGrabShift, kIvoryGrabShift);
+    if (m_game->busy() || !m_game->humanMayPlay()) return;
+    if (button == Qt::RightButton) {
+        const int slot = m_selected;
+        callEngine([this, slot] { m_game->humanTurnsOver(slot); });
+        return;
+    }
+    callEngine([this, grab] { startDrag(grab); });
+}
+
+void MainWindow::startDrag(QPointF grab) {
+    m_human[m_selected]->hide();
+    processEvents();
+    m_moved = false;
+    m_dragging = true;
+    m_mover->setZValue(50);
+    m_grab = grab;
+    m_origLeft = layout::humanSlotLeft(m_selected);
+    m_mover->setPicture(art::floatingTile(pedrax(), dpr()));
+    m_mover->setPos(m_origLeft, layout::kHumanHandTop);
+    processEvents();
+    if (pedrax() == 0) {
+        m_mover->firstHalf().setPos(70, 75);
+        m_mover->secondHalf().setPos(70, 450);
+    } else if (pedrax() == 1) {
+        m_mover->firstHalf().setPos(80, 95);
+        m_mover->secondHalf().setPos(80, 485);
+    }
+}
+
+void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
+    if (m_closing) return;
+    if (m_captionArmed && (buttons & Qt::LeftButton)) {
+        m_captionArmed = false;
+        if (windowHandle() != nullptr) windowHandle()->startSystemMove();
+        return;
+    }
+    const Hit hit = hitTest(at);
+    updateCursor(hit);
+    if (m_dragging) {
+        if (m_game->state().Ocupado) return;
+        dragTo(at);
+        return;
+    }
+    // Hovering over a hand tile lays the floating copy over it.
+    if (!m_humanEnabled || m_game->busy() || !m_game->humanMayPlay()) return;
+    if (buttons == Qt::RightButton) return;
+    if (hit.hot == Hot::Hand) hover(hit.index);
+}
+
+void MainWindow::hover(int slot) {
+    const TileItem* tile = m_human[slot];
+    m_mover->setPicture(tile->picture());
+    m_mover->setHalves(tile->firstHalf().picture(), tile->firstHalf().pos(),
+                       tile->secondHalf().picture(), tile->secondHalf().pos());
+    m_mover->setPos(tile->pos());
+    m_mover->show();
+    m_selected = slot;
+}
+
+void MainWindow::dragTo(QPointF at) {
+    const qreal maxLeft = m_background->width() - m_mover->width();
+    const qreal maxTop = m_background->height() - m_mover->height();
+    // The grab point stays under the pointer; the tile never leaves the window.
+    const qreal left = std::clamp(at.x() - m_grab.x(), 0.0, maxLeft);
+    const qreal top = std::clamp(at.y() - m_grab.y(), 0.0, maxTop);
+    m_mover->setPos(left, top);
+    rearrange();
+}
+
+void MainWindow::rearrange() {
+    const qreal moverLeft = m_mover->left();
+    const qreal moverWidth = m_mover->width();
+    if (m_mover->top() < layout::kHumanHandTop - m_mover->height() / 1.3) return;
+    const TileItem* first = m_human[1];
+    const TileItem* last = m_human[7];
+    if (!(moverLeft > first->left() - first->width() && moverLeft < last->left() + last->width())) {
+        return;
+    }
+    for (int i = 1; i <= 7; ++i) {
+        if (i == m_selected || !m_human[i]->isVisible()) continue;
+        const qreal w = m_human[i]->width();
+        const qreal l = m_human[i]->left();
+        const bool toLeft = i < m_selected && l - moverWidth < moverLeft && moverLeft < l - w / 5;
+        const bool toRight = i > m_selected && l + w / 5 < moverLeft && moverLeft < l + w;
+        if (!toLeft && !toRight) continue;
+        const int from = m_selected;
+        bool moved = false;
+        callEngine([&] { moved = m_game->humanMovesInHand(from, i); });
+        if (!moved) return;
+        m_selected = i;
+        m_human[i]->hide();
+        m_origLeft = static_cast<int>(l);
+        m_moved = true;
+    }
+}
+
+void MainWindow::onRelease(QPointF at, Qt::MouseButton button) {
+    if (m_closing) return;
+    m_captionArmed = false;
+    const Hit pressed = m_pressed;
+    m_pressed = {};
+    if (m_dragging) {
+        if (button == Qt::RightButton) return;
+        m_dragging = false;
+        const int slot = m_selected;
+        const int left = static_cast<int>(std::lround(m_mover->left()));
+        const int top = static_cast<int>(std::lround(m_mover->top()));
+        const bool moved = m_moved;
+        callEngine([this, slot, left, top, moved] {
+            if (!m_game->humanDrops(slot, left, top, moved)) {
+                // Not the human's move after all: the tile goes home.
+                ExibeJog(slot);
+                hideDraggedTile();
+            }
+        });
+        return;
+    }
+    if (button != Qt::LeftButton) return;
+    if (pressed.hot == Hot::Pile) {
+        // The pile image that was pressed gets the release, wherever it happens.
+        const int p = pressed.index;
+        if (!m_pileEnabled || m_game->busy() || p == m_pileFlying) return;
+        callEngine([this, p] { m_game->humanPicks(p); });
+        return;
+    }
+    if (pressed.hot != Hot::None && hitTest(at) == pressed) clickCommand(pressed.hot);
+}
+
+void MainWindow::clickCommand(Hot hot) {
+    switch (hot) {
+        case Hot::NewGame:
+            if (!m_newGameEnabled || m_game->busy()) return;
+            callEngine([this] { m_game->newGameCommand(); });
+            return;
+        case Hot::Options:
+            if (m_game->busy()) return;
+            m_mover->hide();
+            callEngine([this] { playSound(Sound::Clic3); });
+            return;
+        case Hot::Help:
+            callEngine([this] { playSound(Sound::Clic3); });
+            openHelp();
+            return;
+        case Hot::Pass:
+            if (m_game->busy()) return;
+            callEngine([this] { m_game->humanPasses(); });
+            return;
+        case Hot::Minimise:
+            showMinimized();
+            return;
+        case Hot::DisplaySwitch:
+            return;
+        case Hot::Close:
+            callEngine([this] { playSound(Sound::Clic3); });
+            close();
+            return;
+        default:
+            return;
+    }
+}
+
+void MainWindow::openHelp() {
+    const QString path = findDataFile(QStringLiteral("ajuda.html"));
+    if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace lajota

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QPixmap>
+#include <QString>
+
+namespace lajota {
+
+// Items of the table scene. The scene's unit is the twip (15 per pixel); a
+// picture keeps its size in logical pixels and so covers 15 twips per pixel,
+// drawn at the screen's device pixel ratio.
+inline constexpr qreal kTwips = 15.0;
+
+// One picture at a place, taking the size of its picture (an image or picture
+// box of the table).
+class PictureItem : public QGraphicsItem {
+public:
+    explicit PictureItem(QGraphicsItem* parent = nullptr) : QGraphicsItem(parent) {}
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    qreal width() const { return m_size.width(); }
+    qreal height() const { return m_size.height(); }
+    qreal left() const { return pos().x(); }
+    qreal top() const { return pos().y(); }
+
+    QRectF boundingRect() const override { return {QPointF(0, 0), m_size}; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QPixmap m_picture;
+    QSizeF m_size;  // twips
+};
+
+// A tile: its blank face and the two pip halves inside it.
+class TileItem : public PictureItem {
+public:
+    explicit TileItem(QGraphicsItem* parent = nullptr);
+
+    // The halves with their top-left in twips inside the tile.
+    void setHalves(const QPixmap& first, QPointF firstPos, const QPixmap& second,
+                   QPointF secondPos);
+    void hideHalves();
+    PictureItem& firstHalf() { return *m_first; }
+    PictureItem& secondHalf() { return *m_second; }
+    const PictureItem& firstHalf() const { return *m_first; }
+    const PictureItem& secondHalf() const { return *m_second; }
+
+private:
+    PictureItem* m_first;  // owned as child items
+    PictureItem* m_second;
+};
+
+// A label: plain text in a box of the given size in twips, drawn with an ordinary
+// point-size font. With `autoSize` the box takes the width of the text.
+class TextItem : public QGraphicsItem {
+public:
+    TextItem(QSizeF size, QFont font, QColor colour, Qt::Alignment alignment,
+             QGraphicsItem* parent = nullptr);
+
+    void setText(const QString& text);
+    const QString& text() const { return m_text; }
+    void setAutoSize(bool autoSize);
+    void setColour(QColor colour) {
+        m_colour = colour;
+        update();
+    }
+
+    QRectF boundingRect() const override { return {QPointF(0, 0), m_size}; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    void fitToText();
+
+    QString m_text;
+    QSizeF m_size;
+    QFont m_font;
+    QColor m_colour;
+    Qt::Alignment m_alignment;
+    bool m_autoSize = false;
+};
+
+// A font of the window: family, point size, bold.
+QFont windowFont(const QString& family, qreal pointSize, bool bold);
+
+}  // namespace lajota

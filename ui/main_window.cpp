@@ -1,0 +1,781 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cmath>
+#include <random>
+
+#include "engine/layout.h"
+#include "engine/timing.h"
+#include "eventlog/logging_board.h"
+#include "settings/settings_store.h"
+#include "ui/art/pictures.h"
+#include "ui/end_of_match_window.h"
+#include "ui/items.h"
+#include "ui/new_game_window.h"
+#include "ui/sound_player.h"
+#include "ui/table_view.h"
+#include "ui/text_forms.h"
+
+namespace lajota {
+
+namespace {
+
+const QColor kLightGrey(224, 224, 224);
+
+// Int() of the step computations: rounds towards minus infinity.
+int floorDiv(double value, int by) {
+    return static_cast<int>(std::floor(value / by));
+}
+
+SettingsValues loadedSettings(const SettingsStore& store) {
+    SettingsValues values;
+    store.CarregaConfig(values);
+    return values;
+}
+
+TextItem* addText(QGraphicsScene* scene, QRectF twips, const QFont& font, QColor colour,
+                  Qt::Alignment alignment, qreal z, const QString& text = {}) {
+    auto* item = new TextItem(twips.size(), font, colour, alignment);
+    scene->addItem(item);
+    item->setPos(twips.topLeft());
+    item->setZValue(z);
+    item->setText(text);
+    return item;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_store(store),
+      m_scene(new QGraphicsScene(this)),
+      m_view(new TableView(m_scene, this)) {
+    setWindowTitle(QStringLiteral("Lajota"));
+    setWindowIcon(art::programIcon());
+    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
+                 layout::kClientHeight / layout::kTwipsPerPixel);
+
+    m_random =
+        std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}());
+    Board* board = this;
+    if (!options.logFile.isEmpty()) {
+        m_logStream.open(options.logFile.toStdString(), std::ios::out | std::ios::trunc);
+        if (m_logStream) {
+            m_logging = std::make_unique<LoggingBoard>(*this, m_logStream);
+            board = m_logging.get();
+        }
+    }
+    m_game = std::make_unique<Game>(*board, *m_random, loadedSettings(m_store));
+    if (m_logging) m_logging->setGame(m_game.get());
+
+    buildScene();
+
+    m_view->setMouseHandlers({[this](QPointF at, Qt::MouseButton b) { onPress(at, b); },
+                              [this](QPointF at, Qt::MouseButtons b) { onMove(at, b); },
+                              [this](QPointF at, Qt::MouseButton b) { onRelease(at, b); }});
+
+    // TimerMsg runs from the start, so its first tick clears the line once.
+    m_timerMsg.setInterval(timing::kMessageTimerAtLoadMs);
+    connect(&m_timerMsg, &QTimer::timeout, this, [this] {
+        m_message->hide();
+        m_messageShadow->hide();
+        m_message->setText({});
+        m_messageShadow->setText({});
+        m_timerMsg.stop();
+    });
+    m_timerMsg.start();
+    m_timerPisca.setInterval(timing::kBlinkTickMs);
+    connect(&m_timerPisca, &QTimer::timeout, this, [this] {
+        ++m_blinkCount;
+        m_message->setVisible(!m_message->isVisible());
+        m_messageShadow->setVisible(!m_messageShadow->isVisible());
+        if (m_blinkCount >= timing::kBlinkTicks) {
+            m_timerPisca.stop();
+            m_blinkCount = 0;
+            m_message->show();
+            m_messageShadow->show();
+        }
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildScene() {
+    const qreal ratio = dpr();
+    m_scene->setSceneRect(0, 0, layout::kClientWidth, layout::kClientHeight);
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+
+    m_background = new PictureItem;
+    m_scene->addItem(m_background);
+    m_background->setPicture(art::tableBackground(ratio));
+    m_background->setPos(-15, 0);
+
+    const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
+    const QRectF menuAreas[3] = {
+        {420, 1080, 1035, 195}, {1455, 1080, 840, 195}, {2340, 1080, 660, 195}};
+    const QString menuTexts[3] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
+                                  QStringLiteral("Ajuda")};
+    for (int i = 0; i < 3; ++i) {
+        addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
+                menuTexts[i]);
+        m_menu[i] =
+            addText(m_scene, menuAreas[i], menuFont, kLightGrey, Qt::AlignLeft, 2, menuTexts[i]);
+    }
+
+    const QFont messageFont = windowFont(QStringLiteral("Arial"), 11.25, true);
+    m_messageShadow = addText(m_scene, {3345, 5925, 5910, 570}, messageFont, QColor(0, 192, 0),
+                              Qt::AlignHCenter | Qt::AlignTop, 20);
+    m_message = addText(m_scene, {3345, 5910, 5910, 570}, messageFont, Qt::black,
+                        Qt::AlignHCenter | Qt::AlignTop, 21);
+    m_messageShadow->hide();
+    m_message->hide();
+
+    const QFont captionFont = windowFont(QStringLiteral("Arial"), 12, true);
+    m_dealCaptionShadow = addText(m_scene, {1065, 7200, 9870, 285}, captionFont, QColor(0, 128, 0),
+                                  Qt::AlignHCenter | Qt::AlignTop, 20);
+    m_dealCaption = addText(m_scene, {1080, 7185, 9870, 285}, captionFont, Qt::black,
+                            Qt::AlignHCenter | Qt::AlignTop, 21);
+    m_dealCaptionShadow->hide();
+    m_dealCaption->hide();
+
+    const QFont passFont = windowFont(QStringLiteral("Arial"), 9, true);
+    m_passShadow = addText(m_scene, {7935, 8175, 810, 480}, passFont, QColor(0, 0, 64),
+                           Qt::AlignHCenter | Qt::AlignTop, 1, QStringLiteral("Passar a vez"));
+    m_pass = addText(m_scene, passCommandArea(), passFont, kLightGrey,
+                     Qt::AlignHCenter | Qt::AlignTop, 2, QStringLiteral("Passar a vez"));
+    m_passShadow->hide();
+    m_pass->hide();
+
+    // Names and scores; seats 0 and 3 are right-aligned labels sized to their text.
+    const QPointF namesAt[4] = {{4155, 8340}, {150, 2790}, {7980, 1155}, {11070, 6765}};
+    const QPointF scoresAt[4] = {{3510, 8070}, {150, 2535}, {7995, 1410}, {11100, 7035}};
+    const QFont nameFont = windowFont(QStringLiteral("Arial"), 9, true);
+    const QFont scoreFont = windowFont(QStringLiteral("Arial"), 8.25, true);
+    for (int seat = 0; seat < 4; ++seat) {
+        const Qt::Alignment align = (seat == 0 || seat == 3) ? Qt::AlignRight : Qt::AlignLeft;
+        m_names[seat] =
+            addText(m_scene, {namesAt[seat], QSizeF(900, 240)}, nameFont, kLightGrey, align, 2);
+        m_names[seat]->setAutoSize(true);
+        m_scores[seat] = addText(m_scene, {scoresAt[seat], QSizeF(900, 225)}, scoreFont, kLightGrey,
+                                 align, 2, QStringLiteral("0 pts"));
+        m_scores[seat]->setAutoSize(true);
+        m_scores[seat]->hide();
+    }
+
+    // The hands, hidden until the deal shows them.
+    for (int slot = 1; slot <= 7; ++slot) {
+        m_human[slot] = new TileItem;
+        m_scene->addItem(m_human[slot]);
+        m_human[slot]->setZValue(10 + slot * 0.01);
+        m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTopAtLoad);
+        m_human[slot]->hide();
+        for (int seat = 1; seat < 4; ++seat) {
+            auto* image = new PictureItem;
+            m_scene->addItem(image);
+            image->setZValue(10 + slot * 0.01);
+            image->setPos(layout::handSlotLeft(seat, slot), layout::handSlotTop(seat, slot));
+            image->hide();
+            m_mac[seat][slot] = image;
+        }
+    }
+
+    // Table tile 0, the opening tile, at its fixed place in the middle of the area.
+    m_table[0] = new TileItem;
+    m_scene->addItem(m_table[0]);
+    m_table[0]->setZValue(5);
+    m_table[0]->setPos(layout::kOpeningLeft, layout::kOpeningTop);
+    m_table[0]->hide();
+
+    m_flying = new PictureItem;
+    m_scene->addItem(m_flying);
+    m_flying->setZValue(40);
+    m_flying->setPos(225, 7905);
+    m_flying->hide();
+
+    m_mover = new TileItem;
+    m_scene->addItem(m_mover);
+    m_mover->setZValue(30);
+    m_mover->setPos(11430, 7995);
+    m_mover->hide();
+}
+
+// --- Life of the window
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_activated) return;
+    m_activated = true;
+    QTimer::singleShot(0, this, &MainWindow::firstActivation);
+}
+
+void MainWindow::firstActivation() {
+    // CentraJanela.
+    if (QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + area.width() / 2 - width() / 2,
+             area.y() + area.height() / 2 - height() / 2);
+    }
+    callEngine([this] {
+        repaint();
+        processEvents();
+        m_game->start();
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    endProgram();
+    event->accept();
+}
+
+void MainWindow::endProgram() {
+    if (m_closing) return;
+    m_closing = true;
+    emit closingStarted();
+    emit programEnded();
+}
+
+void MainWindow::checkClosing() const {
+    if (m_closing) throw ProgramClosing{};
+}
+
+void MainWindow::callEngine(const std::function<void()>& call) {
+    if (m_closing) return;
+    try {
+        call();
+    } catch (const ProgramClosing&) {
+        // The engine has unwound; the window is on its way out.
+        endProgram();
+        hide();
+    }
+}
+
+qreal MainWindow::dpr() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+int MainWindow::veloc() const {
+    return std::max(1, m_game->settings().Veloc);
+}
+
+int MainWindow::pedrax() const {
+    return m_game->settings().Pedrax;
+}
+
+PictureItem* MainWindow::handImage(int seat, int slot) const {
+    if (slot < 1 || slot > 7) return nullptr;
+    if (seat == 0) return m_human[slot];
+    if (seat >= 1 && seat <= 3) return m_mac[seat][slot];
+    return nullptr;
+}
+
+// --- For tests
+
+const TileItem* MainWindow::humanTile(int slot) const {
+    return slot >= 1 && slot <= 7 ? m_human[slot] : nullptr;
+}
+
+const PictureItem* MainWindow::pileTile(int p) const {
+    return p >= 1 && p <= 28 ? m_pile[p] : nullptr;
+}
+
+const TileItem* MainWindow::tableTile(int index) const {
+    return index >= 0 && index <= 28 ? m_table[index] : nullptr;
+}
+
+int MainWindow::tableTilesShown() const {
+    int shown = 0;
+    for (const TileItem* tile : m_table) shown += tile != nullptr && tile->isVisible() ? 1 : 0;
+    return shown;
+}
+
+QString MainWindow::messageText() const {
+    return m_message->text();
+}
+
+bool MainWindow::messageVisible() const {
+    return m_message->isVisible();
+}
+
+QString MainWindow::nameText(int seat) const {
+    return seat >= 0 && seat < 4 ? m_names[seat]->text() : QString();
+}
+
+QString MainWindow::scoreText(int seat) const {
+    return seat >= 0 && seat < 4 ? m_scores[seat]->text() : QString();
+}
+
+bool MainWindow::passCommandVisible() const {
+    return m_pass->isVisible();
+}
+
+QString MainWindow::dealCaption() const {
+    return m_dealCaption->text();
+}
+
+bool MainWindow::dealCaptionVisible() const {
+    return m_dealCaption->isVisible();
+}
+
+QRectF MainWindow::newGameCommandArea() {
+    return {420, 1080, 1035, 195};
+}
+
+QRectF MainWindow::passCommandArea() {
+    return {7920, 8160, 810, 495};
+}
+
+QRectF MainWindow::closeButtonArea() {
+    return {11175, 390, 450, 435};
+}
+
+// --- The deal
+
+void MainWindow::createPileTile(int p) {
+    if (p < 1 || p > 28) return;
+    delete m_pile[p];
+    auto* image = new PictureItem;
+    m_scene->addItem(image);
+    image->setPicture(art::pileBack(pedrax(), dpr()));
+    image->setPos(layout::pileLeft(p), layout::pileTop(p));
+    image->setZValue(6);
+    image->hide();
+    m_pile[p] = image;
+}
+
+void MainWindow::showPileTile(int p) {
+    if (p >= 1 && p <= 28 && m_pile[p] != nullptr) m_pile[p]->show();
+}
+
+void MainWindow::setPileEnabled(bool enabled) {
+    m_pileEnabled = enabled;
+}
+
+void MainWindow::flyPileTileToHand(int p, int seat, int slot) {
+    PictureItem* tile = p >= 1 && p <= 28 ? m_pile[p] : nullptr;
+    PictureItem* target = handImage(seat, slot);
+    if (tile == nullptr || target == nullptr) return;
+    m_pileFlying = p;
+    tile->setPicture(art::plainBackH(pedrax(), dpr()));
+    tile->setZValue(35);
+    const int steps = std::max(1, timing::pickFlightSteps(veloc()));
+    const QPointF targetAt(seat == 0 ? layout::humanSlotLeft(slot) : target->left(),
+                           seat == 0 ? layout::kHumanHandTop : target->top());
+    const int dx = floorDiv(tile->left() - targetAt.x(), steps);
+    const int dy = floorDiv(tile->top() - targetAt.y(), steps);
+    for (int step = 1; step < steps; ++step) {
+        processEvents();
+        pause(timing::kPickFlightStepMs);
+        processEvents();
+        tile->moveBy(-dx, -dy);
+        processEvents();
+    }
+    m_pileFlying = 0;
+    tile->hide();
+}
+
+void MainWindow::removePile() {
+    for (PictureItem*& tile : m_pile) {
+        delete tile;
+        tile = nullptr;
+    }
+    m_pileEnabled = false;
+}
+
+void MainWindow::setDealCaption(std::string_view text, bool visible) {
+    const QString shown = displayText(text);
+    m_dealCaption->setText(shown);
+    m_dealCaptionShadow->setText(shown);
+    m_dealCaption->setVisible(visible);
+    m_dealCaptionShadow->setVisible(visible);
+}
+
+void MainWindow::setNewGameCommandEnabled(bool enabled) {
+    m_newGameEnabled = enabled;
+}
+
+// --- The hands
+
+void MainWindow::hideHands() {
+    for (int slot = 1; slot <= 7; ++slot) {
+        m_human[slot]->hide();
+        m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+        for (int seat = 1; seat < 4; ++seat) m_mac[seat][slot]->hide();
+    }
+}
+
+void MainWindow::placeHumanSlot(int slot) {
+    m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+}
+
+void MainWindow::ExibeJog(int slot) {
+    if (slot < 1 || slot > 7) return;
+    TileItem* image = m_human[slot];
+    const Tile& tile = m_game->state().Pedras[kHuman][slot];
+    if (tile.empty()) {
+        image->hide();
+        return;
+    }
+    const qreal ratio = dpr();
+    const int desloc = m_game->settings().DeslocPintas();
+    image->setPicture(art::handFace(pedrax(), ratio));
+    const bool ivory = pedrax() == 0;
+    image->setHalves(
+        art::halfH(desloc + tile.first(), ratio), ivory ? QPointF(140, 130) : QPointF(80, 95),
+        art::halfH(desloc + tile.second(), ratio), ivory ? QPointF(140, 510) : QPointF(80, 485));
+    image->show();
+}
+
+void MainWindow::showComputerTile(int seat, int slot) {
+    PictureItem* image = seat >= 1 ? handImage(seat, slot) : nullptr;
+    if (image == nullptr) return;
+    image->setPicture(seat == 2 ? art::topBack(pedrax(), dpr()) : art::sideBack(pedrax(), dpr()));
+    image->show();
+}
+
+void MainWindow::setHumanEnabled(bool enabled) {
+    m_humanEnabled = enabled;
+}
+
+void MainWindow::MostraPedrasMac() {
+    const qreal ratio = dpr();
+    const int desloc = m_game->settings().DeslocPintas();
+    const bool ivory = pedrax() == 0;
+    for (int seat = 1; seat < 4; ++seat) {
+        for (int slot = 1; slot <= 7; ++slot) {
+            const Tile& tile = m_game->state().Pedras[seat][slot];
+            if (tile.empty()) continue;
+            auto* face = new TileItem;
+            m_scene->addItem(face);
+            face->setZValue(15);
+            if (seat == 2) {
+                face->setPicture(art::topRevealedFace(pedrax(), ratio));
+                face->setHalves(art::halfH(desloc + tile.first(), ratio),
+                                ivory ? QPointF(105, 105) : QPointF(75, 75),
+                                art::halfH(desloc + tile.second(), ratio),
+                                ivory ? QPointF(105, 480) : QPointF(75, 450));
+            } else {
+                face->setPicture(art::sideRevealedFace(pedrax(), ratio));
+                face->setHalves(art::halfW(desloc + tile.first(), ratio),
+                                ivory ? QPointF(75, 105) : QPointF(75, 75),
+                                art::halfW(desloc + tile.second(), ratio),
+                                ivory ? QPointF(465, 105) : QPointF(465, 75));
+            }
+            face->setPos(m_mac[seat][slot]->pos());
+            m_revealed.push_back(face);
+        }
+    }
+}
+
+void MainWindow::JuntaPedras(int seat, int slot) {
+    if (slot < 1 || slot > 7) return;
+    const int steps = veloc();
+    const double step = 495.0 / steps;
+    if (seat == kHuman) {
+        for (int i = slot; i <= 6; ++i) {
+            TileItem* moving = m_human[i + 1];
+            const qreal left = moving->left();
+            for (int k = 0; k < steps; ++k) {
+                moving->moveBy(-step, 0);
+                processEvents();
+                pause(timing::kSlideStepMs);
+            }
+            ExibeJog(i);
+            moving->hide();
+            moving->setX(left);
+        }
+        return;
+    }
+    if (seat < 1 || seat > 3) return;
+    for (int i = slot + 1; i <= 7; ++i) {
+        PictureItem* moving = m_mac[seat][i];
+        const QPointF home = moving->pos();
+        for (int k = 0; k < steps; ++k) {
+            if (seat == 1) moving->moveBy(0, step);
+            if (seat == 2) moving->moveBy(-step, 0);
+            if (seat == 3) moving->moveBy(0, -step);
+            pause(timing::kSlideStepMs);
+            processEvents();
+        }
+        m_mac[seat][i - 1]->setVisible(moving->isVisible());
+        moving->hide();
+        moving->setPos(home);
+    }
+}
+
+void MainWindow::hopOut(int seat) {
+    m_hopping = nullptr;
+    if (seat < 1 || seat > 3) return;
+    for (int slot = 1; slot <= 7 && m_hopping == nullptr; ++slot) {
+        if (!m_game->state().Pedras[seat][slot].empty()) m_hopping = m_mac[seat][slot];
+    }
+    if (m_hopping == nullptr) return;
+    const int steps = veloc();
+    const int step = static_cast<int>(
+        std::floor(1.4 * (seat == 2 ? m_hopping->width() : m_hopping->height()) / steps));
+    for (int k = 1; k < steps; ++k) {
+        processEvents();
+        if (seat == 1) m_hopping->moveBy(0, step);
+        if (seat == 2) m_hopping->moveBy(-step, 0);
+        if (seat == 3) m_hopping->moveBy(0, -step);
+        processEvents();
+        pause(timing::kHopStepMs);
+        processEvents();
+    }
+    // The return uses the same step, so the image lands exactly on its slot.
+    m_hopping->setData(0, step);
+}
+
+void MainWindow::hopBack(int seat) {
+    if (m_hopping == nullptr) return;
+    const int steps = veloc();
+    const int step = m_hopping->data(0).toInt();
+    for (int k = 1; k < steps; ++k) {
+        processEvents();
+        if (seat == 1) m_hopping->moveBy(0, -step);
+        if (seat == 2) m_hopping->moveBy(step, 0);
+        if (seat == 3) m_hopping->moveBy(0, step);
+        processEvents();
+        pause(timing::kHopStepMs);
+        processEvents();
+    }
+    m_hopping = nullptr;
+}
+
+void MainWindow::setHopBlink(int seat, bool plainBack) {
+    if (m_hopping == nullptr) return;
+    const qreal ratio = dpr();
+    if (seat == 2) {
+        m_hopping->setPicture(plainBack ? art::plainBackH(pedrax(), ratio)
+                                        : art::topBack(pedrax(), ratio));
+    } else {
+        m_hopping->setPicture(plainBack ? art::plainBackW(pedrax(), ratio)
+                                        : art::sideBack(pedrax(), ratio));
+    }
+}
+
+// --- The table
+
+void MainWindow::setOpeningTile(const Tile& tile) {
+    const qreal ratio = dpr();
+    const int desloc = m_game->settings().DeslocPintas();
+    TileItem* opening = m_table[0];
+    if (tile.isDouble()) {
+        opening->setPicture(art::tableFaceH(pedrax(), ratio));
+        opening->setHalves(art::halfH(desloc + tile.first(), ratio), {75, 75},
+                           art::halfH(desloc + tile.second(), ratio), {75, 450});
+    } else {
+        opening->setPicture(art::tableFaceW(pedrax(), ratio));
+        opening->setHalves(art::halfW(desloc + tile.first(), ratio), {75, 75},
+                           art::halfW(desloc + tile.second(), ratio), {450, 75});
+    }
+}
+
+void MainWindow::placeTableTile(const TablePlacement& placement) {
+    if (placement.index < 1 || placement.index > 28) return;
+    delete m_table[placement.index];
+    const qreal ratio = dpr();
+    const int desloc = m_game->settings().DeslocPintas();
+    auto* tile = new TileItem;
+    m_scene->addItem(tile);
+    tile->setZValue(5);
+    const Tile& drawn = placement.drawn;
+    if (placement.vertical) {
+        tile->setPicture(art::tableFaceH(pedrax(), ratio));
+        tile->setHalves(art::halfH(desloc + drawn.first(), ratio), {65, 75},
+                        art::halfH(desloc + drawn.second(), ratio), {65, 450});
+    } else {
+        tile->setPicture(art::tableFaceW(pedrax(), ratio));
+        tile->setHalves(art::halfW(desloc + drawn.first(), ratio), {65, 75},
+                        art::halfW(desloc + drawn.second(), ratio), {440, 75});
+    }
+    tile->setPos(placement.left, placement.top);
+    tile->hide();
+    m_table[placement.index] = tile;
+}
+
+void MainWindow::prepareFlight(int seat, int slot) {
+    PictureItem* image = seat >= 1 ? handImage(seat, slot) : nullptr;
+    if (image == nullptr) return;
+    m_flying->setPicture(seat == 2 ? art::plainBackH(pedrax(), dpr())
+                                   : art::plainBackW(pedrax(), dpr()));
+    m_flying->setPos(image->pos());
+    m_flying->show();
+    image->hide();
+}
+
+void MainWindow::flyToTable(int seat, int slot, int left, int top) {
+    const int steps = veloc();
+    PictureItem* holder = seat == kHuman ? static_cast<PictureItem*>(m_mover) : m_flying;
+    const int stepX = floorDiv(holder->left() - left, steps);
+    const int stepY = floorDiv(holder->top() - top, steps);
+    for (int k = 1; k < steps; ++k) {
+        processEvents();
+        pause(timing::kTableFlightStepMs);
+        if (seat == kHuman) processEvents();
+        holder->moveBy(-stepX, -stepY);
+        processEvents();
+    }
+    holder->hide();
+    if (seat == kHuman) {
+        m_dragging = false;
+        if (slot >= 1 && slot <= 7) {
+            m_human[slot]->hide();
+            placeHumanSlot(slot);
+        }
+    } else {
+        processEvents();
+    }
+}
+
+void MainWindow::showTableTile(int index) {
+    if (index >= 0 && index <= 28 && m_table[index] != nullptr) m_table[index]->show();
+}
+
+void MainWindow::clearTable() {
+    for (int i = 1; i <= 28; ++i) {
+        delete m_table[i];
+        m_table[i] = nullptr;
+    }
+    for (TileItem* tile : m_revealed) delete tile;
+    m_revealed.clear();
+    m_table[0]->hide();
+}
+
+// --- The human's move
+
+void MainWindow::slideDraggedTileBack(int left, int top) {
+    const int steps = veloc();
+    const int stepX = floorDiv(m_mover->left() - left, steps);
+    const int stepY = floorDiv(m_mover->top() - top, steps);
+    for (int k = 0; k < steps; ++k) {
+        processEvents();
+        m_mover->moveBy(-stepX, -stepY);
+        processEvents();
+        pause(timing::kSlideStepMs);
+        processEvents();
+    }
+}
+
+void MainWindow::hideDraggedTile() {
+    m_mover->hide();
+    m_mover->setZValue(30);
+    m_dragging = false;
+}
+
+void MainWindow::setPassCommandVisible(bool visible) {
+    m_pass->setVisible(visible);
+    m_passShadow->setVisible(visible);
+}
+
+// --- Messages, names and scores
+
+void MainWindow::mensagem(std::string_view text, int ms) {
+    const QString shown = displayText(text);
+    m_message->setText(shown);
+    m_messageShadow->setText(shown);
+    m_message->show();
+    m_messageShadow->show();
+    // With 0 the timer is left alone: a running one still hides the line.
+    if (ms > 0) {
+        m_timerMsg.setInterval(ms);
+        m_timerMsg.start();
+    }
+}
+
+void MainWindow::hideMessage() {
+    m_message->hide();
+    m_messageShadow->hide();
+    m_message->setText({});
+    m_messageShadow->setText({});
+    m_timerMsg.stop();
+}
+
+void MainWindow::startBlink() {
+    m_timerPisca.start();
+}
+
+void MainWindow::showName(int seat, std::string_view name) {
+    if (seat < 0 || seat > 3) return;
+    m_names[seat]->setText(displayText(name));
+    m_scores[seat]->show();
+}
+
+void MainWindow::showScores(const std::array<int, 4>& placar) {
+    for (int seat = 0; seat < 4; ++seat) {
+        m_scores[seat]->setText(QString::number(placar[seat]) + QStringLiteral(" pts"));
+        m_scores[seat]->show();
+    }
+}
+
+// --- Modal windows
+
+void MainWindow::messageBox(std::string_view text) {
+    checkClosing();
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Lajota"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    connect(this, &MainWindow::closingStarted, &box, [&box] { box.done(0); });
+    box.exec();
+    checkClosing();
+}
+
+NewGameAnswer MainWindow::newGameWindow(bool cancelQuits) {
+    checkClosing();
+    NewGameWindow window(m_game->settings(), m_store, cancelQuits, this);
+    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    window.exec();
+    checkClosing();
+    if (window.outcome() == NewGameWindow::Outcome::Quit) {
+        endProgram();
+        throw ProgramClosing{};
+    }
+    return window.outcome() == NewGameWindow::Outcome::Play ? NewGameAnswer::Play
+                                                            : NewGameAnswer::Cancel;
+}
+
+void MainWindow::endOfMatchWindow(const MatchResult& result) {
+    checkClosing();
+    EndOfMatchWindow window(result, this);
+    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    window.exec();
+    checkClosing();
+}
+
+// --- Sound and time
+
+void MainWindow::playSound(Sound sound) {
+    if (!m_game->settings().TocarSom) return;
+    if (m_sound == nullptr) m_sound = new SoundPlayer(this);
+    m_sound->play(sound);
+}
+
+void MainWindow::pause(int ms) {
+    checkClosing();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
+    loop.exec();
+    checkClosing();
+}
+
+void MainWindow::processEvents() {
+    checkClosing();
+    QCoreApplication::processEvents();
+    checkClosing();
+}
+
+void MainWindow::repaint() {
+    m_view->viewport()->repaint();
+}
+
+}  // namespace lajota

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/game.h"
+#include "engine/random_source.h"
+
+class QGraphicsScene;
+
+namespace lajota {
+
+class LoggingBoard;
+class PictureItem;
+class SettingsStore;
+class SoundPlayer;
+class TableView;
+class TextItem;
+class TileItem;
+
+// Form1: the 800 x 600 borderless main window. It owns the game engine and
+// carries out the engine's board operations on a twip scene: pictures,
+// animations with their steps and pauses, the message line, sounds and the
+// modal windows; it turns the mouse into the engine's entry points.
+//
+// Pauses and modal windows run nested event loops. When the program is closing
+// every one of them ends at once and the board operation throws ProgramClosing,
+// which unwinds the engine back to the window's event handler that called it.
+class MainWindow : public QWidget, public Board {
+    Q_OBJECT
+public:
+    struct Options {
+        std::optional<std::uint32_t> seed;
+        QString logFile;  // empty: no event log
+    };
+
+    MainWindow(SettingsStore& store, const Options& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Game& game() { return *m_game; }
+    const Game& game() const { return *m_game; }
+    TableView* view() const { return m_view; }
+    bool programClosing() const { return m_closing; }
+
+    // What the window shows, for tests.
+    const TileItem* humanTile(int slot) const;
+    const TileItem* floatingTile() const { return m_mover; }
+    const PictureItem* pileTile(int p) const;
+    const TileItem* tableTile(int index) const;
+    int tableTilesShown() const;
+    QString messageText() const;
+    bool messageVisible() const;
+    QString nameText(int seat) const;
+    QString scoreText(int seat) const;
+    bool passCommandVisible() const;
+    QString dealCaption() const;
+    bool dealCaptionVisible() const;
+    const SoundPlayer* soundPlayer() const { return m_sound; }
+    // The hot areas of the commands, in twips.
+    static QRectF newGameCommandArea();
+    static QRectF passCommandArea();
+    static QRectF closeButtonArea();
+
+    // --- Board
+    void createPileTile(int p) override;
+    void showPileTile(int p) override;
+    void setPileEnabled(bool enabled) override;
+    void flyPileTileToHand(int p, int seat, int slot) override;
+    void removePile() override;
+    void setDealCaption(std::string_view text, bool visible) override;
+    void setNewGameCommandEnabled(bool enabled) override;
+    void hideHands() override;
+    void ExibeJog(int slot) override;
+    void showComputerTile(int seat, int slot) override;
+    void setHumanEnabled(bool enabled) override;
+    void MostraPedrasMac() override;
+    void JuntaPedras(int seat, int slot) override;
+    void hopOut(int seat) override;
+    void hopBack(int seat) override;
+    void setHopBlink(int seat, bool plainBack) override;
+    void setOpeningTile(const Tile& tile) override;
+    void placeTableTile(const TablePlacement& placement) override;
+    void prepareFlight(int seat, int slot) override;
+    void flyToTable(int seat, int slot, int left, int top) override;
+    void showTableTile(int index) override;
+    void clearTable() override;
+    void slideDraggedTileBack(int left, int top) override;
+    void hideDraggedTile() override;
+    void setPassCommandVisible(bool visible) override;
+    void mensagem(std::string_view text, int ms) override;
+    void hideMessage() override;
+    void startBlink() override;
+    void showName(int seat, std::string_view name) override;
+    void showScores(const std::array<int, 4>& placar) override;
+    void messageBox(std::string_view text) override;
+    NewGameAnswer newGameWindow(bool cancelQuits) override;
+    void endOfMatchWindow(const MatchResult& result) override;
+    void playSound(Sound sound) override;
+    void pause(int ms) override;
+    void processEvents() override;
+    void repaint() override;
+
+signals:
+    // The program is closing: every nested loop and modal window ends.
+    void closingStarted();
+    // The program has ended; main() leaves its event loop.
+    void programEnded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Hot {
+        None,
+        CaptionBar,
+        Minimise,
+        DisplaySwitch,
+        Close,
+        NewGame,
+        Options,
+        Help,
+        Pass,
+        Pile,
+        Hand,
+        Mover
+    };
+    struct Hit {
+        Hot hot = Hot::None;
+        int index = 0;  // pile position or hand slot
+        bool operator==(const Hit&) const = default;
+    };
+
+    void buildScene();
+    void firstActivation();
+    // Runs an engine entry point from a window event; a closing program ends here.
+    void callEngine(const std::function<void()>& call);
+    void endProgram();
+    void checkClosing() const;
+    qreal dpr() const;
+    int veloc() const;
+    int pedrax() const;
+    PictureItem* handImage(int seat, int slot) const;
+    void placeHumanSlot(int slot);
+
+    // The mouse (hand_input.cpp).
+    Hit hitTest(QPointF at) const;
+    void onPress(QPointF at, Qt::MouseButton button);
+    void onMove(QPointF at, Qt::MouseButtons buttons);
+    void onRelease(QPointF at, Qt::MouseButton button);
+    void hover(int slot);
+    void startDrag(QPointF grab);
+    void dragTo(QPointF at);
+    void rearrange();
+    void clickCommand(Hot hot);
+    void openHelp();
+    void updateCursor(const Hit& hit);
+
+    SettingsStore& m_store;
+    std::unique_ptr<RandomSource> m_random;
+    std::ofstream m_logStream;
+    std::unique_ptr<LoggingBoard> m_logging;
+    std::unique_ptr<Game> m_game;
+
+    QGraphicsScene* m_scene;  // child of this window
+    TableView* m_view;
+    SoundPlayer* m_sound = nullptr;  // created with the first sound
+    QTimer m_timerMsg;
+    QTimer m_timerPisca;
+    int m_blinkCount = 0;
+
+    // Scene items, owned by the scene.
+    PictureItem* m_background = nullptr;
+    std::array<TextItem*, 3> m_menu{};
+    TextItem* m_message = nullptr;
+    TextItem* m_messageShadow = nullptr;
+    TextItem* m_dealCaption = nullptr;
+    TextItem* m_dealCaptionShadow = nullptr;
+    TextItem* m_pass = nullptr;
+    TextItem* m_passShadow = nullptr;
+    std::array<TextItem*, 4> m_names{};
+    std::array<TextItem*, 4> m_scores{};
+    std::array<TileItem*, 8> m_human{};
+    std::array<std::array<PictureItem*, 8>, 4> m_mac{};
+    std::array<PictureItem*, 29> m_pile{};
+    std::array<TileItem*, 29> m_table{};
+    std::vector<TileItem*> m_revealed;
+    PictureItem* m_flying = nullptr;  // PicMove
+    TileItem* m_mover = nullptr;      // PicMover
+    PictureItem* m_hopping = nullptr;
+
+    bool m_activated = false;
+    bool m_closing = false;
+    bool m_pileEnabled = false;
+    bool m_humanEnabled = false;
+    bool m_newGameEnabled = false;
+    int m_pileFlying = 0;
+
+    // The drag (PedraSelecionada, Arrastando, JMoveu, PegaX/PegaY, Origleft).
+    int m_selected = 0;
+    bool m_dragging = false;
+    bool m_moved = false;
+    QPointF m_grab;
+    int m_origLeft = 0;
+    Hit m_pressed;
+    bool m_captionArmed = false;
+};
+
+}  // namespace lajota

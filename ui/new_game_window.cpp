@@ -1,0 +1,200 @@
+#include "ui/new_game_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QWindow>
+
+#include "settings/settings_store.h"
+#include "ui/art/pictures.h"
+#include "ui/command_label.h"
+#include "ui/items.h"
+#include "ui/text_forms.h"
+
+namespace lajota {
+
+namespace {
+
+constexpr int kWidthTwips = 7185;
+constexpr int kHeightTwips = 4470;
+constexpr int kTitleStripWidth = 7125;
+constexpr int kTitleStripHeight = 795;
+constexpr int kTopOffsetTwips = 280;  // below the main window's centre
+
+const QColor kLightGrey(224, 224, 224);
+
+void paintLightGrey(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kLightGrey);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_settings(settings),
+      m_store(store),
+      m_cancelQuits(cancelQuits) {
+    setWindowTitle(QStringLiteral("Lajota - Novo jogo"));
+    setModal(true);
+    setFixedSize(kWidthTwips / 15, kHeightTwips / 15);
+    m_background = art::newGameBackground(devicePixelRatioF());
+
+    const QFont labelFont = windowFont(QStringLiteral("Arial"), 8.25, false);
+    const QFont boldFont = windowFont(QStringLiteral("Arial"), 8.25, true);
+    const QFont commandFont = windowFont(QStringLiteral("Arial"), 9, true);
+
+    auto label = [&](const QString& text, QRect rect, const QFont& font) {
+        QLabel* made = makeLabel(text, rect, this);
+        made->setFont(font);
+        paintLightGrey(made);
+        return made;
+    };
+    label(QStringLiteral("Seu nome:"), {435, 975, 1050, 210},
+          windowFont(QStringLiteral("Verdana"), 9, true));
+    m_name = new QLineEdit(this);
+    m_name->setGeometry(1620 / 15, 945 / 15, 4815 / 15, 315 / 15);
+    m_name->setMaxLength(12);
+    m_name->installEventFilter(this);
+
+    label(QStringLiteral("Tipo de jogo:"), {405, 1455, 1365, 195}, labelFont);
+    m_gameType = label(QString(), {1755, 1455, 3270, 195}, boldFont);
+    label(QStringLiteral("Sentido do jogo:"), {405, 1695, 1335, 195}, labelFont);
+    m_direction = label(QString(), {1755, 1695, 3255, 195}, boldFont);
+    m_scoring = label(QString(), {405, 2130, 6300, 435}, labelFont);
+    m_scoring->setWordWrap(true);
+    m_limit = label(QString(), {405, 2610, 6255, 195}, labelFont);
+    m_start = label(QString(), {405, 2895, 6195, 435}, labelFont);
+    m_start->setWordWrap(true);
+    m_closing = label(QString(), {405, 3420, 4530, 195}, labelFont);
+
+    auto command = [&](const QString& text, QRect rect) {
+        auto* made = new CommandLabel(text, rect, this);
+        made->setFont(commandFont);
+        made->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        made->setCursor(art::handCursor());
+        paintLightGrey(made);
+        return made;
+    };
+    m_modify = command(QStringLiteral("Modificar regras"), {195, 4035, 2565, 255});
+    m_third = command(cancelQuits ? QStringLiteral("Sair") : QStringLiteral("&Cancelar"),
+                      {3495, 4035, 1665, 255});
+    // The ampersand marks the mnemonic, shown underlined as in the caption's design.
+    if (!cancelQuits) m_third->setBuddy(m_name);
+    m_play = command(QStringLiteral("Jogar"), {5295, 4035, 1665, 255});
+    connect(m_modify, &CommandLabel::clicked, this, &NewGameWindow::modifyRules);
+    connect(m_third, &CommandLabel::clicked, this, &NewGameWindow::third);
+    connect(m_play, &CommandLabel::clicked, this, &NewGameWindow::play);
+
+    if (parent != nullptr) {
+        const QRect main = parent->geometry();
+        move(main.x() + main.width() / 2 - width() / 2,
+             main.y() + main.height() / 2 - height() / 2 + kTopOffsetTwips / 15);
+    }
+
+    m_store.GetConfig(m_settings);
+    ExibirRegras();
+}
+
+void NewGameWindow::ExibirRegras() {
+    m_name->setText(QString::fromStdString(m_store.readStoredName()));
+    m_gameType->setText(gameTypeText(m_settings.TipoJogo));
+    m_direction->setText(directionText(m_settings.SentidoHorario));
+    if (m_settings.TipoRegra != 2) m_settings.TipoRegra = 1;
+    m_scoring->setText(scoringRuleText(m_settings.TipoRegra));
+    m_limit->setText(limitText(m_settings.PontosLimit));
+    const QString start = startRuleText(m_settings.TipoInicio);
+    if (!start.isEmpty()) m_start->setText(start);
+    m_closing->setText(closingRuleText(m_settings.FecharSoNoNatural));
+}
+
+QString NewGameWindow::summaryText() const {
+    return QStringList{m_gameType->text(), m_direction->text(), m_scoring->text(),
+                       m_limit->text(),    m_start->text(),     m_closing->text()}
+        .join(QLatin1Char('\n'));
+}
+
+void NewGameWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+void NewGameWindow::play() {
+    const QString typed = m_name->text();
+    m_settings.names[0] = typed.isEmpty() ? std::string("Jogador") : typed.toStdString();
+    m_store.saveNewGame(m_settings);
+    m_store.readComputerNames(m_settings);
+    m_outcome = Outcome::Play;
+    accept();
+}
+
+void NewGameWindow::third() {
+    m_outcome = m_cancelQuits ? Outcome::Quit : Outcome::Cancel;
+    reject();
+}
+
+void NewGameWindow::modifyRules() {
+    if (m_modifyRules) m_modifyRules();
+    ExibirRegras();
+}
+
+void NewGameWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            play();
+            return;
+        case Qt::Key_Escape:
+            third();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+bool NewGameWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter and Escape belong to the window even while the name box has the focus.
+    if (watched == m_name && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            key->key() == Qt::Key_Escape) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewGameWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_background);
+    painter.setPen(kLightGrey);
+    painter.drawLine(405 / 15, 1380 / 15, 6600 / 15, 1380 / 15);
+    painter.drawLine(405 / 15, 2010 / 15, 6600 / 15, 2010 / 15);
+}
+
+void NewGameWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    m_dragArmed = event->button() == Qt::LeftButton && at.x() < kTitleStripWidth / 15 &&
+                  at.y() < kTitleStripHeight / 15;
+    QDialog::mousePressEvent(event);
+}
+
+void NewGameWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragArmed && (event->buttons() & Qt::LeftButton) && windowHandle() != nullptr) {
+        m_dragArmed = false;
+        windowHandle()->startSystemMove();
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void NewGameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragArmed = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+}  // namespace lajota

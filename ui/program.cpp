@@ -1,0 +1,91 @@
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdlib>
+#include <optional>
+
+#include "settings/settings_store.h"
+#include "ui/main_window.h"
+
+namespace lajota {
+
+namespace {
+
+constexpr int kMinimumScreenHeight = 600;
+
+SettingsLocations locationsUnder(const QString& dir) {
+    const QDir folder(dir);
+    return SettingsLocations::iniFiles(folder.filePath(QStringLiteral("machine.ini")),
+                                       folder.filePath(QStringLiteral("user.ini")),
+                                       folder.filePath(QStringLiteral("application.ini")));
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lajota"));
+    QApplication::setOrganizationName(QStringLiteral("Quelvo"));
+    QApplication::setApplicationVersion(QStringLiteral(LAJOTA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lajota: dominó de mesa brasileiro"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Deal reproducibly from seed <N>."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption logOption(
+        QStringLiteral("log"),
+        QStringLiteral("Write the game's events to <file>, one JSON a line."),
+        QStringLiteral("file"));
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings-dir"),
+        QStringLiteral("Keep all settings in INI files under <dir> instead of the usual places."),
+        QStringLiteral("dir"));
+    parser.addOptions({seedOption, logOption, settingsOption});
+    parser.process(app);
+
+    MainWindow::Options options;
+    if (parser.isSet(seedOption)) {
+        bool ok = false;
+        const qulonglong seed = parser.value(seedOption).toULongLong(&ok);
+        if (!ok || seed > 0xffffffffULL) {
+            qCritical("lajota: --seed needs a whole number from 0 to 4294967295");
+            return EXIT_FAILURE;
+        }
+        options.seed = static_cast<std::uint32_t>(seed);
+    }
+    options.logFile = parser.value(logOption);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->geometry().height() < kMinimumScreenHeight) {
+        QMessageBox box;
+        box.setWindowTitle(QStringLiteral("Lajota"));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QStringLiteral("É necessário resolução minima de 800 x 600"));
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return EXIT_FAILURE;
+    }
+
+    SettingsStore store(parser.isSet(settingsOption) ? locationsUnder(parser.value(settingsOption))
+                                                     : SettingsLocations::defaults());
+    MainWindow window(store, options);
+    QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    if (started) started(window);
+    return app.exec();
+}
+
+}  // namespace lajota

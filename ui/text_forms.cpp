@@ -1,0 +1,58 @@
+#include "ui/text_forms.h"
+
+namespace lajota {
+
+QString displayText(std::string_view text) {
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QString gameTypeText(int tipoJogo) {
+    return tipoJogo == 2 ? QStringLiteral("Duplas") : QStringLiteral("Individual");
+}
+
+QString directionText(bool sentidoHorario) {
+    return sentidoHorario ? QStringLiteral("Sentido horário")
+                          : QStringLiteral("Sentido Anti-horário");
+}
+
+QString scoringRuleText(int tipoRegra) {
+    if (tipoRegra == 2) {
+        return QStringLiteral(
+            "Cada pinta nas peças que restaram dos adversários valerá um ponto para a dupla ou "
+            "jogador que bateu");
+    }
+    return QStringLiteral(
+        "Batida simples vale 1 ponto, batida dupla ou carroção vale 2 pontos, batida dupla 'e' "
+        "carroção vale 4 pontos.");
+}
+
+QString limitText(int pontosLimit) {
+    return QStringLiteral("Ganha o jogo quem primeiro fizer ") + QString::number(pontosLimit) +
+           QStringLiteral(" pontos");
+}
+
+QString startRuleText(int tipoInicio) {
+    switch (tipoInicio) {
+        case 1:
+            return QStringLiteral(
+                "Na primeira rodada iniciará quem possuir o 6:6, depois iniciará quem for o "
+                "vencedor da rodada anterior");
+        case 2:
+            return QStringLiteral("Sempre iniciará quem possuir o 6:6");
+        case 3:
+            return QStringLiteral(
+                "Na primeira rodada iniciará quem possuir o 6:6, depois será feito um rodízio");
+        default:
+            return {};
+    }
+}
+
+QString closingRuleText(bool fecharSoNoNatural) {
+    return fecharSoNoNatural ? QStringLiteral("Permitir fechar o jogo somente no natural")
+                             : QStringLiteral("Permitir fechar o jogo");
+}
+
+}  // namespace lajota
