@@ -346,7 +346,7 @@ void paintPips(QPainter& p, const QRectF& half, int value, Style style, bool sta
     }};
     const qreal fx[3] = {0.25, 0.5, 0.75};
     const qreal fyStanding[3] = {0.23, 0.5, 0.77};
-    const qreal radius = std::min(half.width(), half.height()) * 0.118;
+    const qreal radius = std::min(half.width(), half.height()) * 0.128;
     const QColor colour = pipColour(style, value);
     p.save();
     for (Cell cell : layouts[static_cast<size_t>(value)]) {
@@ -471,7 +471,7 @@ QImage leatherImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
 
 void paintVignette(QPainter& p, const QRectF& r, int strength) {
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.translate(r.center());
     p.scale(r.width() / 2.0, r.height() / 2.0);
     QRadialGradient g(QPointF(0, 0), 1.45);

@@ -293,10 +293,17 @@ void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, quint
     const qreal dpr = p.device()->devicePixelRatioF();
     const QColor dark(70, 34, 14);
     const QColor light(150, 86, 40);
+    // Only the strips under the four sides need a texture.
     const int ow = static_cast<int>(std::ceil(outer.width()));
     const int oh = static_cast<int>(std::ceil(outer.height()));
-    const QImage alongX = detail::woodImage(ow, oh, dpr, true, dark, light, seed);
-    const QImage alongY = detail::woodImage(ow, oh, dpr, false, dark, light, seed + 7);
+    const int tt = static_cast<int>(std::ceil(inner.top() - outer.top())) + 1;
+    const int tb = static_cast<int>(std::ceil(outer.bottom() - inner.bottom())) + 1;
+    const int tl = static_cast<int>(std::ceil(inner.left() - outer.left())) + 1;
+    const int tr = static_cast<int>(std::ceil(outer.right() - inner.right())) + 1;
+    const QImage topWood = detail::woodImage(ow, tt, dpr, true, dark, light, seed);
+    const QImage bottomWood = detail::woodImage(ow, tb, dpr, true, dark, light, seed + 3);
+    const QImage leftWood = detail::woodImage(tl, oh, dpr, false, dark, light, seed + 5);
+    const QImage rightWood = detail::woodImage(tr, oh, dpr, false, dark, light, seed + 7);
     const QPolygonF top({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()});
     const QPolygonF bottom(
         {outer.bottomLeft(), outer.bottomRight(), inner.bottomRight(), inner.bottomLeft()});
@@ -307,15 +314,18 @@ void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, quint
     const struct {
         const QPolygonF* poly;
         const QImage* img;
+        QPointF at;
         int shade;  // light falls from the top left
-    } sides[] = {
-        {&top, &alongX, 18}, {&left, &alongY, 8}, {&right, &alongY, -22}, {&bottom, &alongX, -32}};
+    } sides[] = {{&top, &topWood, outer.topLeft(), 18},
+                 {&left, &leftWood, outer.topLeft(), 8},
+                 {&right, &rightWood, QPointF(outer.right() - tr, outer.top()), -22},
+                 {&bottom, &bottomWood, QPointF(outer.left(), outer.bottom() - tb), -32}};
     for (const auto& side : sides) {
         QPainterPath path;
         path.addPolygon(*side.poly);
         path.closeSubpath();
         p.setClipPath(path);
-        p.drawImage(outer.topLeft(), *side.img);
+        p.drawImage(side.at, *side.img);
         p.setPen(Qt::NoPen);
         p.setBrush(side.shade > 0 ? QColor(255, 230, 190, side.shade)
                                   : QColor(0, 0, 0, -side.shade));
@@ -395,24 +405,18 @@ void paintWindowButton(QPainter& p, const QRectF& r, Glyph glyph) {
             path.lineTo(c.x() + 5, c.y() + 4.5);
             break;
         case Glyph::Switch: {
-            // A screen with arrows pointing out of its corners.
-            const QRectF screen(c.x() - 5.5, c.y() - 4.5, 11, 8);
-            path.addRect(screen);
-            path.moveTo(c.x() - 3, c.y() + 6.5);
-            path.lineTo(c.x() + 3, c.y() + 6.5);
-            stroke(path);
-            QPainterPath arrows;
-            arrows.moveTo(c.x() - 2.5, c.y() - 1.8);
-            arrows.lineTo(c.x() + 2.5, c.y() + 0.8);
-            p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(arrows);
-            p.setPen(Qt::NoPen);
-            p.setBrush(ink);
-            p.drawPolygon(
-                QPolygonF({QPointF(c.x() + 3.4, c.y() + 1.3), QPointF(c.x() + 0.6, c.y() + 1.1),
-                           QPointF(c.x() + 2.2, c.y() - 1.0)}));
-            p.restore();
-            return;
+            // Four corners pointing outwards: fill the screen.
+            const qreal e = 5.5;
+            const qreal k = 3.2;
+            for (int sx : {-1, 1}) {
+                for (int sy : {-1, 1}) {
+                    const QPointF corner(c.x() + sx * e, c.y() + sy * e);
+                    path.moveTo(corner.x() - sx * k, corner.y());
+                    path.lineTo(corner);
+                    path.lineTo(corner.x(), corner.y() - sy * k);
+                }
+            }
+            break;
         }
         case Glyph::Close:
             path.moveTo(c.x() - 4.5, c.y() - 4.5);
@@ -581,7 +585,19 @@ void paintTrophy(QPainter& p, QPointF top, qreal s) {
     QPainterPath inner;
     inner.addEllipse(QRectF(-35, 9, 13, 18));
     inner.addEllipse(QRectF(22, 9, 13, 18));
-    detail::paintShadow(p, QRectF(-30, 0, 60, 100), 10, QPointF(3, 4), 4, 0.5);
+    {
+        // Contact shadow under the plinth.
+        p.save();
+        p.translate(4, 100);
+        p.scale(1, 0.22);
+        QRadialGradient shade(QPointF(0, 0), 40);
+        shade.setColorAt(0.0, QColor(0, 0, 0, 170));
+        shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawEllipse(QPointF(0, 0), 40, 40);
+        p.restore();
+    }
     p.setPen(outline);
     p.setBrush(gold);
     p.drawPath(handles.subtracted(inner));
