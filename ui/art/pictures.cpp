@@ -114,7 +114,7 @@ TileShape tableFaceHShape(Style s) {
     return {29, 56, {0.4, 0.4, 28.2, 55.2}, true, s == Style::Ivory ? 27.5 : 26.0, false};
 }
 TileShape floatingShape(Style s) {
-    return {27, 54, {0.4, 0.4, 26.2, 53.2}, true, s == Style::Ivory ? 31.3 : 27.8, false};
+    return {27, 54, {0.4, 0.4, 26.2, 53.2}, true, s == Style::Ivory ? 27.5 : 27.8, false};
 }
 
 QPixmap makeHandFace(int v, qreal dpr) {
