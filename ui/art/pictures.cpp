@@ -699,7 +699,7 @@ QPixmap drawCursor(qreal dpr) {
     QPainter p(&pm);
     detail::prepare(p);
     // A pointing hand, its fingertip at the top-left corner.
-    p.translate(1.2, 0.8);
+    p.translate(2.3, 0.8);
     p.rotate(-20);
     QPainterPath hand;
     hand.addRoundedRect(QRectF(-2.6, 0, 5.2, 17), 2.6, 2.6);   // index finger
