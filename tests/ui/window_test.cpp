@@ -1,0 +1,457 @@
+// The window driven by the mouse as a player drives it: picking, dragging,
+// turning over, rearranging, passing, and closing at awkward moments.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "engine/layout.h"
+#include "settings/settings_store.h"
+#include "ui/art/pictures.h"
+#include "ui/command_label.h"
+#include "ui/items.h"
+#include "ui/main_window.h"
+#include "ui/new_game_window.h"
+#include "ui/program.h"
+#include "ui/table_view.h"
+#include "ui/text_forms.h"
+
+using namespace lajota;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+constexpr char kChildFlag[] = "--child";
+
+SettingsLocations locationsIn(const QString& dir) {
+    return SettingsLocations::iniFiles(dir + "/machine.ini", dir + "/user.ini",
+                                       dir + "/application.ini");
+}
+
+// Fast animations and no sound, in the folder's own settings files.
+void writeFastSettings(const QString& dir) {
+    SettingsStore store(locationsIn(dir));
+    store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
+    store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
+}
+
+// Runs `act` on the first modal window of type W that becomes active.
+template <typename W>
+void whenModal(QObject* context, std::function<void(W*)> act) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(window);
+        }
+    });
+    timer->start();
+}
+
+// Closes every message box that opens, keeping its text.
+void answerMessageBoxes(QObject* context, QStringList* texts) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [texts] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (texts != nullptr) texts->append(box->text());
+            box->accept();
+        }
+    });
+    timer->start();
+}
+
+void playNewGame(QObject* context, const QString& name) {
+    whenModal<NewGameWindow>(context, [name](NewGameWindow* window) {
+        window->nameBox()->setText(name);
+        QTest::mouseClick(window->playCommand(), Qt::LeftButton);
+    });
+}
+
+QPoint at(MainWindow& window, QPointF twips) {
+    return window.view()->mapFromScene(twips);
+}
+
+void press(MainWindow& window, QPointF twips, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(window.view()->viewport(), button, {}, at(window, twips));
+}
+
+void release(MainWindow& window, QPointF twips, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(window.view()->viewport(), button, {}, at(window, twips));
+}
+
+void moveTo(MainWindow& window, QPointF twips, Qt::MouseButtons buttons = Qt::NoButton) {
+    QWidget* viewport = window.view()->viewport();
+    const QPointF local(at(window, twips));
+    QMouseEvent event(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+QPointF slotCentre(int slot) {
+    return {layout::humanSlotLeft(slot) + 285.0, layout::kHumanHandTop + 480.0};
+}
+
+// Hovers over a hand slot and presses on the floating copy that covers it.
+// Returns the point that was pressed.
+QPointF grabSlot(MainWindow& window, int slot, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF point = slotCentre(slot);
+    moveTo(window, point + QPointF(15, 0));
+    moveTo(window, point);
+    press(window, point, button);
+    return point;
+}
+
+// Drags the tile of `slot` so that the floating tile's top-left lands near `topLeft`.
+void dragSlotTo(MainWindow& window, int slot, QPointF topLeft) {
+    const QPointF grabbed = grabSlot(window, slot);
+    // The floating tile keeps the grab offset (less the ivory shift) under the pointer.
+    const QPointF offset =
+        grabbed - QPointF(layout::humanSlotLeft(slot), layout::kHumanHandTop) - QPointF(45, 45);
+    const QPointF target = topLeft + offset;
+    moveTo(window, target, Qt::LeftButton);
+    release(window, target);
+}
+
+int handCount(const MainWindow& window) {
+    int count = 0;
+    for (int slot = 1; slot <= 7; ++slot) {
+        count += window.game().state().Pedras[kHuman][slot].empty() ? 0 : 1;
+    }
+    return count;
+}
+
+// The first slot holding a tile that fits an open end (0 when none).
+int fittingSlot(const MainWindow& window) {
+    const auto& s = window.game().state();
+    const bool opening = s.NaMesa == 0;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const Tile& tile = s.Pedras[kHuman][slot];
+        if (tile.empty()) continue;
+        if (opening) {
+            if (!s.PrimeiraMao || tile == Tile('6', '6')) return slot;
+            continue;
+        }
+        if (tile.fits(s.RequerA) || tile.fits(s.RequerB)) return slot;
+    }
+    return 0;
+}
+
+bool waitingForHuman(const MainWindow& window) {
+    const Phase phase = window.game().phase();
+    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+}
+
+// Clicks free pile tiles until the human holds his seven.
+void pickSeven(MainWindow& window) {
+    for (int p = 1; p <= 28 && window.game().phase() == Phase::HumanPicking; ++p) {
+        if (!window.game().pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
+        const QPointF centre(layout::pileLeft(p) + 260, layout::pileTop(p) + 450);
+        QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {}, at(window, centre));
+    }
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        writeFastSettings(m_dir->path());
+        m_store = std::make_unique<SettingsStore>(locationsIn(m_dir->path()));
+        m_boxes.clear();
+    }
+
+    void cleanup() {
+        m_window.reset();
+        m_store.reset();
+        m_dir.reset();
+    }
+
+    void engineTextsShowWithLineBreaks_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cr") << "Lirena bateu.\r\rVai ganhar 1 pts"
+                            << "Lirena bateu.\n\nVai ganhar 1 pts";
+        QTest::newRow("crlf") << "x pegou 5 buchas\r\n\r\nSerá feita"
+                              << "x pegou 5 buchas\n\nSerá feita";
+        QTest::newRow("mixed") << "a\r\nb\rc\nd"
+                               << "a\nb\nc\nd";
+        QTest::newRow("accents") << "Opções | Você"
+                                 << "Opções | Você";
+    }
+    void engineTextsShowWithLineBreaks() {
+        QFETCH(QString, engine);
+        QFETCH(QString, shown);
+        const QByteArray utf8 = engine.toUtf8();
+        QCOMPARE(displayText(std::string_view(utf8.constData(), utf8.size())), shown);
+    }
+
+    // A seeded deal picked by mouse: rapid clicks during a pick's flight take no
+    // second tile, the name with markup shows as typed, and the deal captions count.
+    void pickingIgnoresClicksDuringAFlight() {
+        startWindow(3, QStringLiteral("<b>x</b>"));
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QCOMPARE(window().nameText(0), QStringLiteral("<b>x</b>"));
+        QCOMPARE(window().game().state().NomesJogadores[0], std::string("<b>x</b>"));
+        QVERIFY(window().dealCaptionVisible());
+        QCOMPARE(window().dealCaption(), QStringLiteral("Escolha as suas peças"));
+
+        // While the first tile flies, keep clicking another pile tile.
+        int clicksDuringFlight = 0;
+        QTimer clicker;
+        clicker.setInterval(1);
+        connect(&clicker, &QTimer::timeout, this, [&] {
+            if (!window().game().busy()) return;
+            ++clicksDuringFlight;
+            const QPointF pile2(layout::pileLeft(2) + 260, layout::pileTop(2) + 450);
+            QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {}, at(window(), pile2));
+            QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {},
+                              at(window(), slotCentre(1)));
+        });
+        clicker.start();
+        QTest::mouseClick(
+            window().view()->viewport(), Qt::LeftButton, {},
+            at(window(), QPointF(layout::pileLeft(1) + 260, layout::pileTop(1) + 450)));
+        clicker.stop();
+        QVERIFY(clicksDuringFlight > 0);
+        QCOMPARE(window().game().state().NP, 1);
+        QVERIFY(window().game().pileTileAvailable(2));
+        QVERIFY(window().pileTile(2)->isVisible());
+        QVERIFY(!window().pileTile(1)->isVisible());
+        QVERIFY(window().game().state().Pedras[kHuman][2].empty());
+        QVERIFY(window().humanTile(1)->isVisible());
+        QCOMPARE(window().dealCaption(), QStringLiteral("Escolha a sua 2ª peça"));
+
+        pickSeven(window());
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        QCOMPARE(window().game().phase(), Phase::HumanToPlay);
+        QVERIFY(!window().dealCaptionVisible());
+        QVERIFY(window().soundPlayer() == nullptr);  // sound off: no backend loaded
+    }
+
+    // Turning over, rearranging, a drop below the table and a drop on the table.
+    void handMovesAndDrops() {
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QCOMPARE(window().nameText(0), QStringLiteral("Jogador"));
+        pickSeven(window());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window().game().phase() == Phase::HumanToPlay && !window().game().busy(), kWaitMs);
+        const auto& hand = window().game().state().Pedras[kHuman];
+
+        // Right button on the floating copy turns the tile over in its slot.
+        int doubleFree = 1;
+        while (hand[doubleFree].isDouble()) ++doubleFree;
+        const Tile before = hand[doubleFree];
+        grabSlot(window(), doubleFree, Qt::RightButton);
+        release(window(), slotCentre(doubleFree), Qt::RightButton);
+        QCOMPARE(hand[doubleFree], before.reversed());
+        QVERIFY(!window().floatingTile()->isVisible());
+        const int desloc = window().game().settings().DeslocPintas();
+        const qreal ratio = window().devicePixelRatioF();
+        QCOMPARE(window().humanTile(doubleFree)->firstHalf().picture().cacheKey(),
+                 art::halfH(desloc + before.second(), ratio).cacheKey());
+
+        // Dragging slot 1 sideways over slot 2 swaps them and says nothing.
+        const Tile first = hand[1];
+        const Tile second = hand[2];
+        dragSlotTo(window(), 1, QPointF(layout::humanSlotLeft(2) + 300, layout::kHumanHandTop));
+        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QCOMPARE(hand[1], second);
+        QCOMPARE(hand[2], first);
+        QVERIFY(!window().messageText().startsWith(QStringLiteral("Clique na pedra")));
+        QVERIFY(window().humanTile(1)->isVisible());
+        QVERIFY(window().humanTile(2)->isVisible());
+        QVERIFY(!window().floatingTile()->isVisible());
+
+        // A fitting tile dropped below the table comes back with the hint.
+        const int fit = fittingSlot(window());
+        QVERIFY(fit > 0);
+        const Tile fitting = hand[fit];
+        dragSlotTo(window(), fit, QPointF(layout::humanSlotLeft(fit), layout::kAreaBottom + 60));
+        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QCOMPARE(hand[fit], fitting);
+        QCOMPARE(handCount(window()), 7);
+        QVERIFY(window().humanTile(fit)->isVisible());
+        QCOMPARE(window().humanTile(fit)->pos(),
+                 QPointF(layout::humanSlotLeft(fit), layout::kHumanHandTop));
+        QVERIFY(!window().floatingTile()->isVisible());
+        QVERIFY(window().messageVisible());
+        QCOMPARE(window().messageText(),
+                 QStringLiteral(
+                     "Clique na pedra que quer jogar e arraste para a área verde, e então solte"));
+
+        // On the table it is laid, and the turn comes round again.
+        const int onTable = window().game().state().NaMesa;
+        dragSlotTo(window(), fit, QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1200));
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        const auto& s = window().game().state();
+        bool laid = false;
+        for (int i = 1; i <= s.NaMesa; ++i)
+            laid |= s.PedrasMesa[i].canonical() == fitting.canonical();
+        if (s.NaMesa > onTable) {
+            QVERIFY(laid);
+            QCOMPARE(window().tableTilesShown(), s.NaMesa);
+        } else {
+            // The hand ended in the chain that followed: a new deal is waiting.
+            QVERIFY(!m_boxes.isEmpty());
+        }
+    }
+
+    // Playing on by mouse until "Passar a vez" is offered, then passing.
+    void passWhenNothingFits() {
+        startWindow(11, QStringLiteral("Ana"));
+        bool passed = false;
+        for (int turn = 0; turn < 200 && !passed; ++turn) {
+            QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+            if (window().game().phase() == Phase::HumanPicking) {
+                pickSeven(window());
+                continue;
+            }
+            if (window().passCommandVisible()) {
+                QVERIFY(fittingSlot(window()) == 0);
+                QCOMPARE(window().messageText(), QStringLiteral("Clique em 'Passar a vez'"));
+                const auto& s = window().game().state();
+                const std::string memory =
+                    s.NaoTem[kHuman] + char('0' + s.RequerA) + char('0' + s.RequerB);
+                const int hands = m_boxes.size();
+                const QPointF command = MainWindow::passCommandArea().center();
+                QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {},
+                                  at(window(), command));
+                QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+                QVERIFY(!window().passCommandVisible() || window().game().state().passa == 0);
+                // The pass is remembered, unless it closed the hand.
+                QVERIFY(s.NaoTem[kHuman].rfind(memory, 0) == 0 || m_boxes.size() > hands);
+                passed = true;
+                break;
+            }
+            const int slot = fittingSlot(window());
+            QVERIFY(slot > 0);
+            const Tile tile = window().game().state().Pedras[kHuman][slot];
+            dragSlotTo(window(), slot, QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1300));
+            QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+            QVERIFY(window().game().state().Pedras[kHuman][slot] != tile ||
+                    window().game().state().NaMesa == 0);
+        }
+        QVERIFY(passed);
+    }
+
+    // The running program closed at awkward moments ends with status 0.
+    void closingExitsCleanly_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("new-game window") << "new-game";
+        QTest::newRow("computer chain") << "chain";
+        QTest::newRow("pile flight") << "flight";
+    }
+    void closingExitsCleanly() {
+        QFETCH(QString, moment);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kChildFlag), moment, m_dir->path()});
+        QVERIFY(child.waitForFinished(kWaitMs));
+        const QByteArray out = child.readAllStandardOutput();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(out.contains("closed while busy") || moment == "new-game", out.constData());
+        QVERIFY2(out.contains("closed"), out.constData());
+    }
+
+private:
+    void startWindow(std::uint32_t seed, const QString& name) {
+        MainWindow::Options options;
+        options.seed = seed;
+        m_window = std::make_unique<MainWindow>(*m_store, options);
+        playNewGame(m_window.get(), name);
+        answerMessageBoxes(m_window.get(), &m_boxes);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    MainWindow& window() { return *m_window; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_boxes;
+};
+
+// The child process: the real program with --seed and --settings-dir, closed by
+// its close button at the named moment.
+static int runChild(int argc, char** argv) {
+    const QString moment = QString::fromLocal8Bit(argv[2]);
+    QByteArray dir = argv[3];
+    QByteArray program = argv[0];
+    QByteArray seed = "--seed", seedValue = "3", settings = "--settings-dir";
+    char* args[] = {program.data(),  seed.data(), seedValue.data(),
+                    settings.data(), dir.data(),  nullptr};
+    int count = 5;
+    (void)argc;
+    return runProgram(count, args, [moment](MainWindow& window) {
+        auto closeNow = [&window] {
+            const bool busy = window.game().busy();
+            const QPointF button = MainWindow::closeButtonArea().center();
+            QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
+                              window.view()->mapFromScene(button));
+            std::printf(busy ? "closed while busy\n" : "closed\n");
+            std::fflush(stdout);
+        };
+        if (moment == "new-game") {
+            whenModal<NewGameWindow>(&window, [&window](NewGameWindow*) {
+                window.close();
+                std::printf("closed\n");
+                std::fflush(stdout);
+            });
+            return;
+        }
+        playNewGame(&window, QStringLiteral("Eu"));
+        // One timer picks, another watches: a timer does not fire again while
+        // its own handler is still running a flight.
+        auto* picker = new QTimer(&window);
+        picker->setInterval(10);
+        QObject::connect(picker, &QTimer::timeout, &window, [&window] {
+            if (!window.game().busy() && window.game().phase() == Phase::HumanPicking) {
+                pickSeven(window);
+            }
+        });
+        picker->start();
+        auto* watcher = new QTimer(&window);
+        watcher->setInterval(1);
+        QObject::connect(watcher, &QTimer::timeout, &window, [&window, moment, watcher, closeNow] {
+            const Game& game = window.game();
+            const bool flight =
+                moment == "flight" && game.busy() && game.phase() == Phase::HumanPicking;
+            const bool chain = moment == "chain" && game.busy() && game.state().NaMesa >= 2;
+            if (flight || chain) {
+                watcher->stop();
+                closeNow();
+            }
+        });
+        watcher->start();
+    });
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 4 && qstrcmp(argv[1], kChildFlag) == 0) return runChild(argc, argv);
+    QApplication app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
