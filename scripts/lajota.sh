@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-liberation
+    desktop-file-utils appstream
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -93,6 +93,7 @@ void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
 }
 
 void MainWindow::startDrag(QPointF grab) {
+    playSound(Sound::Clic5);
     m_human[m_selected]->hide();
     processEvents();
     m_moved = false;

@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "settings/settings_store.h"
+#include "ui/data_files.h"
 #include "ui/main_window.h"
 
 namespace lajota {
@@ -23,6 +26,22 @@ SettingsLocations locationsUnder(const QString& dir) {
     return SettingsLocations::iniFiles(folder.filePath(QStringLiteral("machine.ini")),
                                        folder.filePath(QStringLiteral("user.ini")),
                                        folder.filePath(QStringLiteral("application.ini")));
+}
+
+// Prints where each data file is found; false when one is missing.
+bool checkDataFiles() {
+    bool all = true;
+    QStringList names = {QStringLiteral("ajuda.html")};
+    for (const Sound sound : {Sound::Clic1, Sound::Clic2, Sound::Clic3, Sound::Clic4, Sound::Clic5,
+                              Sound::Mistura, Sound::Passou}) {
+        names << QString::fromLatin1(soundFileName(sound));
+    }
+    for (const QString& name : names) {
+        const QString path = findDataFile(name);
+        all = all && !path.isEmpty();
+        std::printf("%s: %s\n", qPrintable(name), path.isEmpty() ? "missing" : qPrintable(path));
+    }
+    return all;
 }
 
 }  // namespace
@@ -52,8 +71,27 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
         QStringLiteral("settings-dir"),
         QStringLiteral("Keep all settings in INI files under <dir> instead of the usual places."),
         QStringLiteral("dir"));
-    parser.addOptions({seedOption, logOption, settingsOption});
+    const QCommandLineOption checkDataOption(
+        QStringLiteral("check-data"),
+        QStringLiteral("List where the sounds and the help page are found, then exit "
+                       "(status 1 when one is missing)."));
+    const QCommandLineOption quitAfterOption(
+        QStringLiteral("quit-after"),
+        QStringLiteral("Close the window after <ms> milliseconds, as its close button would."),
+        QStringLiteral("ms"));
+    parser.addOptions({seedOption, logOption, settingsOption, checkDataOption, quitAfterOption});
     parser.process(app);
+
+    if (parser.isSet(checkDataOption)) return checkDataFiles() ? EXIT_SUCCESS : EXIT_FAILURE;
+    int quitAfter = -1;
+    if (parser.isSet(quitAfterOption)) {
+        bool ok = false;
+        quitAfter = parser.value(quitAfterOption).toInt(&ok);
+        if (!ok || quitAfter < 0) {
+            qCritical("lajota: --quit-after needs a whole number of milliseconds");
+            return EXIT_FAILURE;
+        }
+    }
 
     MainWindow::Options options;
     if (parser.isSet(seedOption)) {
@@ -84,6 +122,7 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    if (quitAfter >= 0) QTimer::singleShot(quitAfter, &window, [&window] { window.close(); });
     if (started) started(window);
     return app.exec();
 }
