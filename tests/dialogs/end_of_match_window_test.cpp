@@ -1,0 +1,142 @@
+#include "ui/dialogs/end_of_match_window.h"
+
+#include <QLabel>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "tests/dialogs/suites.h"
+
+namespace lajota::dialogs {
+namespace {
+
+using Ranking = std::vector<std::pair<std::string, int>>;
+
+QLabel* label(QWidget& window, const QString& name) {
+    auto* found = window.findChild<QLabel*>(name);
+    if (found == nullptr) qFatal("no label %s", qPrintable(name));
+    return found;
+}
+
+MatchResult result(int winner, const std::string& line, Ranking ranking) {
+    MatchResult match;
+    match.winner = winner;
+    match.line = line;
+    match.ranking = std::move(ranking);
+    return match;
+}
+
+class EndOfMatchWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheWinnerLineAndTheRanking_data() {
+        QTest::addColumn<MatchResult>("match");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("points");
+
+        // Equal scores come in seat order, as the game ranks them.
+        QTest::newRow("individual, two seats level")
+            << result(2, "O vencedor foi Lirena com 10 pts",
+                      {{"Lirena", 10}, {"Ana", 6}, {"Ceniro", 6}, {"Oraldo", 0}})
+            << QStringList{"Lirena", "Ana", "Ceniro", "Oraldo"}
+            << QStringList{"10 pts", "6 pts", "6 pts", "0 pts"};
+        QTest::newRow("pairs, the winning pair first")
+            << result(1, "Vitória de Oraldo e Ceniro com 150 pts",
+                      {{"Oraldo", 150}, {"Ceniro", 150}, {"Ana", 100}, {"Lirena", 100}})
+            << QStringList{"Oraldo", "Ceniro", "Ana", "Lirena"}
+            << QStringList{"150 pts", "150 pts", "100 pts", "100 pts"};
+        QTest::newRow("names stay plain text")
+            << result(0, "O vencedor foi <b>Ana</b> com 4 pts",
+                      {{"<b>Ana</b>", 4}, {"&Oraldo", 3}, {"", 1}, {"Ceniro", 1}})
+            << QStringList{"<b>Ana</b>", "&Oraldo", "", "Ceniro"}
+            << QStringList{"4 pts", "3 pts", "1 pts", "1 pts"};
+    }
+
+    void showsTheWinnerLineAndTheRanking() {
+        QFETCH(MatchResult, match);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, points);
+
+        EndOfMatchWindow window(match);
+        QCOMPARE(window.size(), QSize(384, 256));
+        auto* line = label(window, "Label2");
+        QCOMPARE(line->text().toStdString(), match.line);
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        for (int row = 0; row < 4; ++row) {
+            auto* name = label(window, QStringLiteral("Label1_%1").arg(row));
+            auto* score = label(window, QStringLiteral("Label4_%1").arg(row));
+            auto* shadow = label(window, QStringLiteral("Label3_%1").arg(row));
+            QCOMPARE(name->text(), names[row]);
+            QCOMPARE(name->textFormat(), Qt::PlainText);
+            QCOMPARE(score->text(), points[row]);
+            QCOMPARE(shadow->text(), points[row]);
+            // The shadow sits one pixel right and two below its points.
+            QCOMPARE(shadow->pos(), score->pos() + QPoint(1, 2));
+            // Rows go down the window.
+            if (row > 0) {
+                QVERIFY(name->y() > label(window, QStringLiteral("Label1_%1").arg(row - 1))->y());
+            }
+        }
+    }
+
+    void clickOnOkOrItsShadowCloses_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("OK") << "Lbcaption_2";
+        QTest::newRow("shadow") << "Lbcaption_3";
+    }
+
+    void clickOnOkOrItsShadowCloses() {
+        QFETCH(QString, caption);
+        EndOfMatchWindow window(result(0, "O vencedor foi Ana com 4 pts", {{"Ana", 4}}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* ok = label(window, caption);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->cursor().shape(), Qt::BitmapCursor);
+
+        // A click elsewhere does not close it.
+        QTest::mouseClick(label(window, "Label1_0"), Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    void dragOnTheTopStripMovesTheWindow_data() {
+        QTest::addColumn<int>("pressY");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("top strip") << 10 << true;
+        QTest::newRow("bottom of the strip") << EndOfMatchWindow::dragStripHeight() - 1 << true;
+        QTest::newRow("below the strip") << EndOfMatchWindow::dragStripHeight() + 1 << false;
+    }
+
+    void dragOnTheTopStripMovesTheWindow() {
+        QFETCH(int, pressY);
+        QFETCH(bool, moves);
+        EndOfMatchWindow window(result(0, "O vencedor foi Ana com 4 pts", {{"Ana", 4}}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint start = window.pos();
+        const QPoint press(300, pressY);
+        const QPoint delta(-40, 25);
+
+        QTest::mousePress(&window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(&window, press + delta);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, press + delta);
+        QCOMPARE(window.pos(), moves ? start + delta : start);
+        QVERIFY(window.isVisible());
+    }
+};
+
+}  // namespace
+}  // namespace lajota::dialogs
+
+Q_DECLARE_METATYPE(lajota::MatchResult)
+
+int runEndOfMatchWindowTests(int argc, char** argv) {
+    lajota::dialogs::EndOfMatchWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "end_of_match_window_test.moc"

@@ -1,0 +1,9 @@
+#pragma once
+
+// Each test file runs its Qt Test class through one of these; the result is
+// the number of failed test functions.
+int runRulesWindowTests(int argc, char** argv);
+int runPreferencesWindowTests(int argc, char** argv);
+int runEndOfMatchWindowTests(int argc, char** argv);
+int runSplashWindowTests(int argc, char** argv);
+int runDisplaySwitchTests(int argc, char** argv);

@@ -1,0 +1,152 @@
+#include "ui/dialogs/preferences_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "settings/settings_store.h"
+#include "ui/art/pictures.h"
+#include "ui/dialogs/centre_on_screen.h"
+#include "ui/dialogs/table_theme.h"
+#include "ui/dialogs/twips.h"
+#include "ui/dialogs/wooden_scroll_bar.h"
+
+namespace lajota::dialogs {
+
+namespace {
+
+// The speed scroll bar: Veloc 25 (slowest) at the left end, 5 (fastest) at the right.
+constexpr int kSpeedLowest = 5;
+constexpr int kSpeedHighest = 25;
+constexpr int kSpeedStep = 5;
+
+template <typename T>
+T* place(T* widget, const QString& name, const QRect& geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(const QString& text, const QString& name, const QRect& geometry, QWidget* parent) {
+    auto* result = place(new QLabel(text, parent), name, geometry);
+    result->setTextFormat(Qt::PlainText);
+    return result;
+}
+
+}  // namespace
+
+PreferencesWindow::PreferencesWindow(SettingsValues& values,
+                                     const std::array<std::string, 4>& shownNames,
+                                     SettingsStore& store, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_values(values),
+      m_store(store),
+      m_style(new QButtonGroup(this)),
+      m_sample(nullptr),
+      m_speed(nullptr),
+      m_sound(nullptr),
+      m_focusSink(nullptr) {
+    setWindowTitle(QStringLiteral("Opções"));
+    setModal(true);
+    setFixedSize(twipsSize(4380, 4890));
+    applyTableTheme(this);
+
+    // Tile style with its sample.
+    auto* frame3 = place(new QGroupBox(QStringLiteral("Peças: "), this), QStringLiteral("Frame3"),
+                         twipsRect(90, 90, 4215, 1305));
+    m_style->addButton(place(new QRadioButton(QStringLiteral("Marfim"), frame3),
+                             QStringLiteral("Option1_0"), twipsRect(195, 240, 990, 240)),
+                       0);
+    m_style->addButton(place(new QRadioButton(QStringLiteral("Coloridas"), frame3),
+                             QStringLiteral("Option1_1"), twipsRect(210, 585, 1020, 210)),
+                       1);
+    m_sample = label(QString(), QStringLiteral("Image2"), twipsRect(1410, 195, 2490, 990), frame3);
+
+    // Names of the four seats.
+    auto* frame2 = place(new QGroupBox(QStringLiteral("Nomes dos jogadores "), this),
+                         QStringLiteral("Frame2"), twipsRect(75, 1455, 4215, 1815));
+    const QString captions[] = {QStringLiteral("Seu nome:"), QStringLiteral("CPU 1:"),
+                                QStringLiteral("CPU 2:"), QStringLiteral("CPU 3:")};
+    const int captionTops[] = {315, 690, 1050, 1425};
+    const int boxTops[] = {285, 645, 1005, 1365};
+    for (int seat = 0; seat < 4; ++seat) {
+        label(captions[seat], QStringLiteral("Label1_%1").arg(seat),
+              twipsRect(130, captionTops[seat], 945, 195), frame2);
+        auto* box = place(new QLineEdit(frame2), QStringLiteral("Text1_%1").arg(seat),
+                          twipsRect(1095, boxTops[seat], 2835, 315));
+        box->setMaxLength(seat == 0 ? 12 : 10);
+        box->setText(QString::fromStdString(shownNames[static_cast<std::size_t>(seat)]));
+        m_names[static_cast<std::size_t>(seat)] = box;
+    }
+
+    // Animation speed.
+    auto* frame1 = place(new QGroupBox(QStringLiteral("Velocidade da Animação"), this),
+                         QStringLiteral("Frame1"), twipsRect(90, 3360, 4200, 1035));
+    m_speed = place(new WoodenScrollBar(frame1), QStringLiteral("HScroll1"),
+                    twipsRect(135, 330, 3825, 270));
+    m_speed->setRange(kSpeedLowest, kSpeedHighest);
+    m_speed->setSingleStep(kSpeedStep);
+    m_speed->setPageStep(kSpeedStep);
+    label(QStringLiteral("Mais lento"), QStringLiteral("Label2"), twipsRect(150, 675, 810, 195),
+          frame1);
+    label(QStringLiteral("Mais rápido"), QStringLiteral("Label3"), twipsRect(3120, 675, 810, 195),
+          frame1)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_sound = place(new QCheckBox(QStringLiteral("Tocar som"), this), QStringLiteral("Check1"),
+                    twipsRect(135, 4515, 1710, 240));
+    auto* cancel = place(new QPushButton(QStringLiteral("&Cancelar"), this),
+                         QStringLiteral("Command2"), twipsRect(2040, 4455, 1155, 345));
+    auto* ok = place(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command1"),
+                     twipsRect(3255, 4440, 1035, 345));
+    ok->setDefault(true);
+
+    // Takes the keyboard focus after a style is chosen; it sits outside the client area.
+    m_focusSink = place(new QWidget(this), QStringLiteral("Picture1"), QRect(-40, -40, 20, 20));
+    m_focusSink->setFocusPolicy(Qt::ClickFocus);
+
+    // Show the values in memory.
+    m_speed->setValue(scrollPosition(m_values.Veloc));
+    m_style->button(m_values.DeslocPintas() == 0 ? 0 : 1)->setChecked(true);
+    showSample();
+    m_sound->setChecked(m_values.TocarSom);
+
+    connect(m_style, &QButtonGroup::idClicked, this, [this] {
+        showSample();
+        m_focusSink->setFocus(Qt::OtherFocusReason);
+    });
+    connect(ok, &QPushButton::clicked, this, &PreferencesWindow::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    centreOnScreen(this);
+}
+
+void PreferencesWindow::showSample() {
+    m_sample->setPixmap(art::styleSample(m_style->checkedId() == 0 ? 0 : 1, devicePixelRatioF()));
+}
+
+void PreferencesWindow::confirm() {
+    const int styleBefore = m_values.DeslocPintas();
+    for (int seat = 0; seat < 4; ++seat) {
+        m_values.names[static_cast<std::size_t>(seat)] =
+            m_names[static_cast<std::size_t>(seat)]->text().toStdString();
+    }
+    m_values.Veloc = velocFromPosition(m_speed->value());
+    m_values.Pedrax = m_style->checkedId() == 0 ? 0 : 1;
+    m_values.TocarSom = m_sound->isChecked();
+    m_styleChanged = m_values.DeslocPintas() != styleBefore;
+
+    for (int seat = 0; seat < 4; ++seat)
+        emit nameChanged(seat, m_names[static_cast<std::size_t>(seat)]->text());
+    if (m_styleChanged) emit tileStyleChanged(m_values.DeslocPintas());
+    m_store.savePreferences(m_values);
+    accept();
+}
+
+}  // namespace lajota::dialogs
