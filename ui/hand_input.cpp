@@ -9,6 +9,7 @@
 #include "engine/layout.h"
 #include "ui/art/pictures.h"
 #include "ui/data_files.h"
+#include "ui/dialogs/preferences_window.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -221,7 +222,10 @@ void MainWindow::clickCommand(Hot hot) {
         case Hot::Options:
             if (m_game->busy()) return;
             m_mover->hide();
-            callEngine([this] { playSound(Sound::Clic3); });
+            callEngine([this] {
+                playSound(Sound::Clic3);
+                openPreferences();
+            });
             return;
         case Hot::Help:
             callEngine([this] { playSound(Sound::Clic3); });
@@ -235,6 +239,7 @@ void MainWindow::clickCommand(Hot hot) {
             showMinimized();
             return;
         case Hot::DisplaySwitch:
+            toggleDisplay();
             return;
         case Hot::Close:
             callEngine([this] { playSound(Sound::Clic3); });
@@ -243,6 +248,19 @@ void MainWindow::clickCommand(Hot hot) {
         default:
             return;
     }
+}
+
+void MainWindow::openPreferences() {
+    const int styleBefore = m_game->settings().DeslocPintas();
+    dialogs::PreferencesWindow window(m_game->settings(), m_game->state().NomesJogadores, m_store,
+                                      this);
+    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    connect(
+        &window, &dialogs::PreferencesWindow::nameChanged, this,
+        [this](int seat, const QString& name) { m_game->setPlayerName(seat, name.toStdString()); });
+    window.exec();
+    checkClosing();
+    if (m_game->settings().DeslocPintas() != styleBefore) RedesenhaPedras();
 }
 
 void MainWindow::openHelp() {

@@ -15,7 +15,9 @@
 #include "eventlog/logging_board.h"
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
-#include "ui/end_of_match_window.h"
+#include "ui/dialogs/display_switch.h"
+#include "ui/dialogs/end_of_match_window.h"
+#include "ui/dialogs/rules_window.h"
 #include "ui/items.h"
 #include "ui/new_game_window.h"
 #include "ui/sound_player.h"
@@ -75,6 +77,14 @@ MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* pa
     if (m_logging) m_logging->setGame(m_game.get());
 
     buildScene();
+    m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool switched) {
+        if (switched) {
+            m_view->move(0, 0);
+            m_view->fill(size());
+        } else {
+            m_view->showAtOwnSize();
+        }
+    });
 
     m_view->setMouseHandlers({[this](QPointF at, Qt::MouseButton b) { onPress(at, b); },
                               [this](QPointF at, Qt::MouseButtons b) { onMove(at, b); },
@@ -228,6 +238,20 @@ void MainWindow::firstActivation() {
     });
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window manager may settle the full-screen size after the switch.
+    if (displaySwitched()) m_view->fill(size());
+}
+
+bool MainWindow::displaySwitched() const {
+    return m_displaySwitch && m_displaySwitch->isSwitched();
+}
+
+void MainWindow::toggleDisplay() {
+    if (m_displaySwitch && !m_closing) m_displaySwitch->toggle();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     endProgram();
     event->accept();
@@ -236,6 +260,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::endProgram() {
     if (m_closing) return;
     m_closing = true;
+    // Leave the desktop as it was, from either state of the display.
+    if (m_displaySwitch) m_displaySwitch->restore();
     emit closingStarted();
     emit programEnded();
 }
@@ -733,6 +759,11 @@ NewGameAnswer MainWindow::newGameWindow(bool cancelQuits) {
     checkClosing();
     NewGameWindow window(m_game->settings(), m_store, cancelQuits, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    window.setModifyRulesHandler([this, &window] {
+        dialogs::RulesWindow rules(m_game->settings(), m_store, &window);
+        connect(this, &MainWindow::closingStarted, &rules, &QDialog::reject);
+        rules.exec();
+    });
     window.exec();
     checkClosing();
     if (window.outcome() == NewGameWindow::Outcome::Quit) {
@@ -745,7 +776,7 @@ NewGameAnswer MainWindow::newGameWindow(bool cancelQuits) {
 
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
     checkClosing();
-    EndOfMatchWindow window(result, this);
+    dialogs::EndOfMatchWindow window(result, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
     checkClosing();
@@ -776,6 +807,48 @@ void MainWindow::processEvents() {
 
 void MainWindow::repaint() {
     m_view->viewport()->repaint();
+}
+
+// --- Restyling
+
+void MainWindow::RedesenhaPedras() {
+    const qreal ratio = dpr();
+    const int desloc = m_game->settings().DeslocPintas();
+    const EstadoJogo& s = m_game->state();
+    for (int slot = 1; slot <= 7; ++slot) ExibeJog(slot);
+    // ExibeMac: the backs of the occupied computer slots, visibility unchanged.
+    for (int seat = 1; seat < 4; ++seat) {
+        for (int slot = 1; slot <= 7; ++slot) {
+            if (s.Pedras[seat][slot].empty()) continue;
+            handImage(seat, slot)
+                ->setPicture(seat == 2 ? art::topBack(pedrax(), ratio)
+                                       : art::sideBack(pedrax(), ratio));
+        }
+    }
+    for (int p = 1; p <= 28; ++p) {
+        if (m_pile[p] != nullptr && m_pile[p]->isVisible()) {
+            m_pile[p]->setPicture(art::pileBack(pedrax(), ratio));
+        }
+    }
+    // Table tiles keep their places; each takes the face of its current shape.
+    for (int i = 0; i <= s.NaMesa && i <= 28; ++i) {
+        TileItem* tile = m_table[i];
+        if (tile == nullptr) continue;
+        const Tile& code = s.PedrasMesa[i == 0 ? 1 : i];
+        if (code.empty()) continue;
+        const QPointF first = i == 0 ? QPointF(75, 75) : QPointF(65, 75);
+        const QRectF bounds = tile->boundingRect();
+        if (bounds.height() >= bounds.width()) {
+            tile->setPicture(art::tableFaceH(pedrax(), ratio));
+            tile->setHalves(art::halfH(desloc + code.first(), ratio), first,
+                            art::halfH(desloc + code.second(), ratio), {first.x(), 450});
+        } else {
+            tile->setPicture(art::tableFaceW(pedrax(), ratio));
+            tile->setHalves(art::halfW(desloc + code.first(), ratio), first,
+                            art::halfW(desloc + code.second(), ratio),
+                            {i == 0 ? 450.0 : 440.0, 75});
+        }
+    }
 }
 
 }  // namespace lajota

@@ -19,6 +19,9 @@ class QGraphicsScene;
 namespace lajota {
 
 class LoggingBoard;
+namespace dialogs {
+class DisplaySwitch;
+}
 class PictureItem;
 class SettingsStore;
 class SoundPlayer;
@@ -49,6 +52,11 @@ public:
     const Game& game() const { return *m_game; }
     TableView* view() const { return m_view; }
     bool programClosing() const { return m_closing; }
+    bool displaySwitched() const;
+    // The display button: full screen with the board scaled up, or back.
+    void toggleDisplay();
+    // Redraws every visible tile in the current style (hands, pile, table).
+    void RedesenhaPedras();
 
     // What the window shows, for tests.
     const TileItem* humanTile(int slot) const;
@@ -117,6 +125,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Hot {
@@ -162,6 +171,7 @@ private:
     void rearrange();
     void clickCommand(Hot hot);
     void openHelp();
+    void openPreferences();
     void updateCursor(const Hit& hit);
 
     SettingsStore& m_store;
@@ -173,6 +183,7 @@ private:
     QGraphicsScene* m_scene;  // child of this window
     TableView* m_view;
     SoundPlayer* m_sound = nullptr;  // created with the first sound
+    std::unique_ptr<dialogs::DisplaySwitch> m_displaySwitch;
     QTimer m_timerMsg;
     QTimer m_timerPisca;
     int m_blinkCount = 0;

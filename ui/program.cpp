@@ -13,6 +13,7 @@
 
 #include "settings/settings_store.h"
 #include "ui/data_files.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/main_window.h"
 
 namespace lajota {
@@ -118,6 +119,12 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
 
     SettingsStore store(parser.isSet(settingsOption) ? locationsUnder(parser.value(settingsOption))
                                                      : SettingsLocations::defaults());
+    // The splash shows for two seconds before the table is built and shown.
+    {
+        dialogs::SplashWindow splash(LAJOTA_VERSION_MAJOR, LAJOTA_VERSION_MINOR,
+                                     LAJOTA_VERSION_PATCH);
+        splash.exec();
+    }
     MainWindow window(store, options);
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "ui/table_view.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "engine/layout.h"
 
@@ -18,6 +19,26 @@ TableView::TableView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(sce
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+}
+
+void TableView::fill(QSize area) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(area);
+    const qreal scale = std::min(area.width() / qreal(layout::kClientWidth),
+                                 area.height() / qreal(layout::kClientHeight));
+    setTransform(QTransform::fromScale(scale, scale));
+    setAlignment(Qt::AlignCenter);
+    setBackgroundBrush(Qt::black);
+}
+
+void TableView::showAtOwnSize() {
+    setBackgroundBrush(Qt::NoBrush);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransform(QTransform::fromScale(1.0 / layout::kTwipsPerPixel, 1.0 / layout::kTwipsPerPixel));
+    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
+                 layout::kClientHeight / layout::kTwipsPerPixel);
+    move(0, 0);
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,10 @@ public:
 
     TableView(QGraphicsScene* scene, QWidget* parent);
     void setMouseHandlers(MouseHandlers handlers) { m_handlers = std::move(handlers); }
+    // Shows the whole board scaled up evenly to fill `area`, bars at the sides.
+    void fill(QSize area);
+    // Back to the board at its own 800 x 600 size.
+    void showAtOwnSize();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
