@@ -2,10 +2,12 @@
 // turning over, rearranging, passing, and closing at awkward moments.
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -310,6 +312,57 @@ private slots:
             // The hand ended in the chain that followed: a new deal is waiting.
             QVERIFY(!m_boxes.isEmpty());
         }
+    }
+
+    // "Opções |": a new name shows on the table at once, and the colourful style
+    // redraws the hand, the backs and the table in place.
+    void preferencesRenameAndRestyle() {
+        startWindow(3, QString());
+        pickSeven(window());
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        const qreal ratio = window().devicePixelRatioF();
+        QCOMPARE(window().humanTile(1)->picture().cacheKey(), art::handFace(0, ratio).cacheKey());
+        const auto tablePositionBefore = window().tableTile(0)->pos();
+
+        whenModal<QDialog>(&window(), [](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("Text1_1"))
+                ->setText(QStringLiteral("<i>Bia</i>"));
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("Option1_1")),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {},
+                          window().view()->mapFromScene(QPointF(1455 + 300, 1080 + 90)));
+        QTRY_COMPARE_WITH_TIMEOUT(window().game().settings().Pedrax, 1, kWaitMs);
+        QCOMPARE(window().nameText(1), QStringLiteral("<i>Bia</i>"));
+        QCOMPARE(window().game().state().NomesJogadores[1], std::string("<i>Bia</i>"));
+        QCOMPARE(window().humanTile(1)->picture().cacheKey(), art::handFace(1, ratio).cacheKey());
+        const Tile& opening = window().game().state().PedrasMesa[1];
+        const QPixmap face =
+            opening.isDouble() ? art::tableFaceH(1, ratio) : art::tableFaceW(1, ratio);
+        QCOMPARE(window().tableTile(0)->picture().cacheKey(), face.cacheKey());
+        QCOMPARE(window().tableTile(0)->pos(), tablePositionBefore);
+        // Stored for the next run.
+        SettingsValues reloaded;
+        m_store->CarregaConfig(reloaded);
+        QCOMPARE(reloaded.Pedrax, 1);
+        QCOMPARE(reloaded.names[1], std::string("<i>Bia</i>"));
+    }
+
+    // The display button fills the screen with the board and gives it back.
+    void displaySwitchTogglesAndRestores() {
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        const QSize normal = window().size();
+        window().toggleDisplay();
+        QVERIFY(window().displaySwitched());
+        QTRY_COMPARE_WITH_TIMEOUT(window().geometry(), window().screen()->geometry(), kWaitMs);
+        QCOMPARE(window().view()->size(), window().size());
+        window().toggleDisplay();
+        QVERIFY(!window().displaySwitched());
+        QTRY_COMPARE_WITH_TIMEOUT(window().size(), normal, kWaitMs);
+        QCOMPARE(window().view()->size(), normal);
     }
 
     // Playing on by mouse until "Passar a vez" is offered, then passing.
