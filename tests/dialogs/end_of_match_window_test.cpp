@@ -7,6 +7,8 @@
 
 #include "tests/dialogs/suites.h"
 
+Q_DECLARE_METATYPE(lajota::MatchResult)
+
 namespace lajota::dialogs {
 namespace {
 
@@ -132,7 +134,6 @@ private slots:
 }  // namespace
 }  // namespace lajota::dialogs
 
-Q_DECLARE_METATYPE(lajota::MatchResult)
 
 int runEndOfMatchWindowTests(int argc, char** argv) {
     lajota::dialogs::EndOfMatchWindowTest test;
@@ -140,3 +141,4 @@ int runEndOfMatchWindowTests(int argc, char** argv) {
 }
 
 #include "end_of_match_window_test.moc"
+

@@ -16,8 +16,14 @@ constexpr QSize kTitleSize{420, 260};
 }  // namespace
 
 std::string versionLine(int major, int minor, int revision) {
-    std::string line = "v " + std::to_string(major) + "." + std::to_string(minor);
-    if (revision > 0) line += "." + std::to_string(revision);
+    std::string line = "v ";
+    line += std::to_string(major);
+    line += '.';
+    line += std::to_string(minor);
+    if (revision > 0) {
+        line += '.';
+        line += std::to_string(revision);
+    }
     return line;
 }
 
