@@ -7,6 +7,12 @@
 
 namespace lajota {
 
+std::array<int, kSeats> Game::seatCounts() const {
+    std::array<int, kSeats> counts{};
+    for (int seat = 0; seat < kSeats; ++seat) counts[seat] = seatCount(seat);
+    return counts;
+}
+
 bool Game::VerificaFinal() {
     if (m_settings.TipoJogo == 2) return VerificaFinal_Duplas();
     auto& s = m_state;
@@ -15,10 +21,8 @@ bool Game::VerificaFinal() {
     m_board.MostraPedrasMac();
     m_board.processEvents();
 
-    std::array<int, kSeats> counts{};
-    for (int seat = 0; seat < kSeats; ++seat) counts[seat] = seatCount(seat);
-    int lowest = counts[0];
-    for (int count : counts) lowest = std::min(lowest, count);
+    const std::array<int, kSeats> counts = seatCounts();
+    const int lowest = *std::min_element(counts.begin(), counts.end());
     int winner = -1;
     int holders = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -60,10 +64,8 @@ bool Game::VerificaFinal_Duplas() {
     m_board.MostraPedrasMac();
     m_board.processEvents();
 
-    std::array<int, kSeats> counts{};
-    for (int seat = 0; seat < kSeats; ++seat) counts[seat] = seatCount(seat);
-    int lowest = counts[0];
-    for (int count : counts) lowest = std::min(lowest, count);
+    const std::array<int, kSeats> counts = seatCounts();
+    const int lowest = *std::min_element(counts.begin(), counts.end());
     int lowestSeat = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (counts[seat] == lowest) lowestSeat = seat;  // the highest-numbered on a tie

@@ -132,6 +132,8 @@ private:
     void removeRunTimeImages();
     void finishHand();
     int seatCount(int seat) const;
+    // The pips left in each seat's hand.
+    std::array<int, kSeats> seatCounts() const;
     int tableCount(int value) const;
 
     Board& m_board;

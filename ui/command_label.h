@@ -2,25 +2,15 @@
 
 #include <QLabel>
 
+#include "ui/dialogs/clickable_label.h"
+
 namespace lajota {
 
-// A plain-text label at a twip rectangle of its window; a command label reacts
-// to a left click (press and release over it) with `clicked`.
-class CommandLabel : public QLabel {
-    Q_OBJECT
-public:
-    CommandLabel(const QString& text, QRect twips, QWidget* parent);
+// A command of a window: a plain-text label that reacts to a left click.
+using CommandLabel = dialogs::ClickableLabel;
 
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool m_pressed = false;
-};
+// A command label placed at a twip rectangle of its window.
+CommandLabel* makeCommandLabel(const QString& text, QRect twips, QWidget* parent);
 
 // A plain-text label placed at a rectangle given in twips.
 QLabel* makeLabel(const QString& text, QRect twips, QWidget* parent);

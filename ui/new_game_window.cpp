@@ -71,7 +71,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     m_closing = label(QString(), {405, 3420, 4530, 195}, labelFont);
 
     auto command = [&](const QString& text, QRect rect) {
-        auto* made = new CommandLabel(text, rect, this);
+        auto* made = makeCommandLabel(text, rect, this);
         made->setFont(commandFont);
         made->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         made->setCursor(art::handCursor());

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "engine/settings_values.h"
+#include "ui/command_label.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace lajota {
 
-class CommandLabel;
 class SettingsStore;
 
 // FrmNovoJogo: the modal window that starts every match. It asks for the
