@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -100,6 +101,7 @@ MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* pa
         m_timerMsg.stop();
     });
     m_timerMsg.start();
+    m_clock.start();
     m_timerPisca.setInterval(timing::kBlinkTickMs);
     connect(&m_timerPisca, &QTimer::timeout, this, [this] {
         ++m_blinkCount;
@@ -272,6 +274,7 @@ void MainWindow::checkClosing() const {
 
 void MainWindow::callEngine(const std::function<void()>& call) {
     if (m_closing) return;
+    m_due = -1;
     try {
         call();
     } catch (const ProgramClosing&) {
@@ -792,10 +795,21 @@ void MainWindow::playSound(Sound sound) {
 
 void MainWindow::pause(int ms) {
     checkClosing();
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
-    loop.exec();
+    // The pauses keep to their documented total: each ends at its place in a
+    // running schedule, so the drawing and computing between them is caught up.
+    // Far behind the schedule means the game was waiting (for the player, a
+    // message box), and the schedule starts over.
+    constexpr qint64 kPacingGapMs = 100;
+    const qint64 now = m_clock.elapsed();
+    if (m_due < 0 || now - m_due > kPacingGapMs) m_due = now;
+    m_due += ms;
+    if (m_due > now) {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(m_due - now), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     checkClosing();
 }
 

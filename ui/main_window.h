@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -184,6 +185,8 @@ private:
     TableView* m_view;
     SoundPlayer* m_sound = nullptr;  // created with the first sound
     std::unique_ptr<dialogs::DisplaySwitch> m_displaySwitch;
+    QElapsedTimer m_clock;  // the pauses' schedule
+    qint64 m_due = -1;      // when the last pause was due to end; -1: no schedule
     QTimer m_timerMsg;
     QTimer m_timerPisca;
     int m_blinkCount = 0;
