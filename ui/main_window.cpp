@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -85,6 +86,7 @@ MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* pa
         } else {
             m_view->showAtOwnSize();
         }
+        updateBoardScale(switched);
     });
 
     m_view->setMouseHandlers({[this](QPointF at, Qt::MouseButton b) { onPress(at, b); },
@@ -243,7 +245,10 @@ void MainWindow::firstActivation() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A window manager may settle the full-screen size after the switch.
-    if (displaySwitched()) m_view->fill(size());
+    if (displaySwitched()) {
+        m_view->fill(size());
+        updateBoardScale(true);
+    }
 }
 
 bool MainWindow::displaySwitched() const {
@@ -286,7 +291,22 @@ void MainWindow::callEngine(const std::function<void()>& call) {
 
 qreal MainWindow::dpr() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    return (screen != nullptr ? screen->devicePixelRatio() : 1.0) * m_boardScale;
+}
+
+void MainWindow::updateBoardScale(bool switched) {
+    // Pictures are drawn for the scale the board is shown at, so the full-screen
+    // board stays crisp; the scale is rounded up to quarters so that a window
+    // manager settling the size does not draw a new set of pictures each time.
+    qreal scale = 1.0;
+    if (switched) {
+        scale =
+            std::max(1.0, std::ceil(m_view->transform().m11() * layout::kTwipsPerPixel * 4) / 4);
+    }
+    if (qFuzzyCompare(scale, m_boardScale)) return;
+    m_boardScale = scale;
+    m_background->setPicture(art::tableBackground(dpr()));
+    RedesenhaPedras();
 }
 
 int MainWindow::veloc() const {

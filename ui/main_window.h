@@ -156,6 +156,7 @@ private:
     void endProgram();
     void checkClosing() const;
     qreal dpr() const;
+    void updateBoardScale(bool switched);
     int veloc() const;
     int pedrax() const;
     PictureItem* handImage(int seat, int slot) const;
@@ -211,6 +212,7 @@ private:
     TileItem* m_mover = nullptr;      // PicMover
     PictureItem* m_hopping = nullptr;
 
+    qreal m_boardScale = 1.0;  // how much larger than 800 x 600 the board is shown
     bool m_activated = false;
     bool m_closing = false;
     bool m_pileEnabled = false;
