@@ -176,7 +176,6 @@ protected:
     struct Opening {
         int seat;
         Tile tile;
-        bool hadDoubleSix;
     };
     std::vector<Opening> openings;
     std::vector<int> handWinners;
@@ -188,7 +187,7 @@ protected:
         while (static_cast<int>(openings.size()) < count && guard++ < 5000) {
             for (; seenPlays < board.plays.size(); ++seenPlays) {
                 const auto& play = board.plays[seenPlays];
-                if (play.side == Side::Opening) openings.push_back({play.seat, play.tile, false});
+                if (play.side == Side::Opening) openings.push_back({play.seat, play.tile});
             }
             if (game.phase() == Phase::HumanPicking) {
                 humanPicksAll();

@@ -75,7 +75,6 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
         refused += !game.humanMovesInHand(1, 2);
     };
     ASSERT_TRUE(game.start());
-    const std::string pegas = game.state().MontaoPegas;
     ASSERT_TRUE(game.humanPicks(1));
     EXPECT_EQ(game.state().NP, 1);
     EXPECT_EQ(game.state().MontaoPegas, ",1,");
@@ -104,7 +103,6 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
     }
     EXPECT_GT(attempts, 50);
     EXPECT_EQ(refused, attempts * 7);
-    (void)pegas;
 }
 
 TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
