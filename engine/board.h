@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/rules/match_outcome.h"
+#include "engine/rules/position.h"
+#include "engine/settings_values.h"
 #include "engine/tile.h"
 
 namespace lajota {
@@ -14,72 +15,46 @@ enum class Sound { Clic1, Clic2, Clic3, Clic4, Clic5, Mistura, Passou };
 // The file name of a sound effect ("clic1.wav" ...).
 const char* soundFileName(Sound sound);
 
-// Which end of the chain a tile goes to; Opening is the first tile of a hand.
-enum class Side { Opening, A, B };
+// How the new-game window was left: play with the chosen settings, cancel
+// (only when a match is running), or quit the program ("Sair").
+enum class NewGameAnswer { Play, Cancel, Quit };
 
-// How the new-game window was left.
-enum class NewGameAnswer { Play, Cancel };
+struct NewGameChoice {
+    NewGameAnswer answer = NewGameAnswer::Play;
+    SettingsValues settings;  // the settings to play with, on Play
+};
 
-// Thrown by a board operation when the program is closing (the window was closed,
-// or "Sair" was chosen), so that the engine's nested calls unwind at once instead
-// of going on with a game whose window is gone. The engine never catches it.
+// Thrown by a board operation when the program is closing (the window was
+// closed), so that the engine's nested calls unwind at once instead of going
+// on with a game whose window is gone. The engine never catches it.
 struct ProgramClosing {};
 
 // A table tile as the chain layout placed it.
 struct TablePlacement {
-    int index = 0;    // table picture number (NaMesa after counting the tile)
+    int index = 0;    // table picture number (the tile count after laying it)
     double left = 0;  // twips
     double top = 0;
     bool vertical = false;
     Tile drawn;  // first digit in the left or top half
 };
 
-// A tile laid on the table, for the log and the simulator.
-struct PlayRecord {
-    int seat = 0;
-    int slot = 0;
-    Tile tile;  // as it was in the hand
-    Side side = Side::Opening;
-    int requerA = 0;  // the open ends after the play
-    int requerB = 0;
-    Tile drawn;  // as stored in the table list
-    int left = 0, top = 0, width = 0, height = 0;
-};
-
-enum class HandEnd { Simples, Carrocao, LaELo, Cruzada, ClosedWon, ClosedTied };
-
-// How a hand ended, for the log and the simulator.
-struct HandResult {
-    HandEnd kind = HandEnd::Simples;
-    int seat = -1;  // the seat that went out or won the count; -1 on a tie
-    int points = 0;
-};
-
-// The end of a match as the end-of-match window shows it.
-struct MatchResult {
-    int winner = 0;
-    std::string line;  // "O vencedor foi ..." or "Vitória de ..."
-    std::vector<std::pair<std::string, int>> ranking;
-};
-
-// The presentation side of the table. The engine asks for these named operations;
-// the window carries them out with their pictures, animations and pauses, while
-// the simulator and the tests record or log them and return at once.
-// Animations read the positions and pictures they need from the game state, which
-// the engine has already updated when it calls them, and take their step counts
-// from Veloc. Any operation that waits may throw ProgramClosing.
+// What is seen and heard at the table. The conductor calls these operations
+// with everything they show; no implementation reads the game back. The window
+// carries them out with their pictures, animations and pauses (steps and pauses
+// from engine/timing.h); NullBoard returns at once. Any operation that waits
+// may throw ProgramClosing.
 class Board {
 public:
     virtual ~Board() = default;
 
     // --- The deal
-    // Creates pile image p (1..28) face down at its place, disabled and hidden.
+    // Creates pile image p (1..28) face down at its place, hidden.
     virtual void createPileTile(int p) = 0;
     virtual void showPileTile(int p) = 0;
     // Enables or disables every pile image still on the table.
     virtual void setPileEnabled(bool enabled) = 0;
     // Flies pile image p, as a plain standing back, to the seat's hand image of
-    // `slot` (Veloc / 2 steps), then hides it.
+    // `slot`, then hides it.
     virtual void flyPileTileToHand(int p, int seat, int slot) = 0;
     // Removes every pile image.
     virtual void removePile() = 0;
@@ -91,19 +66,19 @@ public:
     // --- The hands
     // Hides every hand image and puts the human's back on his hand row.
     virtual void hideHands() = 0;
-    // Draws the human's slot 1..7 from his hand (hidden when empty).
-    virtual void ExibeJog(int slot) = 0;
+    // Draws the human's slot 1..7 with this tile; an empty tile hides the slot.
+    virtual void showHumanTile(int slot, const Tile& tile) = 0;
     // Shows a computer seat's hand image face down.
     virtual void showComputerTile(int seat, int slot) = 0;
     // Enables or disables the human's hand images.
     virtual void setHumanEnabled(bool enabled) = 0;
     // Turns the three computer hands face up in place.
-    virtual void MostraPedrasMac() = 0;
-    // The seat's hand has already closed the gap left by `slot`: slide the
-    // images of the later slots one place down to match.
-    virtual void JuntaPedras(int seat, int slot) = 0;
-    // The hop of a passing computer seat's first tile: out, then back.
-    virtual void hopOut(int seat) = 0;
+    virtual void revealHands(const std::array<Hand, kSeats>& hands) = 0;
+    // The seat's tile of `slot` has left: the images of the later slots slide
+    // one place down; `after` is the hand with its gap closed.
+    virtual void slideHandTiles(int seat, int slot, const Hand& after) = 0;
+    // The hop of a passing computer seat's tile of `slot`: out, then back.
+    virtual void hopOut(int seat, int slot) = 0;
     virtual void hopBack(int seat) = 0;
     // One half of a blink of the hopping tile: plain back (true) or its own back.
     virtual void setHopBlink(int seat, bool plainBack) = 0;
@@ -116,8 +91,8 @@ public:
     // Readies the flying tile of a computer seat over its hand image `slot`
     // (the hand image is hidden). The human's tile is already in the air.
     virtual void prepareFlight(int seat, int slot) = 0;
-    // Flies the tile to (left, top) in Veloc - 1 steps, then hides the flying
-    // tile; for the human it also returns his hand image, hidden, to its slot.
+    // Flies the tile to (left, top), then hides the flying tile; for the human
+    // it also returns his hand image, hidden, to its slot.
     virtual void flyToTable(int seat, int slot, int left, int top) = 0;
     virtual void showTableTile(int index) = 0;
     // Removes the table tiles laid after the opening tile and the revealed
@@ -125,29 +100,27 @@ public:
     virtual void clearTable() = 0;
 
     // --- The human's move
-    // Slides the dragged tile back to (left, top) in Veloc steps.
+    // Slides the dragged tile back to (left, top).
     virtual void slideDraggedTileBack(int left, int top) = 0;
     virtual void hideDraggedTile() = 0;
     // The "Passar a vez" command and its shadow.
     virtual void setPassCommandVisible(bool visible) = 0;
 
     // --- Messages, names and scores
-    // Shows a text in the message line; hidden again after `ms` when above 0.
-    virtual void mensagem(std::string_view text, int ms) = 0;
+    // Shows a text in the message line; hidden again after `ms` when above 0 (mensagem).
+    virtual void showMessage(std::string_view text, int ms) = 0;
     virtual void hideMessage() = 0;
-    virtual void startBlink() = 0;
+    virtual void blinkMessage() = 0;
     // A seat's name label, and its score label made visible.
     virtual void showName(int seat, std::string_view name) = 0;
-    // Writes the four scores to the scoreboard.
-    virtual void showScores(const std::array<int, 4>& placar) = 0;
+    virtual void showScores(const Scores& scores) = 0;
 
     // --- Modal windows
     // A message box with one OK button.
     virtual void messageBox(std::string_view text) = 0;
-    // The new-game window. When `cancelQuits`, its third command reads "Sair" and
-    // ends the program (the board throws ProgramClosing); otherwise "&Cancelar".
-    // On "Jogar" the window has stored the name and the rules in the game.
-    virtual NewGameAnswer newGameWindow(bool cancelQuits) = 0;
+    // The new-game window over the current settings. When `cancelQuits` its
+    // third command reads "Sair" and quits; otherwise "&Cancelar".
+    virtual NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) = 0;
     virtual void endOfMatchWindow(const MatchResult& result) = 0;
 
     // --- Sound and time
@@ -157,15 +130,52 @@ public:
     virtual void processEvents() = 0;
     // Repaints the window at once.
     virtual void repaint() = 0;
+};
 
-    // --- Notifications: no presentation of their own; the log and the simulator listen.
-    virtual void matchStarted() {}
-    // After the 28th tile is taken, before the doubles are counted.
-    virtual void dealt() {}
-    virtual void redeal(int /*seat*/, int /*doubles*/) {}
-    virtual void played(const PlayRecord& /*play*/) {}
-    virtual void passed(int /*seat*/) {}
-    virtual void handEnded(const HandResult& /*result*/) {}
+// A board that shows nothing and returns at once: the base of the simulator's
+// and the tests' boards. Its new-game window answers "Jogar" with the settings
+// as they are.
+class NullBoard : public Board {
+public:
+    void createPileTile(int) override {}
+    void showPileTile(int) override {}
+    void setPileEnabled(bool) override {}
+    void flyPileTileToHand(int, int, int) override {}
+    void removePile() override {}
+    void setDealCaption(std::string_view, bool) override {}
+    void setNewGameCommandEnabled(bool) override {}
+    void hideHands() override {}
+    void showHumanTile(int, const Tile&) override {}
+    void showComputerTile(int, int) override {}
+    void setHumanEnabled(bool) override {}
+    void revealHands(const std::array<Hand, kSeats>&) override {}
+    void slideHandTiles(int, int, const Hand&) override {}
+    void hopOut(int, int) override {}
+    void hopBack(int) override {}
+    void setHopBlink(int, bool) override {}
+    void setOpeningTile(const Tile&) override {}
+    void placeTableTile(const TablePlacement&) override {}
+    void prepareFlight(int, int) override {}
+    void flyToTable(int, int, int, int) override {}
+    void showTableTile(int) override {}
+    void clearTable() override {}
+    void slideDraggedTileBack(int, int) override {}
+    void hideDraggedTile() override {}
+    void setPassCommandVisible(bool) override {}
+    void showMessage(std::string_view, int) override {}
+    void hideMessage() override {}
+    void blinkMessage() override {}
+    void showName(int, std::string_view) override {}
+    void showScores(const Scores&) override {}
+    void messageBox(std::string_view) override {}
+    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
+        return NewGameChoice{NewGameAnswer::Play, current};
+    }
+    void endOfMatchWindow(const MatchResult&) override {}
+    void playSound(Sound) override {}
+    void pause(int) override {}
+    void processEvents() override {}
+    void repaint() override {}
 };
 
 }  // namespace lajota

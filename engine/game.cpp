@@ -1,13 +1,21 @@
 #include "engine/game.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/layout.h"
+#include "engine/rules/computer_choice.h"
+#include "engine/rules/moves.h"
+#include "engine/timing.h"
 
 namespace lajota {
 
-const char* moveId(int seat) {
-    static constexpr const char* kIds[] = {"jog", "mac1", "mac2", "mac3"};
-    return seat >= 0 && seat < kSeats ? kIds[seat] : "";
-}
+namespace {
+
+constexpr Tile kDoubleSix('6', '6');
+
+}  // namespace
 
 const char* soundFileName(Sound sound) {
     switch (sound) {
@@ -29,6 +37,11 @@ const char* soundFileName(Sound sound) {
     return "";
 }
 
+RuleSet ruleSetOf(const SettingsValues& settings) {
+    return RuleSet{settings.TipoJogo == 2, settings.TipoRegra,      settings.TipoInicio,
+                   settings.PontosLimit,   settings.SentidoHorario, settings.FecharSoNoNatural};
+}
+
 // Marks engine work as running for the lifetime of the scope, also when a board
 // operation unwinds it with ProgramClosing.
 class Game::BusyScope {
@@ -43,42 +56,36 @@ private:
 };
 
 Game::Game(Board& board, RandomSource& random, const SettingsValues& settings)
-    : m_board(board), m_random(random), m_settings(settings) {
-    m_state.MontaoPegas.reserve(96);
-    m_state.UltimaJogada.reserve(8);
-    for (auto& record : m_state.NaoTem) record.reserve(64);
+    : m_board(board), m_random(random), m_settings(settings), m_rules(ruleSetOf(settings)) {
+    m_state.table.laidBy.fill(-1);
 }
+
+void Game::setSettingsForTest(const SettingsValues& settings) {
+    m_settings = settings;
+    m_rules = ruleSetOf(settings);
+}
+
+template <typename Call>
+void Game::tell(Call call) {
+    for (TableEvents* listener : m_listeners) call(*listener);
+}
+
+// --- What the human may do
 
 bool Game::humanMayPick() const {
     return !busy() && m_phase == Phase::HumanPicking;
 }
 
 bool Game::humanMayPlay() const {
-    return !busy() && m_phase == Phase::HumanToPlay && !m_state.Ocupado;
+    return !busy() && m_phase == Phase::HumanToPlay && !m_state.busyWithDrop;
 }
 
 bool Game::humanMayPass() const {
-    return humanMayPlay() && m_passOffered && JogPassa();
+    return humanMayPlay() && m_passOffered && !hasFittingTile(m_state.table, kHuman);
 }
 
 bool Game::pileTileAvailable(int p) const {
-    return p >= 1 && p <= kTilesInSet && !m_pileTaken[p];
-}
-
-int Game::nextSeat(int seat) const {
-    if (m_settings.SentidoHorario) return seat >= 3 ? 0 : seat + 1;
-    return seat <= 0 ? 3 : seat - 1;
-}
-
-std::string Game::pairName(int seat) const {
-    const int first = seat % 2;
-    return m_state.NomesJogadores[first] + " e " + m_state.NomesJogadores[first + 2];
-}
-
-void Game::setPlayerName(int seat, std::string name) {
-    if (seat < 0 || seat >= kSeats) return;
-    m_state.NomesJogadores[seat] = std::move(name);
-    m_board.showName(seat, m_state.NomesJogadores[seat]);
+    return p >= 1 && p <= kTilesInSet && !m_state.pileTaken[p];
 }
 
 // --- Entry points
@@ -87,17 +94,17 @@ bool Game::start() {
     if (busy() || m_phase != Phase::NotStarted) return false;
     BusyScope scope(*this);
     m_phase = Phase::Working;
-    InitGame(true, true);
-    NovoJogo();
+    startMatch(true, true);
+    if (m_phase != Phase::Finished) startHand();
     return true;
 }
 
 bool Game::newGameCommand() {
-    if (!newGameCommandEnabled()) return false;
+    if (!newGameCommandEnabled() || m_phase == Phase::Finished) return false;
     BusyScope scope(*this);
     m_board.playSound(Sound::Clic3);
-    InitGame(true, false);
-    if (!m_newGameCancelled) NovoJogo();
+    startMatch(true, false);
+    if (!m_newGameCancelled) startHand();
     m_newGameCancelled = false;
     return true;
 }
@@ -105,28 +112,28 @@ bool Game::newGameCommand() {
 bool Game::humanPicks(int p) {
     if (!humanMayPick() || !pileTileAvailable(p)) return false;
     BusyScope scope(*this);
-    ImgMontao_MouseUp(p);
+    humanTakesPileTile(p);
     return true;
 }
 
 bool Game::humanDrops(int slot, int left, int top, bool rearranged) {
     if (!humanMayPlay() || slot < 1 || slot > kTilesPerHand) return false;
-    if (m_state.Pedras[kHuman][slot].empty()) return false;
+    if (m_state.table.hands[kHuman][slot].empty()) return false;
     BusyScope scope(*this);
-    m_state.Ocupado = true;
-    m_state.PedraSelecionada = slot;
-    m_state.JMoveu = rearranged;
-    JogJoga(slot, left, top);
+    m_state.busyWithDrop = true;
+    m_state.selectedSlot = slot;
+    m_state.rearranged = rearranged;
+    humanPlaysDroppedTile(slot, left, top);
     return true;
 }
 
 bool Game::humanTurnsOver(int slot) {
     if (!humanMayPlay() || slot < 1 || slot > kTilesPerHand) return false;
-    Tile& tile = m_state.Pedras[kHuman][slot];
+    Tile& tile = m_state.table.hands[kHuman][slot];
     if (tile.empty()) return false;
     BusyScope scope(*this);
     tile = tile.reversed();
-    m_board.ExibeJog(slot);
+    m_board.showHumanTile(slot, tile);
     m_board.hideDraggedTile();
     m_board.playSound(Sound::Clic5);
     return true;
@@ -137,20 +144,16 @@ bool Game::humanMovesInHand(int from, int to) {
         from == to) {
         return false;
     }
-    Hand& hand = m_state.Pedras[kHuman];
+    Hand& hand = m_state.table.hands[kHuman];
     if (hand[from].empty() || hand[to].empty()) return false;
     BusyScope scope(*this);
     const Tile dragged = hand[from];
-    if (to < from) {
-        for (int j = from; j >= to + 1; --j) hand[j] = hand[j - 1];
-        for (int j = from; j >= to + 1; --j) m_board.ExibeJog(j);
-    } else {
-        for (int j = from; j <= to - 1; ++j) hand[j] = hand[j + 1];
-        for (int j = from; j <= to - 1; ++j) m_board.ExibeJog(j);
-    }
+    const int step = to < from ? -1 : 1;
+    for (int j = from; j != to; j += step) hand[j] = hand[j + step];
+    for (int j = from; j != to; j += step) m_board.showHumanTile(j, hand[j]);
     hand[to] = dragged;
-    m_state.PedraSelecionada = to;
-    m_state.JMoveu = true;
+    m_state.selectedSlot = to;
+    m_state.rearranged = true;
     m_board.playSound(Sound::Clic5);
     return true;
 }
@@ -158,49 +161,532 @@ bool Game::humanMovesInHand(int from, int to) {
 bool Game::humanPasses() {
     if (!humanMayPass()) return false;
     BusyScope scope(*this);
-    Label3_Click();
+    humanPassesTurn();
     return true;
+}
+
+void Game::applyPreferences(const SettingsValues& chosen) {
+    m_settings.Veloc = chosen.Veloc;
+    m_settings.Pedrax = chosen.Pedrax;
+    m_settings.TocarSom = chosen.TocarSom;
+    m_settings.names = chosen.names;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (m_state.names[seat] == chosen.names[seat]) continue;
+        m_state.names[seat] = chosen.names[seat];
+        m_board.showName(seat, m_state.names[seat]);
+    }
 }
 
 // --- Matches and hands
 
-void Game::InitGame(bool tela, bool cancelQuits) {
-    if (tela) {
+void Game::startMatch(bool showWindow, bool cancelQuits) {
+    if (showWindow) {
         m_newGameCancelled = false;
-        // With "Sair" the board ends the program itself; a Cancel can only mean
-        // "&Cancelar" then.
-        if (m_board.newGameWindow(cancelQuits) == NewGameAnswer::Cancel && !cancelQuits) {
+        const NewGameChoice choice = m_board.newGameWindow(m_settings, cancelQuits);
+        if (choice.answer == NewGameAnswer::Quit) {
+            m_phase = Phase::Finished;
+            return;
+        }
+        // The window reads the stored rules when it opens, so they apply even
+        // when the player cancels it.
+        m_settings = choice.settings;
+        m_rules = ruleSetOf(m_settings);
+        if (choice.answer == NewGameAnswer::Cancel && !cancelQuits) {
             m_newGameCancelled = true;
             return;
         }
     }
-    m_state.Placar = {0, 0, 0, 0};
-    m_state.NomesJogadores[0] = m_settings.names[0].empty() ? "Jogador" : m_settings.names[0];
-    for (int seat = 1; seat < kSeats; ++seat) m_state.NomesJogadores[seat] = m_settings.names[seat];
-    m_state.Inicia = kNoOpener;
-    m_state.PrimeiraMao = true;
+    auto& s = m_state;
+    s.scores = {0, 0, 0, 0};
+    s.names[0] = m_settings.names[0].empty() ? "Jogador" : m_settings.names[0];
+    for (int seat = 1; seat < kSeats; ++seat) s.names[seat] = m_settings.names[seat];
+    s.table.opener.reset();
+    s.table.firstHand = true;
     m_passOffered = false;
     m_board.setPassCommandVisible(false);
     removeRunTimeImages();
-    m_board.matchStarted();
-    for (int seat = 0; seat < kSeats; ++seat) m_board.showName(seat, m_state.NomesJogadores[seat]);
-    ExibePlacar();
+    tell([&](TableEvents& e) { e.matchStarted(m_settings, s.names); });
+    for (int seat = 0; seat < kSeats; ++seat) m_board.showName(seat, s.names[seat]);
+    showScores();
 }
 
-void Game::NovoJogo() {
+void Game::startHand() {
     m_phase = Phase::Working;
     m_board.hideDraggedTile();
     m_board.hideMessage();
     m_board.hideHands();
-    for (auto& record : m_state.NaoTem) record.clear();
-    m_state.RequerA = 6;
-    m_state.RequerB = 6;
-    m_state.PedrasLadoA = 0;
-    m_state.PedrasLadoB = 0;
-    m_state.NaMesa = 0;
-    m_state.EstiloA = 4;
+    Position& table = m_state.table;
+    table.lacks.fill(PipSet());
+    table.endA = 6;
+    table.endB = 6;
+    table.tilesAtA = 0;
+    table.tilesAtB = 0;
+    table.tilesOnTable = 0;
+    table.passesInRow = 0;
+    table.lastPlay = LastPlay{};
+    table.laidBy.fill(-1);
     m_board.processEvents();
-    Distribue();
+    deal();
+    m_board.processEvents();
+}
+
+void Game::deal() {
+    m_phase = Phase::Working;
+    m_newGameEnabled = false;
+    m_board.setNewGameCommandEnabled(false);
+    m_state.pileTaken.reset();
+    m_state.pile = shufflePile(m_random);
+
+    for (int p = 1; p <= kTilesInSet; ++p) {
+        m_board.createPileTile(p);
+        if ((p - 1) % 7 == 0) {
+            m_board.playSound(Sound::Mistura);
+            m_board.pause(timing::kPileRowSoundMs);
+        }
+        m_board.showPileTile(p);
+        m_board.processEvents();
+        m_board.pause(timing::kPileTileMs);
+        m_board.processEvents();
+    }
+
+    m_newGameEnabled = true;
+    m_board.setNewGameCommandEnabled(true);
+    for (auto& hand : m_state.table.hands) hand.fill(Tile());
+
+    auto& order = m_state.pickingOrder;
+    order[0] = m_state.table.opener.value_or(kHuman);
+    for (int k = 1; k < kSeats; ++k) order[k] = nextSeat(order[k - 1], m_rules.clockwise);
+
+    if (order[0] != kHuman) {
+        computerPicks(order[0]);
+    } else {
+        humanTurnToPick();
+    }
+}
+
+void Game::humanTurnToPick() {
+    m_board.setDealCaption("Escolha as suas peças", true);
+    m_state.humanPicks = 0;
+    m_board.setPileEnabled(true);
+    m_phase = Phase::HumanPicking;
+}
+
+void Game::humanTakesPileTile(int p) {
+    auto& s = m_state;
+    for (;;) {
+        s.humanPicks += 1;
+        const Tile tile = s.pile[p];
+        s.table.hands[kHuman][s.humanPicks] = tile;
+        s.pileTaken[p] = true;
+        if (tile == kDoubleSix && (!s.table.opener || m_rules.startRule == 2)) {
+            s.table.opener = kHuman;
+        }
+        m_board.flyPileTileToHand(p, kHuman, s.humanPicks);
+        m_board.playSound(Sound::Clic5);
+        m_board.setDealCaption("Escolha a sua " + std::to_string(s.humanPicks + 1) + "ª peça",
+                               true);
+        m_board.showHumanTile(s.humanPicks, tile);
+
+        if (s.humanPicks == kTilesPerHand) break;
+        // Not last in the picking order: wait for the next click.
+        if (s.pickingOrder[kSeats - 1] != kHuman) return;
+        // Last: the remaining tiles are picked for him.
+        m_phase = Phase::Working;
+        m_board.setPileEnabled(false);
+        m_board.processEvents();
+        m_board.pause(timing::kAutomaticPickMs);
+        do {
+            p = m_random.drawPosition(kTilesInSet);
+        } while (s.pileTaken[p]);
+    }
+
+    m_phase = Phase::Working;
+    m_board.setDealCaption("", false);
+    s.humanPicks = 0;
+    m_board.setPileEnabled(false);
+    afterLastPick(kHuman);
+}
+
+void Game::computerPicks(int seat) {
+    if (seat < 1 || seat > 3) return;
+    m_phase = Phase::Working;
+    m_newGameEnabled = false;
+    m_board.setNewGameCommandEnabled(false);
+    m_board.setPileEnabled(false);
+    auto& s = m_state;
+    for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+        int r = 0;
+        do {
+            r = m_random.drawPosition(kTilesInSet);
+        } while (s.pileTaken[r]);
+        s.pileTaken[r] = true;
+        s.table.hands[seat][slot] = s.pile[r];
+        if (s.pile[r] == kDoubleSix && (!s.table.opener || m_rules.startRule == 2)) {
+            s.table.opener = seat;
+        }
+        m_board.flyPileTileToHand(r, seat, slot);
+        m_board.showComputerTile(seat, slot);
+        m_board.playSound(Sound::Clic5);
+        m_board.processEvents();
+        m_board.pause(timing::kComputerPickMs);
+    }
+    afterLastPick(seat);
+}
+
+// The seat has taken its seven tiles: the next seat picks, or the deal is over.
+void Game::afterLastPick(int seat) {
+    const auto& order = m_state.pickingOrder;
+    int k = 0;
+    while (k < kSeats - 1 && order[k] != seat) ++k;
+    if (k == kSeats - 1) {
+        recount(m_state.table, nullptr, 0);
+        const DealRecord record{order, m_state.table.opener, m_state.table.hands};
+        tell([&](TableEvents& e) { e.dealt(record); });
+        if (!redealIfTooManyDoubles()) firstPlay();
+        return;
+    }
+    if (order[k + 1] != kHuman) {
+        computerPicks(order[k + 1]);
+    } else {
+        humanTurnToPick();
+    }
+}
+
+bool Game::redealIfTooManyDoubles() {
+    const std::optional<TooManyDoubles> found = tooManyDoubles(m_state.table.hands);
+    if (!found) return false;
+    m_board.revealHands(m_state.table.hands);
+    m_board.processEvents();
+    tell([&](TableEvents& e) { e.redealt(found->seat, found->doubles); });
+    showBox(m_state.names[found->seat] + " pegou " + std::to_string(found->doubles) +
+            " buchas\r\n\r\nSerá feita uma nova distribuição");
+    removeRunTimeImages();
+    m_state.table.opener.reset();
+    m_state.table.firstHand = true;
+    startHand();
+    return true;
+}
+
+void Game::firstPlay() {
+    m_board.removePile();
+    m_newGameEnabled = true;
+    m_board.setNewGameCommandEnabled(true);
+    Position& table = m_state.table;
+    if (m_rules.startRule == 3) {
+        if (!table.firstHand) table.opener = m_state.nextOpener;
+        m_state.nextOpener = nextSeat(table.opener.value_or(kHuman), m_rules.clockwise);
+    }
+    const int opener = table.opener.value_or(kHuman);
+    table.toMove = opener;
+    if (opener == kHuman) {
+        m_state.busyWithDrop = false;
+        enableHuman(true);
+        m_phase = Phase::HumanToPlay;
+    } else {
+        computerTurn(opener);
+    }
+}
+
+// --- Turns
+
+void Game::computerTurn(int seat) {
+    if (seat < 1 || seat > 3) return;
+    m_phase = Phase::Working;
+    m_state.table.toMove = seat;
+    enableHuman(false);
+    m_board.processEvents();
+    m_board.processEvents();
+
+    const Move move = chooseMove(m_state.table, m_rules, seat);
+    if (!move.isPass()) {
+        layTile(seat, move.slot, move.side);
+    } else {
+        showPass(seat);
+        recordPass(seat);
+        if (endHandIfClosed()) return;
+    }
+
+    if (endHandIfOut(seat)) return;
+
+    const int next = nextSeat(seat, m_rules.clockwise);
+    if (next == kHuman) {
+        handOverToHuman();
+        return;
+    }
+    m_board.processEvents();
+    m_board.processEvents();
+    m_board.pause(timing::kBetweenTurnsMs);
+    m_board.processEvents();
+    computerTurn(next);
+}
+
+void Game::layTile(int seat, int slot, Side side) {
+    auto& s = m_state;
+    if (seat < 0 || seat >= kSeats || slot < 1 || slot > kTilesPerHand) return;
+    const Tile tile = s.table.hands[seat][slot];
+
+    if (seat != kHuman) m_board.pause(timing::kComputerPlayMs);
+    m_board.processEvents();
+
+    PlayRecord play;
+    play.seat = seat;
+    play.slot = slot;
+    play.tile = tile;
+    play.side = side;
+    const int index = s.table.tilesOnTable + 1;
+    if (side != Side::Opening) {
+        const LaidTile laid = layAtEnd(s.chain, side, tile, s.table.openEnd(side));
+        s.tableTiles[index] = laid.drawn;
+        const ChainPlacement& at = laid.placement;
+        m_board.placeTableTile(TablePlacement{index, at.left, at.top, at.vertical, laid.drawn});
+        flyTileToTable(seat, slot, side);
+        m_board.showTableTile(index);
+        const EndState& end = s.chain.end(side);
+        play.drawn = laid.drawn;
+        play.left = end.left;
+        play.top = end.top;
+        play.width = at.vertical ? layout::kTileShort : layout::kTileLong;
+        play.height = at.vertical ? layout::kTileLong : layout::kTileShort;
+    } else {
+        m_board.setOpeningTile(tile);
+        flyTileToTable(seat, slot, side);
+        m_board.showTableTile(0);
+        s.chain = openingLayout(tile);
+        s.tableTiles[1] = tile;
+        play.drawn = tile;
+        play.left = layout::kOpeningLeft;
+        play.top = layout::kOpeningTop;
+        play.width = tile.isDouble() ? layout::kTileShort : layout::kTileLong;
+        play.height = tile.isDouble() ? layout::kTileLong : layout::kTileShort;
+    }
+
+    applyMove(s.table, m_rules, seat, Move{slot, side});
+    m_board.slideHandTiles(seat, slot, s.table.hands[seat]);
+
+    play.endA = s.table.endA;
+    play.endB = s.table.endB;
+    tell([&](TableEvents& e) { e.played(play); });
+}
+
+void Game::flyTileToTable(int seat, int slot, Side side) {
+    if (seat != kHuman) m_board.prepareFlight(seat, slot);
+    int top = layout::kOpeningTop;
+    int left = layout::kOpeningLeft;
+    if (side != Side::Opening) {
+        const EndState& end = m_state.chain.end(side);
+        top = end.top;
+        left = end.left;
+    }
+    for (int i = 0; i < 3; ++i) m_board.processEvents();
+    if (seat != kHuman) m_board.pause(timing::kComputerFlightStartMs);
+    m_board.flyToTable(seat, slot, left, top);
+    m_board.playSound(chance(50) ? Sound::Clic1 : Sound::Clic4);
+}
+
+void Game::showPass(int seat) {
+    if (seat < 1 || seat > 3) return;
+    say(m_state.names[seat] + " passou!", timing::kPassMessageMs);
+    // The seat's first tile hops out, blinks twice and hops back.
+    m_board.hopOut(seat, m_state.table.handSize[seat] > 0 ? 1 : 0);
+    for (int blink = 0; blink < 2; ++blink) {
+        m_board.setHopBlink(seat, true);
+        m_board.playSound(Sound::Passou);
+        m_board.repaint();
+        m_board.pause(timing::kBlinkHalfMs);
+        m_board.processEvents();
+        m_board.setHopBlink(seat, false);
+        m_board.repaint();
+        m_board.pause(timing::kBlinkHalfMs);
+    }
+    m_board.hopBack(seat);
+}
+
+void Game::recordPass(int seat) {
+    applyPass(m_state.table, m_rules, seat);
+    const PassRecord pass{seat, m_state.table.endA, m_state.table.endB};
+    tell([&](TableEvents& e) { e.passed(pass); });
+}
+
+void Game::handOverToHuman() {
+    m_state.busyWithDrop = false;
+    m_state.table.toMove = kHuman;
+    enableHuman(true);
+    m_phase = Phase::HumanToPlay;
+    if (!hasFittingTile(m_state.table, kHuman)) {
+        m_passOffered = true;
+        m_board.setPassCommandVisible(true);
+        say("Clique em 'Passar a vez'", 0);
+    }
+}
+
+void Game::enableHuman(bool enabled) {
+    m_board.setHumanEnabled(enabled);
+    m_newGameEnabled = enabled;
+    m_board.setNewGameCommandEnabled(enabled);
+}
+
+void Game::humanPlaysDroppedTile(int slot, int left, int top) {
+    auto& s = m_state;
+    const Tile tile = s.table.hands[kHuman][slot];
+    const bool humanOpens = s.table.opener == kHuman && s.table.chainEmpty();
+
+    bool fitsA = tile.fits(s.table.endA);
+    bool fitsB = tile.fits(s.table.endB);
+    if (humanOpens) {
+        const Tile required = requiredOpeningTile(s.table, m_rules).value_or(tile);
+        if (tile != required) {
+            s.busyWithDrop = true;
+            m_board.slideDraggedTileBack(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+            m_board.showHumanTile(slot, tile);
+            m_board.hideDraggedTile();
+            s.busyWithDrop = false;
+            m_board.playSound(Sound::Clic2);
+            say(std::string("Você deve jogar o ") + required.firstDigit() + ":" +
+                    required.secondDigit(),
+                timing::kRefusalMessageMs);
+            return;
+        }
+        // Any tile opens the chain at both its ends.
+        fitsA = fitsB = true;
+    }
+
+    const bool outside = top > layout::kAreaTop + layout::kAreaHeight;
+    if (outside || (!fitsA && !fitsB)) {
+        refuseDrop(slot, fitsA, fitsB);
+        return;
+    }
+
+    m_board.hideMessage();
+    Side side = fitsA ? Side::A : Side::B;
+    if (fitsA && fitsB) {
+        if (humanOpens) {
+            side = Side::Opening;
+        } else {
+            // The nearer end, A when both are as near.
+            const EndState& a = s.chain.endA;
+            const EndState& b = s.chain.endB;
+            const int toA = std::max(std::abs(top - a.top), std::abs(left - a.left));
+            const int toB = std::max(std::abs(top - b.top), std::abs(left - b.left));
+            side = toA > toB ? Side::B : Side::A;
+            if (m_rules.closeOnlyNatural && s.table.handSize[kHuman] > 1 &&
+                closesUnnaturally(s.table, side)) {
+                showBox("Você só pode fechar o jogo no natural");
+                side = side == Side::A ? Side::B : Side::A;
+            }
+        }
+    }
+
+    m_phase = Phase::Working;
+    layTile(kHuman, slot, side);
+    if (endHandIfOut(kHuman)) return;
+    computerTurn(firstComputerSeat());
+}
+
+// A drop outside the table, or of a tile that fits neither end: the tile slides
+// back, with a hint unless the drag only rearranged the hand.
+void Game::refuseDrop(int slot, bool fitsA, bool fitsB) {
+    auto& s = m_state;
+    s.busyWithDrop = true;
+    m_board.slideDraggedTileBack(layout::humanSlotLeft(slot) + layout::kRefusedDropOffsetLeft,
+                                 layout::kHumanHandTop + layout::kRefusedDropOffsetTop);
+    s.busyWithDrop = false;
+    m_board.showHumanTile(slot, s.table.hands[kHuman][slot]);
+    m_board.hideDraggedTile();
+    m_board.playSound(Sound::Clic2);
+    if (!fitsA && !fitsB) {
+        if (!hasFittingTile(s.table, kHuman)) {
+            say("Clique em 'Passar a vez'", 0);
+            m_board.blinkMessage();
+        } else if (!s.rearranged) {
+            say("Jogada inválida", timing::kRefusalMessageMs);
+        }
+    } else if (!s.rearranged) {
+        say("Clique na pedra que quer jogar e arraste para a área verde, e então solte", 0);
+    }
+}
+
+void Game::humanPassesTurn() {
+    m_board.playSound(Sound::Clic3);
+    m_passOffered = false;
+    m_board.setPassCommandVisible(false);
+    say("", 0);
+
+    m_phase = Phase::Working;
+    recordPass(kHuman);
+    if (endHandIfClosed()) return;
+    enableHuman(false);
+    computerTurn(firstComputerSeat());
+}
+
+// --- The end of a hand and of a match
+
+bool Game::endHandIfOut(int seat) {
+    if (seat < 0 || seat >= kSeats || !wentOut(m_state.table, seat)) return false;
+    m_board.revealHands(m_state.table.hands);
+    m_board.processEvents();
+    const HandOutcome outcome = goingOutOutcome(m_state.table, m_rules, seat);
+    showBox(outcomeMessage(outcome, m_rules, m_state.names));
+    settleHand(outcome);
+    return true;
+}
+
+bool Game::endHandIfClosed() {
+    if (m_state.table.passesInRow != 4) return false;
+    m_state.table.passesInRow = 0;
+    m_board.revealHands(m_state.table.hands);
+    m_board.processEvents();
+    const HandOutcome outcome = closedOutcome(m_state.table, m_rules);
+    showBox(outcomeMessage(outcome, m_rules, m_state.names));
+    settleHand(outcome);
+    return true;
+}
+
+// Adds the points, shows the scores, records who opens next, and goes on.
+void Game::settleHand(const HandOutcome& outcome) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (outcome.winners[seat]) m_state.scores[seat] += outcome.points;
+    }
+    tell([&](TableEvents& e) { e.handEnded(outcome); });
+    if (outcome.kind != HandEnd::ClosedTied) showScores();
+    m_state.table.opener = outcome.nextOpener;
+    finishHand();
+}
+
+// Clears the table, ends the match when a seat reached the limit (a new match
+// then starts through the new-game window), and deals the next hand.
+void Game::finishHand() {
+    m_board.clearTable();
+    m_board.processEvents();
+    if (endMatchIfReached()) {
+        startMatch(true, true);
+        if (m_phase == Phase::Finished) return;
+    }
+    startHand();
+}
+
+bool Game::endMatchIfReached() {
+    const std::optional<MatchResult> result = matchOutcome(m_state.scores, m_rules, m_state.names);
+    if (!result) return false;
+    tell([&](TableEvents& e) { e.matchEnded(*result); });
+    m_board.endOfMatchWindow(*result);
+    return true;
+}
+
+// --- Shown and told
+
+void Game::say(std::string_view text, int ms) {
+    tell([&](TableEvents& e) { e.message(text, ms); });
+    m_board.showMessage(text, ms);
+}
+
+void Game::showBox(std::string_view text) {
+    tell([&](TableEvents& e) { e.box(text); });
+    m_board.messageBox(text);
+}
+
+void Game::showScores() {
+    tell([&](TableEvents& e) { e.scored(m_state.scores); });
+    m_board.showScores(m_state.scores);
     m_board.processEvents();
 }
 
@@ -209,14 +695,8 @@ void Game::removeRunTimeImages() {
     m_board.clearTable();
 }
 
-void Game::HabilitaJog(bool h) {
-    m_board.setHumanEnabled(h);
-    m_newGameEnabled = h;
-    m_board.setNewGameCommandEnabled(h);
-}
-
-bool Game::Sorte(int p) {
-    return m_random.drawPosition(100) <= p;
+bool Game::chance(int percent) {
+    return m_random.drawPosition(100) <= percent;
 }
 
 }  // namespace lajota

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
+#include "engine/rules/rule_set.h"
 #include "engine/settings_values.h"
+#include "engine/table_events.h"
 
 namespace lajota {
 
@@ -17,16 +17,22 @@ enum class Phase {
     Working,       // a deal, a chain of computer turns or the end of a hand
     HumanPicking,  // the human picks his tiles from the pile
     HumanToPlay,   // the human opens, plays or passes
+    Finished,      // "Sair" was chosen: no more matches
 };
 
-// The rules of the table: one match after another of one human against three
-// computer seats. It owns the game state and runs the game's operations in their
-// documented order, asking the board for everything that is seen or heard.
+// The rule settings as the rules read them.
+RuleSet ruleSetOf(const SettingsValues& settings);
+
+// The conductor of the table: one match after another of the human against
+// three computer seats. Each step asks the rules (engine/rules) what happens,
+// shows it through the board, tells the listeners, and applies it, in the
+// documented order of every message, sound, pause and window.
 //
-// The human's actions arrive through the entry points below. Each one is refused,
-// with nothing changed, when it is not allowed at that moment: the board disables
-// its controls, and these checks are the second lock, so that no click that slips
-// through a pause can start a second deal or a second chain of computer turns.
+// The human's actions arrive through the entry points. Each one is refused,
+// with nothing changed, when it is not allowed at that moment: the board
+// disables its controls, and these checks are the second lock, so that no click
+// that slips through a pause can start a second deal or a second chain of
+// computer turns.
 class Game {
 public:
     Game(Board& board, RandomSource& random, const SettingsValues& settings = {});
@@ -34,9 +40,13 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // Listeners are told every event from then on; they must outlive the game.
+    void addListener(TableEvents& listener) { m_listeners.push_back(&listener); }
+
     const EstadoJogo& state() const { return m_state; }
-    SettingsValues& settings() { return m_settings; }
+    const Position& position() const { return m_state.table; }
     const SettingsValues& settings() const { return m_settings; }
+    const RuleSet& rules() const { return m_rules; }
     Phase phase() const { return m_phase; }
     // True while an entry point is running (a deal, a flight, a computer chain,
     // a modal window opened by the engine).
@@ -56,97 +66,86 @@ public:
     bool start();
     // The "Novo Jogo |" command.
     bool newGameCommand();
-    // The human clicks pile position p (1..28) with the left button.
+    // The human clicks pile position p (1..28).
     bool humanPicks(int p);
     // The human releases the dragged tile of `slot` with its top-left at
     // (left, top); `rearranged` when the drag only reordered his hand.
     bool humanDrops(int slot, int left, int top, bool rearranged);
-    // The human turns the tile of `slot` over (right button).
+    // The human turns the tile of `slot` over.
     bool humanTurnsOver(int slot);
     // While dragging the tile of `from`, the human moved it over slot `to`.
     bool humanMovesInHand(int from, int to);
     // The "Passar a vez" command.
     bool humanPasses();
 
-    // --- The game's operations, public so that tests can drive a scenario.
-    void InitGame(bool tela, bool cancelQuits);
-    void NovoJogo();
-    void mistura();
-    void Distribue();
-    void ImgMontao_MouseUp(int p);
-    void catamacs(int qq);
-    int QuantasBuchas(std::string_view quem) const;
-    bool VerificaBuchas();
-    void PrimeiraJogada();
-    void Lancar(int quem, int qual, Side lado);
-    void Pula(int quem);
-    bool JogPassa() const;
-    void HabilitaJog(bool h);
-    void JogJoga(int qual, int left, int top);
-    void Label3_Click();
-    void MacJoga(int quem);
-    int Retorno(int quem, int qual, Side lado) const;
-    int OProximoNaoTem(int quem, const Tile& pedra, Side lado) const;
-    bool VaideixarPonta(int quem, const Tile& pedra, Side lado) const;
-    bool VaiFecharNaoNatural(const Tile& pedra, Side lado) const;
-    int TereiPintas(int quem, int qual) const;
-    int QuantasTem(int quem) const;
-    // The ordinary choice of a seat's turn: the (slot, side) pair with the
-    // strictly best Retorno in scan order; slot 0 when nothing scores.
-    struct Choice {
-        int slot = 0;
-        Side side = Side::A;
-    };
-    Choice bestPlay(int quem) const;
-    int QuantasTem(std::string_view quem) const;
-    bool Finaliza(int quem);
-    bool Finaliza_Regra2(int quem);
-    static int CalculaPontos(std::string_view ptas);
-    int TotalPintas(const std::array<bool, 4>& seats) const;
-    bool VerificaFinal();
-    bool VerificaFinal_Duplas();
-    void ExibePlacar();
-    bool EndGame();
-    void PoeNaMesa(const Tile& Lancada, Side lado);
-    void JuntaPedras(int quem, int qual);
-    void MovePedra(int quem, int qual, Side lado);
-    bool Sorte(int p);
-
-    // The seat after `seat` in turn order.
-    int nextSeat(int seat) const;
-    // The name of the seat's pair: "Jogador e Lirena".
-    std::string pairName(int seat) const;
-    // Changes a seat's name at once, on the table too (the preferences window).
-    void setPlayerName(int seat, std::string name);
+    // The settings chosen in the preferences window: style, speed, sound and
+    // names. The table shows the new names at once.
+    void applyPreferences(const SettingsValues& chosen);
 
     // --- For tests: put the table in a given position without a deal.
     EstadoJogo& stateForTest() { return m_state; }
+    void setSettingsForTest(const SettingsValues& settings);
     void setPhaseForTest(Phase phase) { m_phase = phase; }
     void setPassOfferedForTest(bool offered) { m_passOffered = offered; }
+    // The steps of a turn, for tests that start from a set position.
+    void computerTurnForTest(int seat) { computerTurn(seat); }
+    bool endHandIfClosedForTest() { return endHandIfClosed(); }
+    bool endHandIfOutForTest(int seat) { return endHandIfOut(seat); }
 
 private:
     class BusyScope;
+
+    // Matches and hands.
+    void startMatch(bool showWindow, bool cancelQuits);  // (InitGame)
+    void startHand();                                    // (NovoJogo)
+    void deal();                                         // (Distribue)
     void humanTurnToPick();
+    void humanTakesPileTile(int p);  // (ImgMontao_MouseUp)
+    void computerPicks(int seat);    // (catamacs)
     void afterLastPick(int seat);
+    bool redealIfTooManyDoubles();  // (VerificaBuchas)
+    void firstPlay();               // (PrimeiraJogada)
+
+    // Turns.
+    void computerTurn(int seat);                         // (MacJoga)
+    void layTile(int seat, int slot, Side side);         // (Lancar)
+    void flyTileToTable(int seat, int slot, Side side);  // (MovePedra)
+    void showPass(int seat);                             // (Pula)
+    void recordPass(int seat);
     void handOverToHuman();
-    void removeRunTimeImages();
+    void enableHuman(bool enabled);                           // (HabilitaJog)
+    void humanPlaysDroppedTile(int slot, int left, int top);  // (JogJoga)
+    void refuseDrop(int slot, bool fitsA, bool fitsB);
+    void humanPassesTurn();  // (Label3_Click)
+
+    // The end of a hand and of a match.
+    bool endHandIfOut(int seat);  // (Finaliza)
+    bool endHandIfClosed();       // (VerificaFinal)
+    void settleHand(const HandOutcome& outcome);
     void finishHand();
-    int seatCount(int seat) const;
-    // The pips left in each seat's hand.
-    std::array<int, kSeats> seatCounts() const;
-    int tableCount(int value) const;
+    bool endMatchIfReached();  // (EndGame)
+
+    // Shown and told.
+    void say(std::string_view text, int ms);  // (mensagem)
+    void showBox(std::string_view text);
+    void showScores();  // (ExibePlacar)
+    void removeRunTimeImages();
+    bool chance(int percent);  // (Sorte)
+    int firstComputerSeat() const { return m_rules.clockwise ? 1 : 3; }
+    template <typename Call>
+    void tell(Call call);
 
     Board& m_board;
     RandomSource& m_random;
+    std::vector<TableEvents*> m_listeners;
     SettingsValues m_settings;
+    RuleSet m_rules;
     EstadoJogo m_state;
     Phase m_phase = Phase::NotStarted;
     int m_busy = 0;
     bool m_newGameEnabled = false;
     bool m_passOffered = false;
     bool m_newGameCancelled = false;
-    bool m_lastPlacementVertical = false;
-    std::array<bool, kTilesInSet + 1> m_pileTaken{};
 };
 
 }  // namespace lajota

@@ -43,13 +43,6 @@ private:
     char m_second = '\0';
 };
 
-// The double test on a tile code: not empty after trimming spaces, and its
-// first and last characters are equal.
-bool Bucha(std::string_view code);
-inline bool Bucha(const Tile& tile) {
-    return tile.isDouble();
-}
-
 // The digit character of a pip value 0..6.
 constexpr char digitOf(int value) {
     return static_cast<char>('0' + value);

@@ -8,6 +8,10 @@ namespace lajota::timing {
 // Laying out the pile: a pause per pile tile, and one more at each row start.
 inline constexpr int kPileTileMs = 25;
 inline constexpr int kPileRowSoundMs = 25;
+// The animations are divided into steps by the speed setting Veloc (5..25):
+// a larger Veloc means more, shorter moves. A flight of n steps moves n - 1
+// times and then lands; a slide moves n times.
+
 // A pile tile's flight to a hand: Veloc / 2 steps, each this long.
 inline constexpr int kPickFlightStepMs = 10;
 constexpr int pickFlightSteps(int veloc) {
@@ -20,16 +24,28 @@ inline constexpr int kAutomaticPickMs = 100;
 // A computer seat lays its tile: a pause in the play, and one before the flight.
 inline constexpr int kComputerPlayMs = 300;
 inline constexpr int kComputerFlightStartMs = 300;
-// A tile's flight to the table: Veloc - 1 steps of this length.
+// A tile's flight to the table: Veloc steps (Veloc - 1 moves) of this length.
 inline constexpr int kTableFlightStepMs = 15;
+constexpr int tableFlightSteps(int veloc) {
+    return veloc;
+}
 // Between two computer turns.
 inline constexpr int kBetweenTurnsMs = 200;
 
-// The slide of a refused drop (Veloc steps) and of a hand closing its gap.
+// The slide of a refused drop and of a hand closing its gap: Veloc moves each.
 inline constexpr int kSlideStepMs = 5;
-// The hop of a passing seat: Veloc - 1 steps out and back, 5 ms each; two blinks
-// of two halves.
+constexpr int refusedSlideSteps(int veloc) {
+    return veloc;
+}
+constexpr int gapSlideSteps(int veloc) {
+    return veloc;
+}
+// The hop of a passing seat: Veloc steps (Veloc - 1 moves) out and as many
+// back, 5 ms each; two blinks of two halves.
 inline constexpr int kHopStepMs = 5;
+constexpr int hopSteps(int veloc) {
+    return veloc;
+}
 inline constexpr int kBlinkHalfMs = 170;
 
 // Message line: how long the notices stay.

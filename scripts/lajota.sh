@@ -34,10 +34,11 @@ build() {
 case "${1:-play}" in
     play)
         build release
-        if [ -x build/release/ui/lajota ]; then
-            exec build/release/ui/lajota "${@:2}"
+        if [ ! -x build/release/ui/lajota ]; then
+            echo "$0: the game was not built (build/release/ui/lajota is missing); see the build output above" >&2
+            exit 1
         fi
-        exec build/release/tools/sim/lajota-sim --matches 3 "${@:2}"
+        exec build/release/ui/lajota "${@:2}"
         ;;
     test)
         build release

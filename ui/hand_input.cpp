@@ -80,38 +80,42 @@ void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
     const Hit hit = hitTest(at);
     m_pressed = hit;
     m_captionArmed = hit.hot == Hot::CaptionBar && button == Qt::LeftButton;
-    if (hit.hot != Hot::Mover || m_dragging) return;
+    if (hit.hot != Hot::Mover || m_drag.active) return;
 
+    // The tile lifted is the one the floating copy lies over at the press.
+    const int slot = m_hoveredSlot;
+    if (slot < 1 || slot > 7 || !m_human[slot]->isVisible()) return;
     QPointF grab = at - m_mover->pos();
     if (pedrax() == 0) grab -= QPointF(kIvoryGrabShift, kIvoryGrabShift);
     if (m_game->busy() || !m_game->humanMayPlay()) return;
     if (button == Qt::RightButton) {
-        const int slot = m_selected;
         callEngine([this, slot] { m_game->humanTurnsOver(slot); });
         return;
     }
-    callEngine([this, grab] { startDrag(grab); });
+    callEngine([this, slot, grab] { startDrag(slot, grab); });
 }
 
-void MainWindow::startDrag(QPointF grab) {
+void MainWindow::startDrag(int slot, QPointF grab) {
+    // The whole drag state is set before any pending event can run, so a
+    // release that arrives while the tile is being lifted drops this tile.
+    m_drag = DragState{true, slot, false, grab, layout::humanSlotLeft(slot), m_drag.number + 1};
+    const int number = m_drag.number;
+    const auto stillLifting = [this, number] { return m_drag.active && m_drag.number == number; };
     playSound(Sound::Clic5);
-    m_human[m_selected]->hide();
-    processEvents();
-    m_moved = false;
-    m_dragging = true;
+    m_human[slot]->hide();
     m_mover->setZValue(50);
-    m_grab = grab;
-    m_origLeft = layout::humanSlotLeft(m_selected);
     m_mover->setPicture(art::floatingTile(pedrax(), dpr()));
-    m_mover->setPos(m_origLeft, layout::kHumanHandTop);
+    m_mover->setPos(m_drag.originLeft, layout::kHumanHandTop);
+    dress(m_mover, art::FaceKind::Floating, m_humanTiles[slot]);
     processEvents();
-    if (pedrax() == 0) {
-        m_mover->firstHalf().setPos(70, 75);
-        m_mover->secondHalf().setPos(70, 450);
-    } else if (pedrax() == 1) {
-        m_mover->firstHalf().setPos(80, 95);
-        m_mover->secondHalf().setPos(80, 485);
-    }
+    if (!stillLifting()) return;
+    processEvents();
+}
+
+void MainWindow::endDrag() {
+    m_drag.active = false;
+    m_drag.moved = false;
+    m_drag.slot = 0;
 }
 
 void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
@@ -123,8 +127,8 @@ void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
     }
     const Hit hit = hitTest(at);
     updateCursor(hit);
-    if (m_dragging) {
-        if (m_game->state().Ocupado) return;
+    if (m_drag.active) {
+        if (m_game->state().busyWithDrop) return;
         dragTo(at);
         return;
     }
@@ -141,15 +145,15 @@ void MainWindow::hover(int slot) {
                        tile->secondHalf().picture(), tile->secondHalf().pos());
     m_mover->setPos(tile->pos());
     m_mover->show();
-    m_selected = slot;
+    m_hoveredSlot = slot;
 }
 
 void MainWindow::dragTo(QPointF at) {
     const qreal maxLeft = m_background->width() - m_mover->width();
     const qreal maxTop = m_background->height() - m_mover->height();
     // The grab point stays under the pointer; the tile never leaves the window.
-    const qreal left = std::clamp(at.x() - m_grab.x(), 0.0, maxLeft);
-    const qreal top = std::clamp(at.y() - m_grab.y(), 0.0, maxTop);
+    const qreal left = std::clamp(at.x() - m_drag.grab.x(), 0.0, maxLeft);
+    const qreal top = std::clamp(at.y() - m_drag.grab.y(), 0.0, maxTop);
     m_mover->setPos(left, top);
     rearrange();
 }
@@ -164,20 +168,22 @@ void MainWindow::rearrange() {
         return;
     }
     for (int i = 1; i <= 7; ++i) {
-        if (i == m_selected || !m_human[i]->isVisible()) continue;
+        const int selected = m_drag.slot;
+        if (i == selected || !m_human[i]->isVisible()) continue;
         const qreal w = m_human[i]->width();
         const qreal l = m_human[i]->left();
-        const bool toLeft = i < m_selected && l - moverWidth < moverLeft && moverLeft < l - w / 5;
-        const bool toRight = i > m_selected && l + w / 5 < moverLeft && moverLeft < l + w;
+        const bool toLeft = i < selected && l - moverWidth < moverLeft && moverLeft < l - w / 5;
+        const bool toRight = i > selected && l + w / 5 < moverLeft && moverLeft < l + w;
         if (!toLeft && !toRight) continue;
-        const int from = m_selected;
+        const int from = selected;
         bool moved = false;
         callEngine([&] { moved = m_game->humanMovesInHand(from, i); });
         if (!moved) return;
-        m_selected = i;
+        m_drag.slot = i;
+        m_hoveredSlot = i;
         m_human[i]->hide();
-        m_origLeft = static_cast<int>(l);
-        m_moved = true;
+        m_drag.originLeft = static_cast<int>(l);
+        m_drag.moved = true;
     }
 }
 
@@ -186,17 +192,17 @@ void MainWindow::onRelease(QPointF at, Qt::MouseButton button) {
     m_captionArmed = false;
     const Hit pressed = m_pressed;
     m_pressed = {};
-    if (m_dragging) {
+    if (m_drag.active) {
         if (button == Qt::RightButton) return;
-        m_dragging = false;
-        const int slot = m_selected;
+        const int slot = m_drag.slot;
         const int left = static_cast<int>(std::lround(m_mover->left()));
         const int top = static_cast<int>(std::lround(m_mover->top()));
-        const bool moved = m_moved;
+        const bool moved = m_drag.moved;
+        endDrag();
         callEngine([this, slot, left, top, moved] {
             if (!m_game->humanDrops(slot, left, top, moved)) {
                 // Not the human's move after all: the tile goes home.
-                ExibeJog(slot);
+                showHumanTile(slot, m_humanTiles[slot]);
                 hideDraggedTile();
             }
         });
@@ -251,16 +257,16 @@ void MainWindow::clickCommand(Hot hot) {
 }
 
 void MainWindow::openPreferences() {
-    const int styleBefore = m_game->settings().DeslocPintas();
-    dialogs::PreferencesWindow window(m_game->settings(), m_game->state().NomesJogadores, m_store,
-                                      this);
+    SettingsValues values = m_game->settings();
+    dialogs::PreferencesWindow window(values, m_game->state().names, m_store, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
-    connect(
-        &window, &dialogs::PreferencesWindow::nameChanged, this,
-        [this](int seat, const QString& name) { m_game->setPlayerName(seat, name.toStdString()); });
-    window.exec();
+    const bool accepted = window.exec() == QDialog::Accepted;
     checkClosing();
-    if (m_game->settings().DeslocPintas() != styleBefore) RedesenhaPedras();
+    if (!accepted) return;
+    m_game->applyPreferences(values);
+    const bool restyled = values.DeslocPintas() != m_preferences.DeslocPintas();
+    m_preferences = values;
+    if (restyled) redrawTiles();
 }
 
 void MainWindow::openHelp() {

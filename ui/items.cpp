@@ -5,6 +5,10 @@
 
 namespace lajota {
 
+namespace {
+constexpr qreal kTwips = layout::kTwipsPerPixel;
+}  // namespace
+
 void PictureItem::setPicture(const QPixmap& picture) {
     const QSizeF size = picture.deviceIndependentSize() * kTwips;
     if (size != m_size) prepareGeometryChange();
@@ -75,14 +79,6 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     const QRectF box(0, 0, m_size.width() / kTwips, m_size.height() / kTwips);
     painter->drawText(box, static_cast<int>(m_alignment) | Qt::TextWordWrap, m_text);
     painter->restore();
-}
-
-QFont windowFont(const QString& family, qreal pointSize, bool bold) {
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
 }
 
 }  // namespace lajota

@@ -6,12 +6,14 @@
 #include <QPixmap>
 #include <QString>
 
+#include "engine/layout.h"
+#include "ui/dialogs/window_font.h"
+
 namespace lajota {
 
-// Items of the table scene. The scene's unit is the twip (15 per pixel); a
-// picture keeps its size in logical pixels and so covers 15 twips per pixel,
-// drawn at the screen's device pixel ratio.
-inline constexpr qreal kTwips = 15.0;
+// Items of the table scene. The scene's unit is the twip (layout::kTwipsPerPixel
+// per pixel); a picture keeps its size in logical pixels and so covers that many
+// twips per pixel, drawn at the screen's device pixel ratio.
 
 // One picture at a place, taking the size of its picture (an image or picture
 // box of the table).
@@ -81,8 +83,5 @@ private:
     Qt::Alignment m_alignment;
     bool m_autoSize = false;
 };
-
-// A font of the window: family, point size, bold.
-QFont windowFont(const QString& family, qreal pointSize, bool bold);
 
 }  // namespace lajota

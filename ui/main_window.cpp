@@ -7,24 +7,24 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 
 #include "engine/layout.h"
 #include "engine/timing.h"
-#include "eventlog/logging_board.h"
+#include "eventlog/event_log.h"
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/display_switch.h"
 #include "ui/dialogs/end_of_match_window.h"
+#include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/rules_window.h"
+#include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
-#include "ui/new_game_window.h"
 #include "ui/sound_player.h"
 #include "ui/table_view.h"
-#include "ui/text_forms.h"
 
 namespace lajota {
 
@@ -67,16 +67,15 @@ MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* pa
 
     m_random =
         std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}());
-    Board* board = this;
+    m_preferences = loadedSettings(m_store);
+    m_game = std::make_unique<Game>(*this, *m_random, m_preferences);
     if (!options.logFile.isEmpty()) {
         m_logStream.open(options.logFile.toStdString(), std::ios::out | std::ios::trunc);
         if (m_logStream) {
-            m_logging = std::make_unique<LoggingBoard>(*this, m_logStream);
-            board = m_logging.get();
+            m_eventLog = std::make_unique<EventLog>(m_logStream);
+            m_game->addListener(*m_eventLog);
         }
     }
-    m_game = std::make_unique<Game>(*board, *m_random, loadedSettings(m_store));
-    if (m_logging) m_logging->setGame(m_game.get());
 
     buildScene();
     m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool switched) {
@@ -306,15 +305,15 @@ void MainWindow::updateBoardScale(bool switched) {
     if (qFuzzyCompare(scale, m_boardScale)) return;
     m_boardScale = scale;
     m_background->setPicture(art::tableBackground(dpr()));
-    RedesenhaPedras();
+    redrawTiles();
 }
 
 int MainWindow::veloc() const {
-    return std::max(1, m_game->settings().Veloc);
+    return std::max(1, m_preferences.Veloc);
 }
 
 int MainWindow::pedrax() const {
-    return m_game->settings().Pedrax;
+    return m_preferences.Pedrax;
 }
 
 PictureItem* MainWindow::handImage(int seat, int slot) const {
@@ -416,15 +415,7 @@ void MainWindow::flyPileTileToHand(int p, int seat, int slot) {
     const int steps = std::max(1, timing::pickFlightSteps(veloc()));
     const QPointF targetAt(seat == 0 ? layout::humanSlotLeft(slot) : target->left(),
                            seat == 0 ? layout::kHumanHandTop : target->top());
-    const int dx = floorDiv(tile->left() - targetAt.x(), steps);
-    const int dy = floorDiv(tile->top() - targetAt.y(), steps);
-    for (int step = 1; step < steps; ++step) {
-        processEvents();
-        pause(timing::kPickFlightStepMs);
-        processEvents();
-        tile->moveBy(-dx, -dy);
-        processEvents();
-    }
+    animate(tile, stepTowards(tile->pos(), targetAt, steps), steps - 1, timing::kPickFlightStepMs);
     m_pileFlying = 0;
     tile->hide();
 }
@@ -463,21 +454,15 @@ void MainWindow::placeHumanSlot(int slot) {
     m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
 }
 
-void MainWindow::ExibeJog(int slot) {
+void MainWindow::showHumanTile(int slot, const Tile& tile) {
     if (slot < 1 || slot > 7) return;
     TileItem* image = m_human[slot];
-    const Tile& tile = m_game->state().Pedras[kHuman][slot];
+    m_humanTiles[slot] = tile;
     if (tile.empty()) {
         image->hide();
         return;
     }
-    const qreal ratio = dpr();
-    const int desloc = m_game->settings().DeslocPintas();
-    image->setPicture(art::handFace(pedrax(), ratio));
-    const bool ivory = pedrax() == 0;
-    image->setHalves(
-        art::halfH(desloc + tile.first(), ratio), ivory ? QPointF(140, 130) : QPointF(80, 95),
-        art::halfH(desloc + tile.second(), ratio), ivory ? QPointF(140, 510) : QPointF(80, 485));
+    dress(image, art::FaceKind::Hand, tile);
     image->show();
 }
 
@@ -492,108 +477,55 @@ void MainWindow::setHumanEnabled(bool enabled) {
     m_humanEnabled = enabled;
 }
 
-void MainWindow::MostraPedrasMac() {
-    const qreal ratio = dpr();
-    const int desloc = m_game->settings().DeslocPintas();
-    const bool ivory = pedrax() == 0;
+void MainWindow::revealHands(const std::array<Hand, kSeats>& hands) {
     for (int seat = 1; seat < 4; ++seat) {
         for (int slot = 1; slot <= 7; ++slot) {
-            const Tile& tile = m_game->state().Pedras[seat][slot];
+            const Tile& tile = hands[seat][slot];
             if (tile.empty()) continue;
             auto* face = new TileItem;
             m_scene->addItem(face);
             face->setZValue(15);
-            if (seat == 2) {
-                face->setPicture(art::topRevealedFace(pedrax(), ratio));
-                face->setHalves(art::halfH(desloc + tile.first(), ratio),
-                                ivory ? QPointF(105, 105) : QPointF(75, 75),
-                                art::halfH(desloc + tile.second(), ratio),
-                                ivory ? QPointF(105, 480) : QPointF(75, 450));
-            } else {
-                face->setPicture(art::sideRevealedFace(pedrax(), ratio));
-                face->setHalves(art::halfW(desloc + tile.first(), ratio),
-                                ivory ? QPointF(75, 105) : QPointF(75, 75),
-                                art::halfW(desloc + tile.second(), ratio),
-                                ivory ? QPointF(465, 105) : QPointF(465, 75));
-            }
+            dress(face, seat == 2 ? art::FaceKind::TopRevealed : art::FaceKind::SideRevealed, tile);
             face->setPos(m_mac[seat][slot]->pos());
             m_revealed.push_back(face);
         }
     }
 }
 
-void MainWindow::JuntaPedras(int seat, int slot) {
-    if (slot < 1 || slot > 7) return;
-    const int steps = veloc();
-    const double step = 495.0 / steps;
-    if (seat == kHuman) {
-        for (int i = slot; i <= 6; ++i) {
-            TileItem* moving = m_human[i + 1];
-            const qreal left = moving->left();
-            for (int k = 0; k < steps; ++k) {
-                moving->moveBy(-step, 0);
-                processEvents();
-                pause(timing::kSlideStepMs);
-            }
-            ExibeJog(i);
-            moving->hide();
-            moving->setX(left);
-        }
-        return;
-    }
-    if (seat < 1 || seat > 3) return;
+void MainWindow::slideHandTiles(int seat, int slot, const Hand& after) {
+    if (slot < 1 || slot > 7 || seat < 0 || seat > 3) return;
+    const int steps = timing::gapSlideSteps(veloc());
+    // Each later tile slides one slot, 495 twips, toward slot 1.
+    const QPointF step = towardFirstSlot(seat) * (495.0 / steps);
     for (int i = slot + 1; i <= 7; ++i) {
-        PictureItem* moving = m_mac[seat][i];
+        PictureItem* moving = handImage(seat, i);
         const QPointF home = moving->pos();
-        for (int k = 0; k < steps; ++k) {
-            if (seat == 1) moving->moveBy(0, step);
-            if (seat == 2) moving->moveBy(-step, 0);
-            if (seat == 3) moving->moveBy(0, -step);
-            pause(timing::kSlideStepMs);
-            processEvents();
+        animate(moving, step, steps, timing::kSlideStepMs);
+        if (seat == kHuman) {
+            showHumanTile(i - 1, after[i - 1]);
+        } else {
+            handImage(seat, i - 1)->setVisible(moving->isVisible());
         }
-        m_mac[seat][i - 1]->setVisible(moving->isVisible());
         moving->hide();
         moving->setPos(home);
     }
 }
 
-void MainWindow::hopOut(int seat) {
+void MainWindow::hopOut(int seat, int slot) {
     m_hopping = nullptr;
-    if (seat < 1 || seat > 3) return;
-    for (int slot = 1; slot <= 7 && m_hopping == nullptr; ++slot) {
-        if (!m_game->state().Pedras[seat][slot].empty()) m_hopping = m_mac[seat][slot];
-    }
-    if (m_hopping == nullptr) return;
-    const int steps = veloc();
-    const int step = static_cast<int>(
+    if (seat < 1 || seat > 3 || slot < 1 || slot > 7) return;
+    m_hopping = m_mac[seat][slot];
+    const int steps = timing::hopSteps(veloc());
+    const int length = static_cast<int>(
         std::floor(1.4 * (seat == 2 ? m_hopping->width() : m_hopping->height()) / steps));
-    for (int k = 1; k < steps; ++k) {
-        processEvents();
-        if (seat == 1) m_hopping->moveBy(0, step);
-        if (seat == 2) m_hopping->moveBy(-step, 0);
-        if (seat == 3) m_hopping->moveBy(0, -step);
-        processEvents();
-        pause(timing::kHopStepMs);
-        processEvents();
-    }
     // The return uses the same step, so the image lands exactly on its slot.
-    m_hopping->setData(0, step);
+    m_hopStep = towardFirstSlot(seat) * length;
+    animate(m_hopping, m_hopStep, steps - 1, timing::kHopStepMs);
 }
 
 void MainWindow::hopBack(int seat) {
-    if (m_hopping == nullptr) return;
-    const int steps = veloc();
-    const int step = m_hopping->data(0).toInt();
-    for (int k = 1; k < steps; ++k) {
-        processEvents();
-        if (seat == 1) m_hopping->moveBy(0, -step);
-        if (seat == 2) m_hopping->moveBy(step, 0);
-        if (seat == 3) m_hopping->moveBy(0, step);
-        processEvents();
-        pause(timing::kHopStepMs);
-        processEvents();
-    }
+    if (m_hopping == nullptr || seat < 1 || seat > 3) return;
+    animate(m_hopping, -m_hopStep, timing::hopSteps(veloc()) - 1, timing::kHopStepMs);
     m_hopping = nullptr;
 }
 
@@ -612,38 +544,32 @@ void MainWindow::setHopBlink(int seat, bool plainBack) {
 // --- The table
 
 void MainWindow::setOpeningTile(const Tile& tile) {
+    m_tableTiles[0] = tile;
+    dress(m_table[0],
+          tile.isDouble() ? art::FaceKind::OpeningStanding : art::FaceKind::OpeningLying, tile);
+}
+
+void MainWindow::dress(TileItem* item, art::FaceKind kind, const Tile& tile) {
     const qreal ratio = dpr();
-    const int desloc = m_game->settings().DeslocPintas();
-    TileItem* opening = m_table[0];
-    if (tile.isDouble()) {
-        opening->setPicture(art::tableFaceH(pedrax(), ratio));
-        opening->setHalves(art::halfH(desloc + tile.first(), ratio), {75, 75},
-                           art::halfH(desloc + tile.second(), ratio), {75, 450});
-    } else {
-        opening->setPicture(art::tableFaceW(pedrax(), ratio));
-        opening->setHalves(art::halfW(desloc + tile.first(), ratio), {75, 75},
-                           art::halfW(desloc + tile.second(), ratio), {450, 75});
-    }
+    const int desloc = m_preferences.DeslocPintas();
+    const art::HalfPlaces places = art::halfPlaces(kind, pedrax());
+    const auto half = [&](int pips) {
+        return places.standing ? art::halfH(desloc + pips, ratio)
+                               : art::halfW(desloc + pips, ratio);
+    };
+    item->setPicture(art::facePicture(kind, pedrax(), ratio));
+    item->setHalves(half(tile.first()), places.first, half(tile.second()), places.second);
 }
 
 void MainWindow::placeTableTile(const TablePlacement& placement) {
     if (placement.index < 1 || placement.index > 28) return;
     delete m_table[placement.index];
-    const qreal ratio = dpr();
-    const int desloc = m_game->settings().DeslocPintas();
+    m_tableTiles[placement.index] = placement.drawn;
     auto* tile = new TileItem;
     m_scene->addItem(tile);
     tile->setZValue(5);
-    const Tile& drawn = placement.drawn;
-    if (placement.vertical) {
-        tile->setPicture(art::tableFaceH(pedrax(), ratio));
-        tile->setHalves(art::halfH(desloc + drawn.first(), ratio), {65, 75},
-                        art::halfH(desloc + drawn.second(), ratio), {65, 450});
-    } else {
-        tile->setPicture(art::tableFaceW(pedrax(), ratio));
-        tile->setHalves(art::halfW(desloc + drawn.first(), ratio), {65, 75},
-                        art::halfW(desloc + drawn.second(), ratio), {440, 75});
-    }
+    dress(tile, placement.vertical ? art::FaceKind::TableStanding : art::FaceKind::TableLying,
+          placement.drawn);
     tile->setPos(placement.left, placement.top);
     tile->hide();
     m_table[placement.index] = tile;
@@ -660,20 +586,13 @@ void MainWindow::prepareFlight(int seat, int slot) {
 }
 
 void MainWindow::flyToTable(int seat, int slot, int left, int top) {
-    const int steps = veloc();
+    const int steps = timing::tableFlightSteps(veloc());
     PictureItem* holder = seat == kHuman ? static_cast<PictureItem*>(m_mover) : m_flying;
-    const int stepX = floorDiv(holder->left() - left, steps);
-    const int stepY = floorDiv(holder->top() - top, steps);
-    for (int k = 1; k < steps; ++k) {
-        processEvents();
-        pause(timing::kTableFlightStepMs);
-        if (seat == kHuman) processEvents();
-        holder->moveBy(-stepX, -stepY);
-        processEvents();
-    }
+    animate(holder, stepTowards(holder->pos(), QPointF(left, top), steps), steps - 1,
+            timing::kTableFlightStepMs);
     holder->hide();
     if (seat == kHuman) {
-        m_dragging = false;
+        endDrag();
         if (slot >= 1 && slot <= 7) {
             m_human[slot]->hide();
             placeHumanSlot(slot);
@@ -695,27 +614,21 @@ void MainWindow::clearTable() {
     for (TileItem* tile : m_revealed) delete tile;
     m_revealed.clear();
     m_table[0]->hide();
+    m_tableTiles.fill(Tile());
 }
 
 // --- The human's move
 
 void MainWindow::slideDraggedTileBack(int left, int top) {
-    const int steps = veloc();
-    const int stepX = floorDiv(m_mover->left() - left, steps);
-    const int stepY = floorDiv(m_mover->top() - top, steps);
-    for (int k = 0; k < steps; ++k) {
-        processEvents();
-        m_mover->moveBy(-stepX, -stepY);
-        processEvents();
-        pause(timing::kSlideStepMs);
-        processEvents();
-    }
+    const int steps = timing::refusedSlideSteps(veloc());
+    animate(m_mover, stepTowards(m_mover->pos(), QPointF(left, top), steps), steps,
+            timing::kSlideStepMs);
 }
 
 void MainWindow::hideDraggedTile() {
     m_mover->hide();
     m_mover->setZValue(30);
-    m_dragging = false;
+    endDrag();
 }
 
 void MainWindow::setPassCommandVisible(bool visible) {
@@ -725,7 +638,7 @@ void MainWindow::setPassCommandVisible(bool visible) {
 
 // --- Messages, names and scores
 
-void MainWindow::mensagem(std::string_view text, int ms) {
+void MainWindow::showMessage(std::string_view text, int ms) {
     const QString shown = displayText(text);
     m_message->setText(shown);
     m_messageShadow->setText(shown);
@@ -746,7 +659,7 @@ void MainWindow::hideMessage() {
     m_timerMsg.stop();
 }
 
-void MainWindow::startBlink() {
+void MainWindow::blinkMessage() {
     m_timerPisca.start();
 }
 
@@ -756,9 +669,9 @@ void MainWindow::showName(int seat, std::string_view name) {
     m_scores[seat]->show();
 }
 
-void MainWindow::showScores(const std::array<int, 4>& placar) {
+void MainWindow::showScores(const Scores& scores) {
     for (int seat = 0; seat < 4; ++seat) {
-        m_scores[seat]->setText(QString::number(placar[seat]) + QStringLiteral(" pts"));
+        m_scores[seat]->setText(QString::number(scores[seat]) + QStringLiteral(" pts"));
         m_scores[seat]->show();
     }
 }
@@ -778,12 +691,13 @@ void MainWindow::messageBox(std::string_view text) {
     checkClosing();
 }
 
-NewGameAnswer MainWindow::newGameWindow(bool cancelQuits) {
+NewGameChoice MainWindow::newGameWindow(const SettingsValues& current, bool cancelQuits) {
     checkClosing();
-    NewGameWindow window(m_game->settings(), m_store, cancelQuits, this);
+    NewGameChoice choice{NewGameAnswer::Cancel, current};
+    NewGameWindow window(choice.settings, m_store, cancelQuits, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
-    window.setModifyRulesHandler([this, &window] {
-        dialogs::RulesWindow rules(m_game->settings(), m_store, &window);
+    window.setModifyRulesHandler([this, &window, &choice] {
+        dialogs::RulesWindow rules(choice.settings, m_store, &window);
         connect(this, &MainWindow::closingStarted, &rules, &QDialog::reject);
         rules.exec();
     });
@@ -793,8 +707,8 @@ NewGameAnswer MainWindow::newGameWindow(bool cancelQuits) {
         endProgram();
         throw ProgramClosing{};
     }
-    return window.outcome() == NewGameWindow::Outcome::Play ? NewGameAnswer::Play
-                                                            : NewGameAnswer::Cancel;
+    if (window.outcome() == NewGameWindow::Outcome::Play) choice.answer = NewGameAnswer::Play;
+    return choice;
 }
 
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
@@ -805,10 +719,39 @@ void MainWindow::endOfMatchWindow(const MatchResult& result) {
     checkClosing();
 }
 
+// --- Animation
+
+QPointF MainWindow::towardFirstSlot(int seat) {
+    switch (seat) {
+        case 1:
+            return {0, 1};
+        case 3:
+            return {0, -1};
+        default:  // the human's row and the top seat run right to left
+            return {-1, 0};
+    }
+}
+
+QPointF MainWindow::stepTowards(QPointF from, QPointF to, int steps) {
+    // Whole twips, rounded down like the original step computation, so that a
+    // flight ends near its target and the tile then lands there.
+    return {-static_cast<qreal>(floorDiv(from.x() - to.x(), steps)),
+            -static_cast<qreal>(floorDiv(from.y() - to.y(), steps))};
+}
+
+void MainWindow::animate(QGraphicsItem* item, QPointF step, int moves, int stepMs) {
+    for (int k = 0; k < moves; ++k) {
+        processEvents();
+        item->moveBy(step.x(), step.y());
+        processEvents();
+        pause(stepMs);
+    }
+}
+
 // --- Sound and time
 
 void MainWindow::playSound(Sound sound) {
-    if (!m_game->settings().TocarSom) return;
+    if (!m_preferences.TocarSom) return;
     if (m_sound == nullptr) m_sound = new SoundPlayer(this);
     m_sound->play(sound);
 }
@@ -845,15 +788,14 @@ void MainWindow::repaint() {
 
 // --- Restyling
 
-void MainWindow::RedesenhaPedras() {
+void MainWindow::redrawTiles() {
     const qreal ratio = dpr();
-    const int desloc = m_game->settings().DeslocPintas();
-    const EstadoJogo& s = m_game->state();
-    for (int slot = 1; slot <= 7; ++slot) ExibeJog(slot);
-    // ExibeMac: the backs of the occupied computer slots, visibility unchanged.
+    for (int slot = 1; slot <= 7; ++slot) {
+        if (m_human[slot]->isVisible()) showHumanTile(slot, m_humanTiles[slot]);
+    }
+    // The backs of the computer hands, visibility unchanged.
     for (int seat = 1; seat < 4; ++seat) {
         for (int slot = 1; slot <= 7; ++slot) {
-            if (s.Pedras[seat][slot].empty()) continue;
             handImage(seat, slot)
                 ->setPicture(seat == 2 ? art::topBack(pedrax(), ratio)
                                        : art::sideBack(pedrax(), ratio));
@@ -865,23 +807,16 @@ void MainWindow::RedesenhaPedras() {
         }
     }
     // Table tiles keep their places; each takes the face of its current shape.
-    for (int i = 0; i <= s.NaMesa && i <= 28; ++i) {
+    for (int i = 0; i <= 28; ++i) {
         TileItem* tile = m_table[i];
-        if (tile == nullptr) continue;
-        const Tile& code = s.PedrasMesa[i == 0 ? 1 : i];
-        if (code.empty()) continue;
-        const QPointF first = i == 0 ? QPointF(75, 75) : QPointF(65, 75);
+        const Tile& code = m_tableTiles[i];
+        if (tile == nullptr || code.empty()) continue;
         const QRectF bounds = tile->boundingRect();
-        if (bounds.height() >= bounds.width()) {
-            tile->setPicture(art::tableFaceH(pedrax(), ratio));
-            tile->setHalves(art::halfH(desloc + code.first(), ratio), first,
-                            art::halfH(desloc + code.second(), ratio), {first.x(), 450});
-        } else {
-            tile->setPicture(art::tableFaceW(pedrax(), ratio));
-            tile->setHalves(art::halfW(desloc + code.first(), ratio), first,
-                            art::halfW(desloc + code.second(), ratio),
-                            {i == 0 ? 450.0 : 440.0, 75});
-        }
+        const bool standing = bounds.height() >= bounds.width();
+        const art::FaceKind kind =
+            i == 0 ? (standing ? art::FaceKind::OpeningStanding : art::FaceKind::OpeningLying)
+                   : (standing ? art::FaceKind::TableStanding : art::FaceKind::TableLying);
+        dress(tile, kind, code);
     }
 }
 

@@ -14,12 +14,14 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "ui/art/pictures.h"
 
+class QGraphicsItem;
 class QGraphicsScene;
 
 namespace lajota {
 
-class LoggingBoard;
+class EventLog;
 namespace dialogs {
 class DisplaySwitch;
 }
@@ -56,12 +58,14 @@ public:
     bool displaySwitched() const;
     // The display button: full screen with the board scaled up, or back.
     void toggleDisplay();
-    // Redraws every visible tile in the current style (hands, pile, table).
-    void RedesenhaPedras();
+    // Redraws every visible tile in the current style (hands, pile, table)
+    // (RedesenhaPedras).
+    void redrawTiles();
 
     // What the window shows, for tests.
     const TileItem* humanTile(int slot) const;
     const TileItem* floatingTile() const { return m_mover; }
+    bool dragActive() const { return m_drag.active; }
     const PictureItem* pileTile(int p) const;
     const TileItem* tableTile(int index) const;
     int tableTilesShown() const;
@@ -87,12 +91,12 @@ public:
     void setDealCaption(std::string_view text, bool visible) override;
     void setNewGameCommandEnabled(bool enabled) override;
     void hideHands() override;
-    void ExibeJog(int slot) override;
+    void showHumanTile(int slot, const Tile& tile) override;
     void showComputerTile(int seat, int slot) override;
     void setHumanEnabled(bool enabled) override;
-    void MostraPedrasMac() override;
-    void JuntaPedras(int seat, int slot) override;
-    void hopOut(int seat) override;
+    void revealHands(const std::array<Hand, kSeats>& hands) override;
+    void slideHandTiles(int seat, int slot, const Hand& after) override;
+    void hopOut(int seat, int slot) override;
     void hopBack(int seat) override;
     void setHopBlink(int seat, bool plainBack) override;
     void setOpeningTile(const Tile& tile) override;
@@ -104,13 +108,13 @@ public:
     void slideDraggedTileBack(int left, int top) override;
     void hideDraggedTile() override;
     void setPassCommandVisible(bool visible) override;
-    void mensagem(std::string_view text, int ms) override;
+    void showMessage(std::string_view text, int ms) override;
     void hideMessage() override;
-    void startBlink() override;
+    void blinkMessage() override;
     void showName(int seat, std::string_view name) override;
-    void showScores(const std::array<int, 4>& placar) override;
+    void showScores(const Scores& scores) override;
     void messageBox(std::string_view text) override;
-    NewGameAnswer newGameWindow(bool cancelQuits) override;
+    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
     void playSound(Sound sound) override;
     void pause(int ms) override;
@@ -160,6 +164,16 @@ private:
     int veloc() const;
     int pedrax() const;
     PictureItem* handImage(int seat, int slot) const;
+    // Gives a tile item the face of `kind` in the current style, with the
+    // pip halves of `tile`.
+    void dress(TileItem* item, art::FaceKind kind, const Tile& tile);
+    // The one animation primitive: `moves` moves of `step` twips, `stepMs`
+    // apart, letting the window repaint between them.
+    void animate(QGraphicsItem* item, QPointF step, int moves, int stepMs);
+    // The step of an animation of `steps` steps from one place toward another.
+    static QPointF stepTowards(QPointF from, QPointF to, int steps);
+    // The direction along a seat's hand from its later slots toward slot 1.
+    static QPointF towardFirstSlot(int seat);
     void placeHumanSlot(int slot);
 
     // The mouse (hand_input.cpp).
@@ -168,7 +182,7 @@ private:
     void onMove(QPointF at, Qt::MouseButtons buttons);
     void onRelease(QPointF at, Qt::MouseButton button);
     void hover(int slot);
-    void startDrag(QPointF grab);
+    void startDrag(int slot, QPointF grab);
     void dragTo(QPointF at);
     void rearrange();
     void clickCommand(Hot hot);
@@ -179,7 +193,7 @@ private:
     SettingsStore& m_store;
     std::unique_ptr<RandomSource> m_random;
     std::ofstream m_logStream;
-    std::unique_ptr<LoggingBoard> m_logging;
+    std::unique_ptr<EventLog> m_eventLog;
     std::unique_ptr<Game> m_game;
 
     QGraphicsScene* m_scene;  // child of this window
@@ -204,6 +218,12 @@ private:
     std::array<TextItem*, 4> m_names{};
     std::array<TextItem*, 4> m_scores{};
     std::array<TileItem*, 8> m_human{};
+    // What the window shows, kept for redrawing in another style: the human's
+    // tiles by slot, and the table tiles as drawn.
+    std::array<Tile, 8> m_humanTiles{};
+    std::array<Tile, 29> m_tableTiles{};
+    // The display preferences the window draws and sounds with.
+    SettingsValues m_preferences;
     std::array<std::array<PictureItem*, 8>, 4> m_mac{};
     std::array<PictureItem*, 29> m_pile{};
     std::array<TileItem*, 29> m_table{};
@@ -211,6 +231,7 @@ private:
     PictureItem* m_flying = nullptr;  // PicMove
     TileItem* m_mover = nullptr;      // PicMover
     PictureItem* m_hopping = nullptr;
+    QPointF m_hopStep;
 
     qreal m_boardScale = 1.0;  // how much larger than 800 x 600 the board is shown
     bool m_activated = false;
@@ -220,12 +241,22 @@ private:
     bool m_newGameEnabled = false;
     int m_pileFlying = 0;
 
-    // The drag (PedraSelecionada, Arrastando, JMoveu, PegaX/PegaY, Origleft).
-    int m_selected = 0;
-    bool m_dragging = false;
-    bool m_moved = false;
-    QPointF m_grab;
-    int m_origLeft = 0;
+    // The drag of a hand tile, all of it in one place (PedraSelecionada,
+    // Arrastando, JMoveu, PegaX/PegaY, Origleft). It is reset whenever a drop
+    // ends, whatever its outcome.
+    struct DragState {
+        bool active = false;  // a tile is lifted and follows the pointer
+        int slot = 0;         // the hand slot of the lifted tile
+        bool moved = false;   // the drag rearranged the hand
+        QPointF grab;         // where the tile was grabbed, from its top-left
+        int originLeft = 0;   // the left of the slot it came from
+        int number = 0;       // counts the drags, so that a step of one that
+                              // already ended is never carried on
+    };
+    void endDrag();
+    DragState m_drag;
+    // The hand slot the floating copy lies over while the pointer hovers.
+    int m_hoveredSlot = 0;
     Hit m_pressed;
     bool m_captionArmed = false;
 };

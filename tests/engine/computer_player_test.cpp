@@ -1,183 +1,158 @@
-// The computer seats' ladder of rules and their opening lead.
+// A computer seat's turn as the conductor runs it: the tile the ladder chose
+// is laid, shown and told, or the pass is shown, and the turn goes on.
 
+#include "engine/layout.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
 namespace {
 
-class ComputerPlayer : public TableFixture {
+class ComputerTurn : public TableFixture {
 protected:
-    // Seat 1 to move: 44 opening, 14 and 13 on side A, 46 and 56 on side B.
+    // Seat 1 to move: 44 opening, 14 and 13 on side A, 46 and 56 on side B. The
+    // ladder lays 36 at A (see the ladder's tests).
     void workedExample() {
         humanToPlay();
-        game.settings().SentidoHorario = true;
-        game.settings().FecharSoNoNatural = false;
+        changeSettings([](SettingsValues& s) { s.FecharSoNoNatural = false; });
         setTable({"44", "14", "46", "13", "56"}, 3, 5);
-        state().PedrasLadoA = 2;
-        state().PedrasLadoB = 2;
+        table().tilesAtA = 2;
+        table().tilesAtB = 2;
+        placeEnds(4155, 4575, 7515, 4575);
         setHand(1, {"35", "36", "55", "01"});
         setHand(2, {"22"});
         setHand(3, {"00"});
         setHand(0, {"11"});
-        state().NaoTem[2] = "16";
+        table().lacks[2].add(1);
+        table().lacks[2].add(6);
     }
 };
 
-TEST_F(ComputerPlayer, WorkedExampleScoresEveryPair) {
+TEST_F(ComputerTurn, LaysTheLaddersChoiceAndTellsIt) {
     workedExample();
-    EXPECT_EQ(game.Retorno(1, 1, Side::B), 1);   // 35 joins both ends
-    EXPECT_EQ(game.Retorno(1, 3, Side::B), 10);  // 55, a double
-    EXPECT_EQ(game.Retorno(1, 2, Side::B), 0);
-    EXPECT_EQ(game.Retorno(1, 4, Side::B), 0);
-    EXPECT_EQ(game.Retorno(1, 1, Side::A), 1);
-    EXPECT_EQ(game.Retorno(1, 2, Side::A), 12);  // 36 leaves a 6, which seat 2 lacks
-    EXPECT_EQ(game.Retorno(1, 3, Side::A), 0);
-}
-
-TEST_F(ComputerPlayer, WorkedExampleLays36OnSideA) {
-    workedExample();
-    game.MacJoga(1);
+    game.computerTurnForTest(1);
     ASSERT_FALSE(board.plays.empty());
     const PlayRecord& play = board.plays.front();
     EXPECT_EQ(play.seat, 1);
+    EXPECT_EQ(play.slot, 2);
     EXPECT_EQ(play.tile.code(), "36");
     EXPECT_EQ(play.side, Side::A);
-    EXPECT_EQ(play.requerA, 6);
-    EXPECT_EQ(play.requerB, 5);
-    // The hand closed its gap: 35, 55, 01.
-    EXPECT_EQ(state().Pedras[1][2].code(), "55");
-    EXPECT_EQ(state().Pedras[1][4].code(), "");
+    EXPECT_EQ(play.endA, 6);
+    EXPECT_EQ(play.endB, 5);
+    // End A runs left: the 36 lies left of the last tile with its 3 towards the chain.
+    EXPECT_EQ(play.drawn.code(), "63");
+    EXPECT_EQ(play.left, 4155 - layout::kTileLong);
+    EXPECT_EQ(play.top, 4575);
+    EXPECT_EQ(play.width, layout::kTileLong);
+    EXPECT_EQ(play.height, layout::kTileShort);
+    EXPECT_EQ(state().tableTiles[6].code(), "63");
+    EXPECT_EQ(table().tilesOnTable, 6);
+    EXPECT_EQ(table().tilesAtA, 3);
+    // The hand closed its gap: 35, 55, 01, and the counts followed.
+    EXPECT_EQ(table().hands[1], handOf({"35", "55", "01"}));
+    EXPECT_EQ(table().handSize[1], 3);
+    EXPECT_EQ(table().held[1][6], 0);
+    EXPECT_EQ(table().onTable[6], 3);
+    // The flight, in order: a pause, the flying tile readied over its slot, a
+    // pause, the flight to the end's new place, a landing sound, the table tile
+    // shown, the hand closing up, and then the play is told.
+    EXPECT_TRUE(
+        board.inOrder({"humanEnabled:0", "pause:300", "placeTableTile:6:63", "prepareFlight:1:2",
+                       "pause:300", "flyToTable:1:2:3315:4575", "sound:clic", "showTableTile:6",
+                       "slideHandTiles:1:2", "event:played:1:36:A"}));
 }
 
-TEST_F(ComputerPlayer, LadderRules) {
-    humanToPlay();
-    game.settings().SentidoHorario = true;
-    game.settings().FecharSoNoNatural = false;
-    setTable({"33"}, 3, 3);
-    setHand(1, {"34", "35", "00", "11"});
-    // Next seat (2) lacks 3 and 4: 34 on A leaves 4 and 3 open, both lacked.
-    state().NaoTem[2] = "34";
-    EXPECT_EQ(game.Retorno(1, 1, Side::A), 15);
-    // Lacking only 3 gives 12 for 35 (leaves 5 and 3).
-    state().NaoTem[2] = "33";
-    EXPECT_EQ(game.Retorno(1, 2, Side::A), 12);
-    // Nobody known to lack anything: distinct numbers kept + 2. 35 keeps 3,4,0,1.
-    state().NaoTem[2].clear();
-    EXPECT_EQ(game.Retorno(1, 2, Side::A), 4 + 2);
-    // With the next seat's record empty, rules 15 and 12 never apply: 34 keeps 3,5,0,1.
-    EXPECT_EQ(game.Retorno(1, 1, Side::A), 4 + 2);
+TEST_F(ComputerTurn, TheChainGoesOnUntilTheHumansTurn) {
+    workedExample();
+    game.computerTurnForTest(1);
+    // Seats 2 and 3 cannot follow the 6 and 5 and pass; the human cannot either.
+    EXPECT_EQ(board.plays.size(), 1u);
+    EXPECT_TRUE(board.inOrder({"event:played:1:36:A", "pause:200", "event:message:Lirena passou!",
+                               "event:passed:2", "pause:200", "event:message:Ceniro passou!",
+                               "event:passed:3", "humanEnabled:1", "passCommand:1",
+                               "event:message:Clique em 'Passar a vez':0"}));
+    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
+    EXPECT_EQ(table().toMove, kHuman);
+    EXPECT_EQ(table().passesInRow, 2);
+    EXPECT_TRUE(game.passCommandOffered());
 }
 
-TEST_F(ComputerPlayer, LockingAnEndScoresFourteen) {
+TEST_F(ComputerTurn, PassIsShownRecordedAndTheTurnGoesOn) {
     humanToPlay();
-    game.settings().FecharSoNoNatural = false;
-    // Five tiles with a 2 on the table and seat 3 holds the other two, 25 and 26.
-    // Laying 25 on the open 5 leaves a 2 showing that only seat 3 can serve.
-    setTable({"22", "02", "12", "23", "24", "55"}, 5, 5);
-    setHand(3, {"25", "26"});
-    EXPECT_TRUE(game.VaideixarPonta(3, Tile::fromCode("25"), Side::A));
-    EXPECT_EQ(game.Retorno(3, 1, Side::A), 14);
-    // Seat 1 holds the same tile in its hand view: its own count decides.
-    setHand(1, {"25"});
-    EXPECT_FALSE(game.VaideixarPonta(1, Tile::fromCode("25"), Side::A));
-}
-
-TEST_F(ComputerPlayer, TiesGoToTheSideWithFewerTilesThenBThenLowestSlot) {
-    humanToPlay();
-    game.settings().FecharSoNoNatural = false;
-    setTable({"34", "44", "33"}, 3, 4);
-    setHand(1, {"01", "23", "24", "56"});
-    setHand(2, {"00"});
-    setHand(3, {"00"});
-    setHand(0, {"00"});
-    // Equal side counts: B first. 23 (A) and 24 (B) both score TereiPintas + 2.
-    state().PedrasLadoA = 1;
-    state().PedrasLadoB = 1;
-    game.MacJoga(1);
-    ASSERT_FALSE(board.plays.empty());
-    EXPECT_EQ(board.plays.front().tile.code(), "24");
-    EXPECT_EQ(board.plays.front().side, Side::B);
-
-    board.clear();
-    setTable({"34", "44", "33"}, 3, 4);
-    setHand(1, {"01", "23", "24", "56"});
-    for (auto& lacks : state().NaoTem) lacks.clear();
-    state().PedrasLadoA = 0;
-    state().PedrasLadoB = 1;
-    game.MacJoga(1);
-    ASSERT_FALSE(board.plays.empty());
-    EXPECT_EQ(board.plays.front().tile.code(), "23");
-    EXPECT_EQ(board.plays.front().side, Side::A);
-}
-
-TEST_F(ComputerPlayer, JoiningTileAvoidsClosingOutsideTheNatural) {
-    humanToPlay();
-    game.settings().FecharSoNoNatural = true;
-    // Six tiles carrying 5 on the table, ends 3 (A) and 5 (B). Laying 35 at A
-    // covers the 3 and leaves 5 at both ends: all seven 5s out while 3s remain.
-    setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
-    setHand(1, {"35", "00"});
-    EXPECT_TRUE(game.VaiFecharNaoNatural(Tile::fromCode("35"), Side::A));
-    EXPECT_FALSE(game.VaiFecharNaoNatural(Tile::fromCode("35"), Side::B));
-    EXPECT_EQ(game.Retorno(1, 1, Side::A), 0);
-    EXPECT_EQ(game.Retorno(1, 1, Side::B), 1);
-    // The last tile is always playable.
-    setHand(1, {"35"});
-    EXPECT_EQ(game.Retorno(1, 1, Side::A), 1);
-    // Without the rule it may close anywhere.
-    setHand(1, {"35", "00"});
-    game.settings().FecharSoNoNatural = false;
-    EXPECT_EQ(game.Retorno(1, 1, Side::A), 1);
-}
-
-TEST_F(ComputerPlayer, OpeningLeadIsTheDoubleSixOrTheTileKeepingMostNumbers) {
-    humanToPlay();
-    setTable({}, 6, 6);
-    state().NaMesa = 0;
-    setHand(2, {"01", "12", "66", "34", "35", "36", "45"});
-    setHand(3, {"00"});
-    setHand(0, {"00"});
-    state().Inicia = 2;
-    state().PrimeiraMao = true;
-    game.MacJoga(2);
-    ASSERT_FALSE(board.plays.empty());
-    EXPECT_EQ(board.plays.front().tile.code(), "66");
-    EXPECT_EQ(board.plays.front().side, Side::Opening);
-
-    // A later hand under start rule 1: TereiPintas, a double counting one more.
-    board.clear();
-    setTable({}, 6, 6);
-    state().NaMesa = 0;
-    state().PrimeiraMao = false;
-    game.settings().TipoInicio = 1;
-    // Leading 11 keeps all seven numbers in hand, plus one for the double.
-    setHand(2, {"01", "02", "03", "04", "11", "05", "06"});
-    game.MacJoga(2);
-    ASSERT_FALSE(board.plays.empty());
-    EXPECT_EQ(board.plays.front().tile.code(), "11");
-}
-
-TEST_F(ComputerPlayer, PassIsRecordedAndTheTurnGoesOn) {
-    humanToPlay();
-    game.settings().SentidoHorario = false;
+    changeSettings([](SettingsValues& s) { s.SentidoHorario = false; });
     setTable({"25"}, 2, 5);
     setHand(3, {"00", "11"});
     setHand(2, {"22", "44"});
     setHand(1, {"00"});
     setHand(0, {"00"});
-    game.MacJoga(3);
-    EXPECT_EQ(state().NaoTem[3], "25");
+    game.computerTurnForTest(3);
+    EXPECT_TRUE(table().lacks[3].contains(2));
+    EXPECT_TRUE(table().lacks[3].contains(5));
+    EXPECT_FALSE(table().lacks[3].contains(0));
     EXPECT_TRUE(board.called("message:Ceniro passou!:900"));
+    // The passing seat's first tile hops out, blinks twice with a sound, and hops back.
+    EXPECT_TRUE(board.inOrder({"message:Ceniro passou!:900", "hopOut:3:1", "hopBlink:3:1",
+                               "sound:passou.wav", "pause:170", "hopBlink:3:0", "pause:170",
+                               "hopBlink:3:1", "sound:passou.wav", "pause:170", "hopBlink:3:0",
+                               "pause:170", "hopBack:3", "event:passed:3"}));
     // Seats 3 and 1 pass, each hop blinking twice.
     EXPECT_EQ(board.count("sound:passou.wav"), 4);
     // Anticlockwise: seat 3 hands to 2, who plays 22; then 1 passes and hands to the human.
     ASSERT_EQ(board.plays.size(), 1u);
     EXPECT_EQ(board.plays[0].seat, 2);
-    EXPECT_EQ(state().NaoTem[1], "25");
+    EXPECT_EQ(board.plays[0].tile.code(), "22");
+    ASSERT_EQ(board.passes.size(), 2u);
+    EXPECT_EQ(board.passes[0].seat, 3);
+    EXPECT_EQ(board.passes[0].endA, 2);
+    EXPECT_EQ(board.passes[0].endB, 5);
+    EXPECT_EQ(board.passes[1].seat, 1);
+    EXPECT_EQ(board.passes[1].endA, 2);
+    EXPECT_TRUE(table().lacks[1].contains(2));
+    EXPECT_TRUE(table().lacks[1].contains(5));
     EXPECT_EQ(game.phase(), Phase::HumanToPlay);
-    EXPECT_EQ(state().passa, 1);
+    EXPECT_EQ(table().passesInRow, 1);
     EXPECT_TRUE(game.passCommandOffered());
     EXPECT_TRUE(board.called("message:Clique em 'Passar a vez':0"));
+}
+
+TEST_F(ComputerTurn, TheOpenerLeadsTheDoubleSixAtTheMiddle) {
+    humanToPlay();
+    setTable({}, 6, 6);
+    table().firstHand = true;
+    table().opener = 2;
+    setHand(2, {"01", "12", "66", "34", "35", "36", "45"});
+    setHand(3, {"00"});
+    setHand(0, {"00"});
+    setHand(1, {"00"});
+    game.computerTurnForTest(2);
+    ASSERT_FALSE(board.plays.empty());
+    const PlayRecord& play = board.plays.front();
+    EXPECT_EQ(play.tile.code(), "66");
+    EXPECT_EQ(play.side, Side::Opening);
+    EXPECT_EQ(play.left, layout::kOpeningLeft);
+    EXPECT_EQ(play.top, layout::kOpeningTop);
+    EXPECT_EQ(play.width, layout::kTileShort);  // a double stands
+    EXPECT_EQ(play.height, layout::kTileLong);
+    EXPECT_TRUE(board.inOrder({"pause:300", "openingTile:66", "prepareFlight:2:3", "pause:300",
+                               "flyToTable:2:3:5835:4575", "sound:clic", "showTableTile:0",
+                               "slideHandTiles:2:3", "event:played:2:66:O"}));
+    EXPECT_FALSE(board.called("placeTableTile"));
+    EXPECT_EQ(state().tableTiles[1].code(), "66");
+    EXPECT_TRUE(state().chain.endA.lastWasDouble);
+    EXPECT_EQ(state().chain.endB.left, layout::kOpeningLeft);
+    EXPECT_FALSE(table().firstHand);
+    EXPECT_EQ(table().endA, 6);
+    EXPECT_EQ(table().endB, 6);
+}
+
+TEST_F(ComputerTurn, OnlyComputerSeatsTakeATurn) {
+    humanToPlay();
+    setTable({"33"}, 3, 3);
+    setHand(0, {"34"});
+    for (const int seat : {0, 4, -1}) {
+        game.computerTurnForTest(seat);
+        EXPECT_TRUE(board.calls.empty()) << seat;
+    }
+    EXPECT_EQ(table().hands[0], handOf({"34"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/rules/moves.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
@@ -21,6 +22,15 @@ public:
         RecordingBoard::flyPileTileToHand(p, seat, slot);
         if (onPause) onPause();
     }
+    // Modal windows run the event loop too.
+    void messageBox(std::string_view text) override {
+        RecordingBoard::messageBox(text);
+        if (onPause) onPause();
+    }
+    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override {
+        if (onPause) onPause();
+        return RecordingBoard::newGameWindow(current, cancelQuits);
+    }
 };
 
 class EntryPoints : public ::testing::Test {
@@ -28,6 +38,8 @@ protected:
     ClickingBoard board;
     ScriptedRandom random{11};
     Game game{board, random};
+
+    EntryPoints() { game.addListener(board); }
 
     void pickAll() {
         while (game.phase() == Phase::HumanPicking) {
@@ -57,8 +69,11 @@ TEST_F(EntryPoints, PicksAreRefusedOutsideHisTurnToPick) {
     EXPECT_FALSE(game.humanDrops(1, 5000, 4000, false));  // not his turn to play
     ASSERT_TRUE(game.humanPicks(5));
     EXPECT_FALSE(game.humanPicks(5));  // already taken
-    EXPECT_EQ(game.state().NP, 1);
-    EXPECT_EQ(game.state().MontaoPegas, ",5,");
+    EXPECT_EQ(game.state().humanPicks, 1);
+    EXPECT_EQ(game.state().pileTaken.count(), 1u);
+    EXPECT_TRUE(game.state().pileTaken[5]);
+    EXPECT_FALSE(game.pileTileAvailable(5));
+    EXPECT_TRUE(game.pileTileAvailable(6));
 }
 
 TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
@@ -76,8 +91,8 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
     };
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.humanPicks(1));
-    EXPECT_EQ(game.state().NP, 1);
-    EXPECT_EQ(game.state().MontaoPegas, ",1,");
+    EXPECT_EQ(game.state().humanPicks, 1);
+    EXPECT_EQ(game.state().pileTaken.count(), 1u);
     pickAll();
     // Play on for a while: every click that arrives during engine work is refused.
     for (int turn = 0; turn < 30 && game.phase() != Phase::Working; ++turn) {
@@ -85,51 +100,88 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
             pickAll();
             continue;
         }
-        const auto& s = game.state();
         if (game.humanMayPass()) {
             ASSERT_TRUE(game.humanPasses());
             continue;
         }
-        bool dropped = false;
-        for (int i = 1; i <= 7 && !dropped; ++i) {
-            const Tile& t = s.Pedras[0][i];
-            if (s.NaMesa == 0 ? t == Tile('6', '6') || !s.PrimeiraMao
-                              : t.fits(s.RequerA) || t.fits(s.RequerB)) {
-                dropped = game.humanDrops(i, t.fits(s.RequerA) ? s.LadoALeft : s.LadoBLeft,
-                                          t.fits(s.RequerA) ? s.LadoATop : s.LadoBTop, false);
-            }
-        }
-        ASSERT_TRUE(dropped);
+        const MoveList moves = legalMoves(game.position(), game.rules(), kHuman);
+        ASSERT_FALSE(moves.empty());
+        const Move move = moves.moves[0];
+        const EndState& end = game.state().chain.end(move.side);
+        ASSERT_TRUE(game.humanDrops(move.slot, end.left, end.top, false));
     }
     EXPECT_GT(attempts, 50);
     EXPECT_EQ(refused, attempts * 7);
+}
+
+TEST_F(EntryPoints, ClicksWhileTheNewGameWindowIsOpenChangeNothing) {
+    ASSERT_TRUE(game.start());
+    pickAll();
+    ASSERT_EQ(game.phase(), Phase::HumanToPlay);
+    ASSERT_TRUE(game.humanMayPlay());
+    const Hand hand = game.position().hands[kHuman];
+    const std::size_t plays = board.plays.size();
+    int accepted = 0;
+    board.onPause = [&] {
+        accepted += game.humanDrops(1, 5000, 4000, false);
+        accepted += game.humanTurnsOver(1);
+        accepted += game.humanMovesInHand(1, 2);
+        accepted += game.humanPasses();
+        accepted += game.newGameCommand();
+    };
+    board.newGameAnswers.push_back(NewGameAnswer::Cancel);
+    ASSERT_TRUE(game.newGameCommand());
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(game.position().hands[kHuman], hand);
+    EXPECT_EQ(board.plays.size(), plays);
+    EXPECT_EQ(board.newGameCancelQuits.size(), 2u);  // the first window, and this one only
+    EXPECT_TRUE(game.humanMayPlay());
 }
 
 TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
     ASSERT_TRUE(game.start());
     pickAll();
     ASSERT_EQ(game.phase(), Phase::HumanToPlay);
-    game.stateForTest().Placar = {1, 2, 0, 3};
+    game.stateForTest().scores = {1, 2, 0, 3};
     const EstadoJogo before = game.state();
     board.clear();
     board.newGameAnswers.push_back(NewGameAnswer::Cancel);
     ASSERT_TRUE(game.newGameCommand());
     ASSERT_EQ(board.newGameCancelQuits, std::vector<bool>{false});
     const EstadoJogo& after = game.state();
-    EXPECT_EQ(after.Placar, before.Placar);
-    EXPECT_EQ(after.Pedras, before.Pedras);
-    EXPECT_EQ(after.PedrasMesa, before.PedrasMesa);
-    EXPECT_EQ(after.NaMesa, before.NaMesa);
-    EXPECT_EQ(after.NomesJogadores, before.NomesJogadores);
+    EXPECT_EQ(after.scores, before.scores);
+    EXPECT_EQ(after.table.hands, before.table.hands);
+    EXPECT_EQ(after.tableTiles, before.tableTiles);
+    EXPECT_EQ(after.table.tilesOnTable, before.table.tilesOnTable);
+    EXPECT_EQ(after.table.endA, before.table.endA);
+    EXPECT_EQ(after.table.endB, before.table.endB);
+    EXPECT_EQ(after.table.opener, before.table.opener);
+    EXPECT_EQ(after.pile, before.pile);
+    EXPECT_EQ(after.names, before.names);
     EXPECT_EQ(game.phase(), Phase::HumanToPlay);
     EXPECT_FALSE(board.called("createPile"));
+    EXPECT_FALSE(board.called("event:matchStarted"));
+    EXPECT_TRUE(game.humanMayPlay());
 
     // Confirmed, it starts a new match: scores back to zero and a fresh deal.
     board.clear();
     ASSERT_TRUE(game.newGameCommand());
-    EXPECT_EQ(game.state().Placar, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(game.state().scores, (Scores{0, 0, 0, 0}));
     EXPECT_TRUE(board.called("createPile:28"));
     EXPECT_EQ(game.phase(), Phase::HumanPicking);
+}
+
+TEST_F(EntryPoints, SairAtTheFirstWindowEndsThePlay) {
+    board.newGameAnswers.push_back(NewGameAnswer::Quit);
+    ASSERT_TRUE(game.start());
+    EXPECT_EQ(game.phase(), Phase::Finished);
+    EXPECT_FALSE(board.called("createPile"));
+    EXPECT_FALSE(board.called("event:matchStarted"));
+    EXPECT_FALSE(game.start());
+    EXPECT_FALSE(game.newGameCommand());
+    EXPECT_FALSE(game.humanPicks(1));
+    EXPECT_FALSE(game.humanDrops(1, 5000, 4000, false));
+    EXPECT_FALSE(game.busy());
 }
 
 TEST_F(EntryPoints, ClosingUnwindsTheEngineAndLeavesItIdle) {
@@ -137,6 +189,29 @@ TEST_F(EntryPoints, ClosingUnwindsTheEngineAndLeavesItIdle) {
     board.onPause = [] { throw ProgramClosing{}; };
     EXPECT_THROW(game.humanPicks(1), ProgramClosing);
     EXPECT_FALSE(game.busy());
+}
+
+class Preferences : public TableFixture {};
+
+TEST_F(Preferences, NamesChangeOnTheTableAtOnceAndTheRulesStay) {
+    humanToPlay();
+    SettingsValues chosen = game.settings();
+    chosen.names = {"Jogador", "Bia", "Lirena", "Ceniro"};
+    chosen.Veloc = 20;
+    chosen.Pedrax = 1;
+    chosen.TocarSom = false;
+    chosen.TipoJogo = 2;  // not a preference: the rules wait for the next match
+    game.applyPreferences(chosen);
+    // Only the renamed seat's label is drawn again.
+    EXPECT_EQ(board.calls, std::vector<std::string>{"name:1:Bia"});
+    EXPECT_EQ(state().names[1], "Bia");
+    EXPECT_EQ(game.settings().names[1], "Bia");
+    EXPECT_EQ(game.settings().Veloc, 20);
+    EXPECT_EQ(game.settings().Pedrax, 1);
+    EXPECT_FALSE(game.settings().TocarSom);
+    EXPECT_EQ(game.settings().TipoJogo, 1);
+    EXPECT_FALSE(game.rules().pairs);
+    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
 }
 
 }  // namespace

@@ -22,21 +22,15 @@ protected:
     // The human opens the first hand of a match.
     void humanOpens(std::initializer_list<const char*> hand) {
         setTable({}, 6, 6);
-        state().NaMesa = 0;
-        state().Inicia = 0;
-        state().PrimeiraMao = true;
+        table().opener = kHuman;
+        table().firstHand = true;
         setHand(0, hand);
     }
 
     // Ends 3 (A, left of the opening tile) and 5 (B, right of it).
-    void endsThreeAndFive(std::initializer_list<const char*> hand) {
+    void endsThreeAndFive(const std::vector<const char*>& hand) {
         setTable({"44", "34", "45"}, 3, 5);
-        state().LadoALeft = 4995;
-        state().LadoATop = 4575;
-        state().LadoBLeft = 6675;
-        state().LadoBTop = 4575;
-        state().EstiloA = 4;
-        state().EstiloB = 2;
+        placeEnds(4995, 4575, 6675, 4575);
         setHand(0, hand);
     }
 };
@@ -49,43 +43,58 @@ TEST_F(HumanMove, WrongOpeningTileSlidesBackWithTheRequiredTile) {
     EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
     EXPECT_TRUE(board.plays.empty());
     EXPECT_EQ(game.phase(), Phase::HumanToPlay);
-    EXPECT_FALSE(state().Ocupado);
-    EXPECT_EQ(state().Pedras[0][1].code(), "45");
+    EXPECT_FALSE(state().busyWithDrop);
+    EXPECT_EQ(table().hands[0][1].code(), "45");
+    EXPECT_TRUE(board.inOrder({"slideBack:4305:8010", "showHumanTile:1:45", "hideDraggedTile",
+                               "sound:clic2.wav", "event:message:Você deve jogar o 6:6:1200"}));
 
     // The 6:6 anywhere inside the area opens the hand.
     ASSERT_TRUE(game.humanDrops(2, 2000, 7000, false));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().tile.code(), "66");
     EXPECT_EQ(board.plays.front().side, Side::Opening);
-    EXPECT_EQ(state().PedrasMesa[1].code(), "66");
-    EXPECT_EQ(state().LadoATipo, 'H');
+    EXPECT_EQ(state().tableTiles[1].code(), "66");
+    EXPECT_TRUE(state().chain.endA.lastWasDouble);
+    // His flight needs no readying: the tile is already in the air.
+    EXPECT_FALSE(board.called("prepareFlight:0"));
+    EXPECT_TRUE(board.inOrder({"hideMessage", "openingTile:66", "flyToTable:0:2:5835:4575",
+                               "showTableTile:0", "slideHandTiles:0:2", "event:played:0:66:O"}));
 }
 
 TEST_F(HumanMove, OpeningObligationByStartRule) {
-    // A later hand under rule 1: any tile opens.
-    humanOpens({"25", "66", "01"});
-    state().PrimeiraMao = false;
-    game.settings().TipoInicio = 1;
-    ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
-    ASSERT_FALSE(board.plays.empty());
-    EXPECT_EQ(board.plays.front().tile.code(), "25");
-    EXPECT_EQ(board.plays.front().requerA, 2);
-    EXPECT_EQ(board.plays.front().requerB, 5);
-    EXPECT_EQ(state().PedrasMesa[1].code(), "25");
-
-    // Under rule 2 the 6:6 is required in every hand.
-    board.clear();
-    SetUp();
-    humanOpens({"25", "66", "01"});
-    state().PrimeiraMao = false;
-    game.settings().TipoInicio = 2;
-    ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
-    EXPECT_TRUE(board.plays.empty());
-    EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
+    struct Case {
+        int startRule;
+        bool firstHand;
+        bool opens;  // the 25 opens; otherwise the 6:6 is asked for
+    };
+    const Case cases[] = {
+        {1, false, true},   // a later hand under rule 1: any tile opens
+        {3, false, true},   // the rotation: any tile
+        {2, false, false},  // under rule 2 the 6:6 is required in every hand
+        {1, true, false},  {3, true, false},
+    };
+    for (const auto& c : cases) {
+        board.clear();
+        SetUp();
+        changeSettings([&](SettingsValues& s) { s.TipoInicio = c.startRule; });
+        humanOpens({"25", "66", "01"});
+        table().firstHand = c.firstHand;
+        ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
+        EXPECT_EQ(board.called("message:Você deve jogar o 6:6:1200"), !c.opens) << c.startRule;
+        if (!c.opens) {
+            EXPECT_TRUE(board.plays.empty()) << c.startRule;
+            continue;
+        }
+        ASSERT_FALSE(board.plays.empty());
+        EXPECT_EQ(board.plays.front().tile.code(), "25");
+        EXPECT_EQ(board.plays.front().endA, 2);
+        EXPECT_EQ(board.plays.front().endB, 5);
+        EXPECT_EQ(state().tableTiles[1].code(), "25");
+    }
 }
 
 TEST_F(HumanMove, TileFittingBothEndsGoesToTheNearerEnd) {
-    game.settings().FecharSoNoNatural = false;
+    changeSettings([](SettingsValues& s) { s.FecharSoNoNatural = false; });
     struct Case {
         int left, top;
         Side side;
@@ -108,8 +117,7 @@ TEST_F(HumanMove, TileFittingBothEndsGoesToTheNearerEnd) {
 
 TEST_F(HumanMove, EqualEndsTakeTheNearerEndAndRefuseWhatFitsNeither) {
     setTable({"33"}, 3, 3);
-    state().LadoALeft = 5400;
-    state().LadoBLeft = 6270;
+    placeEnds(5400, layout::kOpeningTop, 6270, layout::kOpeningTop);
     setHand(0, {"44", "34"});
     ASSERT_TRUE(game.humanDrops(1, 6270, kInsideTop, false));
     EXPECT_TRUE(board.called("message:Jogada inválida:1200"));
@@ -118,16 +126,15 @@ TEST_F(HumanMove, EqualEndsTakeTheNearerEndAndRefuseWhatFitsNeither) {
     ASSERT_TRUE(game.humanDrops(2, 6270, 4575, false));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().side, Side::B);
-    EXPECT_EQ(board.plays.front().requerB, 4);
+    EXPECT_EQ(board.plays.front().endB, 4);
 }
 
 TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
-    game.settings().FecharSoNoNatural = true;
-    endsThreeAndFive({"35", "66"});
+    changeSettings([](SettingsValues& s) { s.FecharSoNoNatural = true; });
     // Six tiles carrying 5 on the table: laying 35 at A would show 5 at both ends.
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
-    state().LadoALeft = 4995;
-    state().LadoBLeft = 6675;
+    placeEnds(4995, 4575, 6675, 4575);
+    setHand(0, {"35", "66"});
     ASSERT_TRUE(game.humanDrops(1, 5000, 4575, false));
     ASSERT_EQ(board.boxes.size(), 1u);
     EXPECT_EQ(board.boxes[0], "Você só pode fechar o jogo no natural");
@@ -137,13 +144,13 @@ TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
     // With his last tile he may close the game anywhere: no box.
     board.clear();
     SetUp();
-    game.settings().PontosLimit = 100;
+    changeSettings([](SettingsValues& s) { s.PontosLimit = 100; });
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
-    state().LadoALeft = 4995;
-    state().LadoBLeft = 6675;
+    placeEnds(4995, 4575, 6675, 4575);
     setHand(0, {"35"});
     ASSERT_TRUE(game.humanDrops(1, 5000, 4575, false));
-    EXPECT_TRUE(board.boxes.empty() || board.boxes[0] != "Você só pode fechar o jogo no natural");
+    ASSERT_FALSE(board.boxes.empty());
+    EXPECT_EQ(board.boxes[0], "Jogador bateu.\r\rBatida Lá e Lô   |   vai ganhar 2 pts");
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().side, Side::A);
     ASSERT_FALSE(board.hands.empty());
@@ -184,9 +191,7 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
     for (const auto& c : cases) {
         board.clear();
         SetUp();
-        endsThreeAndFive({});
-        for (std::size_t i = 0; i < c.hand.size(); ++i)
-            state().Pedras[0][i + 1] = Tile::fromCode(c.hand[i]);
+        endsThreeAndFive(c.hand);
         ASSERT_TRUE(game.humanDrops(1, kInsideLeft, c.top, c.rearranged)) << c.name;
         EXPECT_TRUE(board.called("slideBack:4335:8035")) << c.name;
         EXPECT_TRUE(board.called("sound:clic2.wav")) << c.name;
@@ -197,8 +202,10 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
         }
         EXPECT_EQ(board.called("blink"), c.blink) << c.name;
         EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
-        EXPECT_FALSE(state().Ocupado) << c.name;
-        EXPECT_EQ(state().passa, 0) << c.name;
+        EXPECT_FALSE(state().busyWithDrop) << c.name;
+        EXPECT_EQ(table().passesInRow, 0) << c.name;
+        EXPECT_EQ(table().hands[0], handOf(c.hand)) << c.name;
+        EXPECT_TRUE(game.humanMayPlay()) << c.name;
     }
 }
 
@@ -207,13 +214,18 @@ TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
     setHand(0, {"33", "35"});
     game.setPassOfferedForTest(true);
     ASSERT_TRUE(game.humanPasses());
-    EXPECT_EQ(state().NaoTem[0], "26");
-    EXPECT_TRUE(board.called("sound:clic3.wav"));
-    EXPECT_TRUE(board.called("passCommand:0"));
-    // The chain starts with seat 1, which lays its 02.
+    EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 6));
+    // The command is put away and the message line cleared before the chain,
+    // which starts with seat 1 laying its 02.
+    EXPECT_TRUE(board.inOrder({"sound:clic3.wav", "passCommand:0", "message::0", "event:passed:0",
+                               "humanEnabled:0", "event:played:1:02:A"}));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().seat, 1);
     EXPECT_EQ(board.plays.front().tile.code(), "02");
+    // Seats 2 and 3 cannot follow 0 and 6, nor can he: the command is offered again.
+    EXPECT_EQ(board.count("passCommand:1"), 1);
+    EXPECT_TRUE(game.passCommandOffered());
+    EXPECT_EQ(table().passesInRow, 2);
 }
 
 TEST_F(HumanMove, PassesAccumulateInHisRecord) {
@@ -222,18 +234,17 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setHand(1, {"00", "03"});
     game.setPassOfferedForTest(true);
     ASSERT_TRUE(game.humanPasses());
-    EXPECT_EQ(state().NaoTem[0], "35");
+    EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 3 | 1 << 5));
 
-    // A second pass at other ends appends to the same record.
+    // A second pass at other ends adds to what he is known to lack.
     board.clear();
     SetUp();
     setTable({"23"}, 3, 2);
     setHand(0, {"11", "66"});
-    state().NaoTem[0] = "35";
-    state().passa = 0;
+    table().passesInRow = 0;
     game.setPassOfferedForTest(true);
     ASSERT_TRUE(game.humanPasses());
-    EXPECT_EQ(state().NaoTem[0], "3532");
+    EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 3 | 1 << 5));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().seat, 1);
 }
@@ -242,15 +253,16 @@ TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
     setTable({"35"}, 3, 5);
     setHand(0, {"11", "66"});
     setHand(1, {"00", "04"});
-    setHand(2, {"11", "14"});
+    setHand(2, {"12", "14"});
     setHand(3, {"44", "24"});
     game.setPassOfferedForTest(true);
     ASSERT_TRUE(game.humanPasses());
-    EXPECT_EQ(board.count("passed:"), 4);
+    EXPECT_EQ(board.count("event:passed:"), 4);
     ASSERT_EQ(board.hands.size(), 1u);
     EXPECT_EQ(board.hands[0].kind, HandEnd::ClosedWon);
     EXPECT_EQ(board.hands[0].seat, 1);  // 00 + 04 is the lowest count
-    EXPECT_EQ(state().passa, 0);
+    EXPECT_EQ(table().passesInRow, 0);
+    EXPECT_TRUE(board.inOrder({"event:passed:3", "revealHands", "box:Oraldo ganhou"}));
 }
 
 TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
@@ -262,33 +274,41 @@ TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
     game.setPassOfferedForTest(false);
     EXPECT_FALSE(game.humanPasses());
     EXPECT_TRUE(board.calls.empty());
-    EXPECT_EQ(state().passa, 0);
-    EXPECT_TRUE(state().NaoTem[0].empty());
+    EXPECT_EQ(table().passesInRow, 0);
+    EXPECT_TRUE(table().lacks[0].empty());
 }
 
 TEST_F(HumanMove, TurningOverAndRearrangingTheHand) {
     setTable({"44"}, 4, 4);
     setHand(0, {"35", "01", "02", "03", "04"});
     ASSERT_TRUE(game.humanTurnsOver(1));
-    EXPECT_EQ(state().Pedras[0][1].code(), "53");
-    EXPECT_TRUE(board.called("ExibeJog:1"));
+    EXPECT_EQ(table().hands[0][1].code(), "53");
+    EXPECT_TRUE(board.inOrder({"showHumanTile:1:53", "hideDraggedTile", "sound:clic5.wav"}));
     ASSERT_TRUE(game.humanTurnsOver(1));
-    EXPECT_EQ(state().Pedras[0][1].code(), "35");
+    EXPECT_EQ(table().hands[0][1].code(), "35");
+    EXPECT_FALSE(game.humanTurnsOver(6));  // an empty slot
 
     // Slot 5 dragged left over slot 4, then slot 3.
     board.clear();
     ASSERT_TRUE(game.humanMovesInHand(5, 4));
     ASSERT_TRUE(game.humanMovesInHand(4, 3));
     EXPECT_EQ(board.count("sound:clic5.wav"), 2);
-    const char* expected[] = {"", "35", "01", "04", "02", "03"};
-    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(state().Pedras[0][slot].code(), expected[slot]);
-    EXPECT_TRUE(state().JMoveu);
-    EXPECT_EQ(state().PedraSelecionada, 3);
+    EXPECT_EQ(table().hands[0], handOf({"35", "01", "04", "02", "03"}));
+    EXPECT_TRUE(state().rearranged);
+    EXPECT_EQ(state().selectedSlot, 3);
+    // Each move redraws the slots it passed over.
+    EXPECT_TRUE(board.inOrder(
+        {"showHumanTile:5:03", "sound:clic5.wav", "showHumanTile:4:02", "sound:clic5.wav"}));
+    // A move onto the same slot or onto an empty one is refused.
+    EXPECT_FALSE(game.humanMovesInHand(3, 3));
+    EXPECT_FALSE(game.humanMovesInHand(3, 6));  // no tile there
+    // The counts are those of the same tiles.
+    EXPECT_EQ(table().held[0][0], 4);
     // Dropped below the area: it stays in slot 3 and nothing is said.
     board.clear();
     ASSERT_TRUE(game.humanDrops(3, kInsideLeft, kBelowArea, true));
     EXPECT_TRUE(board.messages.empty());
-    EXPECT_EQ(state().Pedras[0][3].code(), "04");
+    EXPECT_EQ(table().hands[0][3].code(), "04");
 }
 
 }  // namespace

@@ -1,111 +1,89 @@
-// Going out, the closed game, the scoreboard and the end of a match.
+// The end of a hand and of a match as the conductor runs them: the hands
+// revealed, the box, the scores, who opens next, and the next deal or match.
+// What each outcome is worth and says is tested on the rules themselves.
 
+#include "engine/rules/hand_outcome.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
 namespace {
 
-TEST(CalculaPontos, KindsOfGoingOut) {
-    struct Case {
-        const char* record;  // ends before the play, then the tile
-        int points;
-    };
-    const Case cases[] = {
-        {"3333", 4},               // a double fitting both ends: Cruzada
-        {"3533", 2},               // a double on one of two different ends: Carroção
-        {"3535", 2},               // the tile joining two different ends: Lá e Lô
-        {"3553", 2}, {"3334", 1},  // non-double with both ends equal: simple
-        {"3546", 1}, {"3545", 1},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Game::CalculaPontos(c.record), c.points) << c.record;
-}
-
-class Scoring : public TableFixture {
+class GoingOut : public TableFixture {
 protected:
-    // Seat `seat` has just laid its last tile as `record` describes.
-    void wentOut(int seat, const char* record) {
+    // Seat `seat` has just laid its last tile: the 33 on ends 3 and 5, a Carroção.
+    void wentOut(int seat) {
         humanToPlay();
-        setTable({"33", "35"}, 5, 3);
-        state().UltimaJogada = record;
+        setTable({"35", "33"}, 3, 5);
         setHand(0, {"66", "55"});
         setHand(1, {"12"});
         setHand(2, {"44", "01"});
         setHand(3, {"06"});
         setHand(seat, {});
+        table().lastPlay = LastPlay{true, 3, 5, Tile::fromCode("33")};
     }
 };
 
-TEST_F(Scoring, SeatStillHoldingATileIsNotOut) {
-    humanToPlay();
-    setHand(1, {"12"});
-    state().UltimaJogada = "3535";
-    EXPECT_FALSE(game.Finaliza(1));
-    EXPECT_TRUE(board.calls.empty());
-    game.settings().TipoRegra = 2;
-    EXPECT_FALSE(game.Finaliza(1));
+TEST_F(GoingOut, ASeatStillHoldingATileIsNotOut) {
+    for (const int scoring : {1, 2}) {
+        humanToPlay();
+        changeSettings([&](SettingsValues& s) { s.TipoRegra = scoring; });
+        setHand(1, {"12"});
+        table().lastPlay = LastPlay{true, 3, 5, Tile::fromCode("35")};
+        EXPECT_FALSE(game.endHandIfOutForTest(1)) << scoring;
+        EXPECT_TRUE(board.calls.empty()) << scoring;
+    }
+    EXPECT_FALSE(game.endHandIfOutForTest(4));
     EXPECT_TRUE(board.calls.empty());
 }
 
-TEST_F(Scoring, GoingOutMessagesAndPointsUnderRuleOne) {
+TEST_F(GoingOut, TheHandEndsInOrderAndTheNextIsDealt) {
     struct Case {
         int tipoJogo;
-        const char* record;
         const char* box;
-        std::array<int, 4> placar;
+        Scores scores;
+        const char* scoreLine;
     };
     const Case cases[] = {
-        {1, "3533", "Oraldo bateu.\r\rBatida Carroção   |   vai ganhar 2 pts", {0, 2, 0, 0}},
-        {1, "3535", "Oraldo bateu.\r\rBatida Lá e Lô   |   vai ganhar 2 pts", {0, 2, 0, 0}},
-        {1, "3333", "Oraldo bateu.\r\rBatida Cruzada   |   vai ganhar 4 pts", {0, 4, 0, 0}},
-        {1, "3546", "Oraldo bateu.\r\rVai ganhar 1 pts", {0, 1, 0, 0}},
+        {1,
+         "Oraldo bateu.\r\rBatida Carroção   |   vai ganhar 2 pts",
+         {0, 2, 0, 0},
+         "scores:0,2,0,0"},
         {2,
-         "3333",
-         "Oraldo bateu.  (Batida Cruzada)\r\rA dupla 'Oraldo e Ceniro'  vai ganhar 4 pts",
-         {0, 4, 0, 4}},
-        {2, "3546", "Oraldo bateu.\r\rA dupla 'Oraldo e Ceniro'  vai ganhar 1 pts", {0, 1, 0, 1}},
+         "Oraldo bateu.  (Batida Carroção)\r\rA dupla 'Oraldo e Ceniro'  vai ganhar 2 pts",
+         {0, 2, 0, 2},
+         "scores:0,2,0,2"},
     };
     for (const auto& c : cases) {
         board.clear();
-        game.settings().TipoJogo = c.tipoJogo;
-        game.settings().PontosLimit = 10;
-        wentOut(1, c.record);
-        state().Placar = {0, 0, 0, 0};
-        ASSERT_TRUE(game.Finaliza(1)) << c.record;
-        ASSERT_FALSE(board.boxes.empty());
-        EXPECT_EQ(board.boxes.front(), c.box);
-        EXPECT_EQ(state().Placar, c.placar) << c.record;
-        // The hand is over: hands revealed before the box, table cleared, seat 1
-        // opens the next hand, which is being dealt.
-        EXPECT_TRUE(board.called("MostraPedrasMac"));
-        EXPECT_TRUE(board.called("clearTable"));
-        EXPECT_EQ(state().Inicia, 1);
-        EXPECT_TRUE(board.called("createPile:28"));
+        changeSettings([&](SettingsValues& s) {
+            s.TipoJogo = c.tipoJogo;
+            s.PontosLimit = 10;
+        });
+        state().scores = {0, 0, 0, 0};
+        wentOut(1);
+        ASSERT_TRUE(game.endHandIfOutForTest(1)) << c.box;
+        EXPECT_EQ(board.boxes, std::vector<std::string>{c.box});
+        EXPECT_EQ(state().scores, c.scores) << c.box;
+        ASSERT_EQ(board.hands.size(), 1u);
+        EXPECT_EQ(board.hands[0].kind, HandEnd::Carrocao);
+        EXPECT_EQ(board.hands[0].seat, 1);
+        EXPECT_EQ(board.hands[0].points, 2);
+        // The hands are revealed before the box; the scores follow it; the table
+        // is cleared, and the next hand is dealt, seat 1 picking first.
+        EXPECT_TRUE(board.inOrder({"revealHands", "event:box:", std::string("box:") + c.box,
+                                   "event:handEnded:", "event:scored:", c.scoreLine, "clearTable",
+                                   "hideHands", "createPile:1", "createPile:28", "pick:"}))
+            << c.box;
+        EXPECT_EQ(table().opener, 1);
+        EXPECT_EQ(state().pickingOrder[0], 1);
+        EXPECT_FALSE(board.called("newGameWindow"));
     }
-}
-
-TEST_F(Scoring, PipCountRuleCountsTheLosersHands) {
-    game.settings().TipoRegra = 2;
-    game.settings().PontosLimit = 250;
-    // Individual: every other hand counts. 66+55 = 22, 12 = 3, 44+01 = 9, 06 = 6.
-    wentOut(1, "3546");
-    ASSERT_TRUE(game.Finaliza(1));
-    EXPECT_EQ(board.boxes.front(), "Oraldo bateu.\r\rVai ganhar 37 pts");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 37, 0, 0}));
-
-    // Pairs: only the two opponents count (22 + 9), and both winners score.
-    board.clear();
-    game.settings().TipoJogo = 2;
-    wentOut(1, "3546");
-    state().Placar = {0, 0, 0, 0};
-    ASSERT_TRUE(game.Finaliza(1));
-    EXPECT_EQ(board.boxes.front(), "Oraldo bateu.\r\rA dupla 'Oraldo e Ceniro'  vai ganhar 31 pts");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 31, 0, 31}));
 }
 
 class ClosedGame : public TableFixture {
 protected:
-    void closeWith(std::initializer_list<const char*> h0, std::initializer_list<const char*> h1,
-                   std::initializer_list<const char*> h2, std::initializer_list<const char*> h3) {
+    void closeWith(const std::vector<const char*>& h0, const std::vector<const char*>& h1,
+                   const std::vector<const char*>& h2, const std::vector<const char*>& h3) {
         board.clear();
         humanToPlay();
         setTable({"11"}, 1, 1);
@@ -113,163 +91,138 @@ protected:
         setHand(1, h1);
         setHand(2, h2);
         setHand(3, h3);
-        state().Placar = {0, 0, 0, 0};
-        state().passa = 4;
-        game.settings().PontosLimit = 250;
+        state().scores = {0, 0, 0, 0};
+        table().passesInRow = 4;
     }
 };
 
 TEST_F(ClosedGame, FewerThanFourPassesChangeNothing) {
-    humanToPlay();
-    state().passa = 3;
-    EXPECT_FALSE(game.VerificaFinal());
-    game.settings().TipoJogo = 2;
-    EXPECT_FALSE(game.VerificaFinal());
-    EXPECT_TRUE(board.calls.empty());
-    EXPECT_EQ(state().passa, 3);
-}
-
-TEST_F(ClosedGame, IndividualLowestCountWins) {
-    closeWith({"66"}, {"02"}, {"45"}, {"33"});
-    ASSERT_TRUE(game.VerificaFinal());
-    EXPECT_EQ(board.boxes.front(),
-              "Oraldo ganhou esta mão na contagem de pontos\r\n\r\nVai ganhar 1(um) ponto");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 1, 0, 0}));
-    EXPECT_EQ(state().Inicia, 1);
-    EXPECT_EQ(state().passa, 0);
-
-    game.settings().TipoRegra = 2;
-    closeWith({"66"}, {"02"}, {"45"}, {"33"});
-    ASSERT_TRUE(game.VerificaFinal());
-    // The three other hands' whole pips: 12 + 9 + 6.
-    EXPECT_EQ(board.boxes.front(),
-              "Oraldo ganhou esta mão na contagem de pontos\r\n\r\nVai ganhar 27 pontos");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 27, 0, 0}));
-}
-
-TEST_F(ClosedGame, IndividualTieScoresNobody) {
-    closeWith({"66"}, {"03"}, {"45"}, {"12"});
-    ASSERT_TRUE(game.VerificaFinal());
-    EXPECT_EQ(board.boxes.front(), "Houve empate na contegem de pontos");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(state().Inicia, kNoOpener);
-    EXPECT_FALSE(board.called("scores:"));
-    // The next hand starts with no opener chosen: the human picks first.
-    EXPECT_EQ(state().OrdemPega[1], 0);
-}
-
-TEST_F(ClosedGame, PairsLowestPairWinsAndTheLowestSeatOpens) {
-    game.settings().TipoJogo = 2;
-    // Pair 0: 12 + 4 = 16; pair 1: 15 + 2 = 17. Seat 3 holds the lowest count.
-    closeWith({"66"}, {"55", "05"}, {"04"}, {"11"});
-    ASSERT_TRUE(game.VerificaFinal());
-    EXPECT_EQ(board.boxes.front(),
-              "A dupla 'Jogador e Lirena' ganhou esta mão na contagem de pontos\r\n\r\n"
-              "A dupla ganhará 1 pontos");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{1, 0, 1, 0}));
-    EXPECT_EQ(state().Inicia, 3);
-
-    game.settings().TipoRegra = 2;
-    closeWith({"66"}, {"55", "05"}, {"04"}, {"11"});
-    ASSERT_TRUE(game.VerificaFinal());
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{17, 0, 17, 0}));
-}
-
-TEST_F(ClosedGame, PairsLowestSeatTieGoesToTheHighestNumberedSeat) {
-    game.settings().TipoJogo = 2;
-    // Pair 0: 2 + 9 = 11; pair 1: 2 + 12 = 14. Seats 0 and 1 both count 2.
-    closeWith({"02"}, {"11"}, {"45"}, {"66"});
-    ASSERT_TRUE(game.VerificaFinal());
-    EXPECT_EQ(state().Inicia, 1);
-}
-
-TEST_F(ClosedGame, PairsTieScoresNobodyAndLeavesTheScoreboard) {
-    game.settings().TipoJogo = 2;
-    closeWith({"66"}, {"55"}, {"11"}, {"13"});
-    ASSERT_TRUE(game.VerificaFinal());
-    EXPECT_EQ(board.boxes.front(), "Houve empate na contegem de pontos");
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(state().Inicia, kNoOpener);
-    EXPECT_FALSE(board.called("scores:"));
-}
-
-class MatchEnd : public TableFixture {
-protected:
-    // Seat 1, one point short of the limit, goes out with a simple play.
-    void wentOutAtLimit() {
+    for (const int tipoJogo : {1, 2}) {
         humanToPlay();
-        setTable({"33", "35"}, 5, 3);
-        state().UltimaJogada = "3546";
-        state().Placar = {0, 3, 0, 0};
-        setHand(0, {"66"});
-        setHand(1, {});
-        setHand(2, {"44"});
-        setHand(3, {"06"});
+        changeSettings([&](SettingsValues& s) { s.TipoJogo = tipoJogo; });
+        table().passesInRow = 3;
+        EXPECT_FALSE(game.endHandIfClosedForTest()) << tipoJogo;
+        EXPECT_TRUE(board.calls.empty()) << tipoJogo;
+        EXPECT_EQ(table().passesInRow, 3) << tipoJogo;
     }
-};
-
-TEST_F(MatchEnd, NoSeatAtTheLimitShowsNothing) {
-    humanToPlay();
-    game.settings().PontosLimit = 4;
-    state().Placar = {3, 3, 3, 3};
-    EXPECT_FALSE(game.EndGame());
-    EXPECT_TRUE(board.matches.empty());
 }
 
-TEST_F(MatchEnd, WinnerLineAndRanking) {
+TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
     struct Case {
-        int tipoJogo;
-        std::array<int, 4> placar;
-        const char* line;
-        std::vector<std::pair<std::string, int>> ranking;
+        const char* name;
+        int tipoJogo, tipoRegra;
+        Scores scores;
+        int opener;
     };
-    const std::vector<Case> cases = {
-        {1,
-         {1, 2, 4, 2},
-         "O vencedor foi Lirena com 4 pts",
-         {{"Lirena", 4}, {"Oraldo", 2}, {"Ceniro", 2}, {"Jogador", 1}}},
-        {2,
-         {2, 4, 2, 4},
-         "Vitória de Oraldo e Ceniro com 4 pts",
-         {{"Oraldo", 4}, {"Ceniro", 4}, {"Jogador", 2}, {"Lirena", 2}}},
-        // A limit lowered during the match: seat 0 meets it, seat 3 is ahead.
-        {1,
-         {3, 0, 1, 5},
-         "O vencedor foi Ceniro com 5 pts",
-         {{"Ceniro", 5}, {"Jogador", 3}, {"Lirena", 1}, {"Oraldo", 0}}},
+    const Case cases[] = {
+        // Counts 12, 2, 9, 6: seat 1.
+        {"individual", 1, 1, {0, 1, 0, 0}, 1},
+        {"individual, pip count", 1, 2, {0, 27, 0, 0}, 1},
+        // Pair 0 holds 12 + 9 against 2 + 6: pair 1; seat 1 holds the least.
+        {"pairs", 2, 1, {0, 1, 0, 1}, 1},
+        {"pairs, pip count", 2, 2, {0, 21, 0, 21}, 1},
     };
     for (const auto& c : cases) {
-        board.clear();
-        humanToPlay();
-        game.settings().TipoJogo = c.tipoJogo;
-        game.settings().PontosLimit = c.placar == cases[2].placar ? 3 : 4;
-        state().Placar = c.placar;
-        ASSERT_TRUE(game.EndGame());
-        ASSERT_EQ(board.matches.size(), 1u);
-        EXPECT_EQ(board.matches[0].line, c.line);
-        EXPECT_EQ(board.matches[0].ranking, c.ranking);
-        EXPECT_EQ(state().Placar, c.placar);  // EndGame changes no score
+        changeSettings([&](SettingsValues& s) {
+            s.TipoJogo = c.tipoJogo;
+            s.TipoRegra = c.tipoRegra;
+            s.PontosLimit = 250;
+        });
+        closeWith({"66"}, {"02"}, {"45"}, {"33"});
+        ASSERT_TRUE(game.endHandIfClosedForTest()) << c.name;
+        EXPECT_EQ(state().scores, c.scores) << c.name;
+        ASSERT_EQ(board.boxes.size(), 1u) << c.name;
+        EXPECT_TRUE(board.inOrder(
+            {"revealHands", "box:", "event:handEnded:", "scores:", "clearTable", "createPile:28"}))
+            << c.name;
+        EXPECT_EQ(table().opener, c.opener) << c.name;
+        EXPECT_EQ(state().pickingOrder[0], c.opener) << c.name;
+        EXPECT_EQ(table().passesInRow, 0) << c.name;
+    }
+    // In pairs the seat with the lowest count opens, also when its pair lost:
+    // counts 12, 15, 4, 2, pair 0 wins and seat 3 opens.
+    changeSettings([](SettingsValues& s) {
+        s.TipoJogo = 2;
+        s.TipoRegra = 1;
+    });
+    closeWith({"66"}, {"55", "05"}, {"04"}, {"11"});
+    ASSERT_TRUE(game.endHandIfClosedForTest());
+    EXPECT_EQ(state().scores, (Scores{1, 0, 1, 0}));
+    EXPECT_EQ(state().pickingOrder[0], 3);
+}
+
+TEST_F(ClosedGame, ATieScoresNobodyAndTheHumanPicksFirst) {
+    struct Case {
+        const char* name;
+        int tipoJogo;
+        std::vector<const char*> h0, h1, h2, h3;
+    };
+    const std::vector<Case> cases = {
+        {"individual", 1, {"66"}, {"03"}, {"45"}, {"12"}},
+        {"pairs", 2, {"66"}, {"55"}, {"11"}, {"13"}},
+    };
+    for (const auto& c : cases) {
+        changeSettings([&](SettingsValues& s) { s.TipoJogo = c.tipoJogo; });
+        closeWith(c.h0, c.h1, c.h2, c.h3);
+        ASSERT_TRUE(game.endHandIfClosedForTest()) << c.name;
+        EXPECT_EQ(board.boxes, std::vector<std::string>{"Houve empate na contegem de pontos"});
+        EXPECT_EQ(state().scores, (Scores{0, 0, 0, 0})) << c.name;
+        ASSERT_EQ(board.hands.size(), 1u);
+        EXPECT_EQ(board.hands[0].kind, HandEnd::ClosedTied) << c.name;
+        // The scoreboard is left as it is.
+        EXPECT_FALSE(board.called("scores:")) << c.name;
+        EXPECT_FALSE(board.called("event:scored:")) << c.name;
+        // The next hand starts with no opener chosen: the human picks first.
+        EXPECT_FALSE(table().opener.has_value()) << c.name;
+        EXPECT_EQ(state().pickingOrder[0], kHuman) << c.name;
+        EXPECT_EQ(game.phase(), Phase::HumanPicking) << c.name;
     }
 }
 
+class MatchEnd : public TableFixture {};
+
 TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
-    game.settings().PontosLimit = 4;
-    wentOutAtLimit();
-    ASSERT_TRUE(game.Finaliza(1));
+    changeSettings([](SettingsValues& s) { s.PontosLimit = 4; });
+    // Seat 1, one point short of the limit, goes out with a simple play.
+    humanToPlay();
+    setTable({"33", "35", "36"}, 5, 6);
+    state().scores = {0, 3, 0, 0};
+    setHand(0, {"66"});
+    setHand(1, {});
+    setHand(2, {"44"});
+    setHand(3, {"06"});
+    table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
+    ASSERT_TRUE(game.endHandIfOutForTest(1));
     ASSERT_EQ(board.matches.size(), 1u);
     EXPECT_EQ(board.matches[0].line, "O vencedor foi Oraldo com 4 pts");
-    ASSERT_FALSE(board.newGameCancelQuits.empty());
-    EXPECT_TRUE(board.newGameCancelQuits.back());
-    EXPECT_EQ(state().Placar, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(state().Inicia, kNoOpener);
-    EXPECT_TRUE(state().PrimeiraMao);
+    EXPECT_EQ(board.matches[0].winner, 1);
+    ASSERT_EQ(board.endOfMatchWindows.size(), 1u);
+    EXPECT_EQ(board.endOfMatchWindows[0].ranking, board.matches[0].ranking);
+    EXPECT_EQ(board.newGameCancelQuits, std::vector<bool>{true});
+    EXPECT_TRUE(board.inOrder({"scores:0,4,0,0", "clearTable", "event:matchEnded:",
+                               "endOfMatch:O vencedor foi Oraldo com 4 pts", "newGameWindow:Sair",
+                               "event:matchStarted:", "scores:0,0,0,0", "createPile:28"}));
+    // A new match: scores back to zero, nobody opens yet, and the 6:6 must open.
+    EXPECT_EQ(state().scores, (Scores{0, 0, 0, 0}));
+    EXPECT_FALSE(table().opener.has_value());
+    EXPECT_TRUE(table().firstHand);
+    EXPECT_EQ(game.phase(), Phase::HumanPicking);
 }
 
-TEST_F(MatchEnd, ScoreboardShowsAllFourScores) {
-    humanToPlay();
-    state().Placar = {0, 0, 0, 0};
-    game.ExibePlacar();
-    EXPECT_TRUE(board.called("scores:0,0,0,0"));
+TEST_F(MatchEnd, BelowTheLimitTheMatchGoesOn) {
+    changeSettings([](SettingsValues& s) { s.PontosLimit = 4; });
+    state().scores = {3, 0, 3, 3};
+    dealNextHandOpenedBy(1);
+    EXPECT_EQ(state().scores, (Scores{3, 1, 3, 3}));
+    EXPECT_TRUE(board.matches.empty());
+    EXPECT_FALSE(board.called("newGameWindow"));
+    EXPECT_FALSE(board.called("endOfMatch"));
+}
+
+TEST_F(MatchEnd, TheScoreboardShowsAllFourScores) {
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(board.inOrder({"event:matchStarted:Jogador,Oraldo,Lirena,Ceniro", "name:0:Jogador",
+                               "name:3:Ceniro", "event:scored:0,0,0,0", "scores:0,0,0,0"}));
 }
 
 }  // namespace

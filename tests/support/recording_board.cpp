@@ -5,36 +5,79 @@
 namespace lajota::testing {
 
 namespace {
+
 std::string n(int value) {
     return std::to_string(value);
 }
+
 std::string b(bool value) {
     return value ? "1" : "0";
 }
+
+std::string scoreLine(const Scores& scores) {
+    return n(scores[0]) + "," + n(scores[1]) + "," + n(scores[2]) + "," + n(scores[3]);
+}
+
+bool startsWith(const std::string& line, const std::string& prefix) {
+    return line.compare(0, prefix.size(), prefix) == 0;
+}
+
 }  // namespace
+
+const char* sideLetter(Side side) {
+    switch (side) {
+        case Side::A:
+            return "A";
+        case Side::B:
+            return "B";
+        default:
+            return "O";
+    }
+}
 
 void RecordingBoard::clear() {
     calls.clear();
+    sounds.clear();
+    newGameCancelQuits.clear();
+    endOfMatchWindows.clear();
+    pausedMs = 0;
     boxes.clear();
     messages.clear();
-    sounds.clear();
+    deals.clear();
     plays.clear();
+    passes.clear();
     hands.clear();
     matches.clear();
     redeals.clear();
-    newGameCancelQuits.clear();
-    pausedMs = 0;
 }
 
 bool RecordingBoard::called(const std::string& prefix) const {
-    return count(prefix) > 0;
+    return find(prefix) >= 0;
 }
 
 int RecordingBoard::count(const std::string& prefix) const {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-        return c.compare(0, prefix.size(), prefix) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [&](const std::string& c) { return startsWith(c, prefix); }));
 }
+
+int RecordingBoard::find(const std::string& prefix, int from) const {
+    for (int i = std::max(from, 0); i < static_cast<int>(calls.size()); ++i) {
+        if (startsWith(calls[i], prefix)) return i;
+    }
+    return -1;
+}
+
+bool RecordingBoard::inOrder(std::initializer_list<std::string> prefixes) const {
+    int at = 0;
+    for (const std::string& prefix : prefixes) {
+        at = find(prefix, at);
+        if (at < 0) return false;
+        ++at;
+    }
+    return true;
+}
+
+// --- Board
 
 void RecordingBoard::createPileTile(int p) {
     record("createPile:" + n(p));
@@ -60,8 +103,8 @@ void RecordingBoard::setNewGameCommandEnabled(bool enabled) {
 void RecordingBoard::hideHands() {
     record("hideHands");
 }
-void RecordingBoard::ExibeJog(int slot) {
-    record("ExibeJog:" + n(slot));
+void RecordingBoard::showHumanTile(int slot, const Tile& tile) {
+    record("showHumanTile:" + n(slot) + ":" + tile.code());
 }
 void RecordingBoard::showComputerTile(int seat, int slot) {
     record("showComputerTile:" + n(seat) + ":" + n(slot));
@@ -69,14 +112,14 @@ void RecordingBoard::showComputerTile(int seat, int slot) {
 void RecordingBoard::setHumanEnabled(bool enabled) {
     record("humanEnabled:" + b(enabled));
 }
-void RecordingBoard::MostraPedrasMac() {
-    record("MostraPedrasMac");
+void RecordingBoard::revealHands(const std::array<Hand, kSeats>&) {
+    record("revealHands");
 }
-void RecordingBoard::JuntaPedras(int seat, int slot) {
-    record("JuntaPedras:" + n(seat) + ":" + n(slot));
+void RecordingBoard::slideHandTiles(int seat, int slot, const Hand&) {
+    record("slideHandTiles:" + n(seat) + ":" + n(slot));
 }
-void RecordingBoard::hopOut(int seat) {
-    record("hopOut:" + n(seat));
+void RecordingBoard::hopOut(int seat, int slot) {
+    record("hopOut:" + n(seat) + ":" + n(slot));
 }
 void RecordingBoard::hopBack(int seat) {
     record("hopBack:" + n(seat));
@@ -111,39 +154,38 @@ void RecordingBoard::hideDraggedTile() {
 void RecordingBoard::setPassCommandVisible(bool visible) {
     record("passCommand:" + b(visible));
 }
-void RecordingBoard::mensagem(std::string_view text, int ms) {
-    messages.emplace_back(std::string(text), ms);
+void RecordingBoard::showMessage(std::string_view text, int ms) {
     record("message:" + std::string(text) + ":" + n(ms));
 }
 void RecordingBoard::hideMessage() {
     record("hideMessage");
 }
-void RecordingBoard::startBlink() {
+void RecordingBoard::blinkMessage() {
     record("blink");
 }
 void RecordingBoard::showName(int seat, std::string_view name) {
     record("name:" + n(seat) + ":" + std::string(name));
 }
-void RecordingBoard::showScores(const std::array<int, 4>& p) {
-    record("scores:" + n(p[0]) + "," + n(p[1]) + "," + n(p[2]) + "," + n(p[3]));
+void RecordingBoard::showScores(const Scores& scores) {
+    record("scores:" + scoreLine(scores));
 }
 void RecordingBoard::messageBox(std::string_view text) {
-    boxes.emplace_back(text);
     record("box:" + std::string(text));
 }
-NewGameAnswer RecordingBoard::newGameWindow(bool cancelQuits) {
+NewGameChoice RecordingBoard::newGameWindow(const SettingsValues& current, bool cancelQuits) {
     newGameCancelQuits.push_back(cancelQuits);
     record(std::string("newGameWindow:") + (cancelQuits ? "Sair" : "&Cancelar"));
+    const SettingsValues chosen = newGameSettings.value_or(current);
     if (newGameAnswers.empty()) {
         if (closeWhenUnanswered) throw ProgramClosing{};
-        return NewGameAnswer::Play;
+        return NewGameChoice{NewGameAnswer::Play, chosen};
     }
     const NewGameAnswer answer = newGameAnswers.front();
     newGameAnswers.pop_front();
-    return answer;
+    return NewGameChoice{answer, chosen};
 }
 void RecordingBoard::endOfMatchWindow(const MatchResult& result) {
-    matches.push_back(result);
+    endOfMatchWindows.push_back(result);
     record("endOfMatch:" + result.line);
 }
 void RecordingBoard::playSound(Sound sound) {
@@ -156,21 +198,47 @@ void RecordingBoard::pause(int ms) {
 }
 void RecordingBoard::processEvents() {}
 void RecordingBoard::repaint() {}
-void RecordingBoard::dealt() {
-    record("dealt");
+
+// --- TableEvents
+
+void RecordingBoard::matchStarted(const SettingsValues&, const SeatNames& names) {
+    record("event:matchStarted:" + names[0] + "," + names[1] + "," + names[2] + "," + names[3]);
 }
-void RecordingBoard::redeal(int seat, int doubles) {
+void RecordingBoard::dealt(const DealRecord& deal) {
+    deals.push_back(deal);
+    record("event:dealt");
+}
+void RecordingBoard::redealt(int seat, int doubles) {
     redeals.emplace_back(seat, doubles);
-    record("redeal:" + n(seat) + ":" + n(doubles));
+    record("event:redealt:" + n(seat) + ":" + n(doubles));
 }
 void RecordingBoard::played(const PlayRecord& play) {
     plays.push_back(play);
+    record("event:played:" + n(play.seat) + ":" + play.tile.code() + ":" + sideLetter(play.side));
 }
-void RecordingBoard::passed(int seat) {
-    record("passed:" + n(seat));
+void RecordingBoard::passed(const PassRecord& pass) {
+    passes.push_back(pass);
+    record("event:passed:" + n(pass.seat));
 }
-void RecordingBoard::handEnded(const HandResult& result) {
-    hands.push_back(result);
+void RecordingBoard::message(std::string_view text, int ms) {
+    messages.emplace_back(std::string(text), ms);
+    record("event:message:" + std::string(text) + ":" + n(ms));
+}
+void RecordingBoard::box(std::string_view text) {
+    boxes.emplace_back(text);
+    record("event:box:" + std::string(text));
+}
+void RecordingBoard::scored(const Scores& scores) {
+    record("event:scored:" + scoreLine(scores));
+}
+void RecordingBoard::handEnded(const HandOutcome& outcome) {
+    hands.push_back(outcome);
+    record("event:handEnded:" + n(static_cast<int>(outcome.kind)) + ":" +
+           n(outcome.seat.value_or(-1)) + ":" + n(outcome.points));
+}
+void RecordingBoard::matchEnded(const MatchResult& result) {
+    matches.push_back(result);
+    record("event:matchEnded:" + result.line);
 }
 
 }  // namespace lajota::testing

@@ -4,53 +4,106 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/layout.h"
+#include "engine/rules/position.h"
+#include "tests/support/position_builder.h"
 #include "tests/support/recording_board.h"
 #include "tests/support/scripted_random.h"
 
 namespace lajota::testing {
 
-// A game on a recording board, with helpers that put the table in a given position.
+// A game on a recording board, which also listens to the table, with helpers
+// that put the table in a given position. Every helper that edits the hands or
+// the table recounts the per-value counts the rules read; a test that edits
+// them itself calls recountTable().
 class TableFixture : public ::testing::Test {
 protected:
     RecordingBoard board;
     ScriptedRandom random{7};
     Game game{board, random};
 
-    EstadoJogo& state() { return game.stateForTest(); }
+    TableFixture() { game.addListener(board); }
 
-    // Fills slots 1..n of a seat's hand and empties the rest.
-    void setHand(int seat, std::initializer_list<const char*> codes) {
-        Hand& hand = state().Pedras[seat];
-        hand.fill(Tile());
-        int slot = 1;
-        for (const char* code : codes) hand[slot++] = Tile::fromCode(code);
+    EstadoJogo& state() { return game.stateForTest(); }
+    Position& table() { return game.stateForTest().table; }
+
+    // Changes the settings the game runs with: changeSettings([](auto& s) { ... }).
+    template <typename Edit>
+    void changeSettings(Edit edit) {
+        SettingsValues values = game.settings();
+        edit(values);
+        game.setSettingsForTest(values);
     }
 
-    // Puts these tiles on the table (entry 1 is the opening tile) with the given
-    // open ends, both ends still at the opening tile's place.
-    void setTable(std::initializer_list<const char*> tiles, int requerA, int requerB) {
+    void recountTable() { recount(table(), state().tableTiles.data() + 1, table().tilesOnTable); }
+
+    // Fills slots 1..n of a seat's hand and empties the rest.
+    void setHand(int seat, const std::vector<const char*>& codes) {
+        table().hands[seat] = handOf(codes);
+        recountTable();
+    }
+    void setHand(int seat, std::initializer_list<const char*> codes) {
+        setHand(seat, std::vector<const char*>(codes));
+    }
+
+    // Puts these tiles on the table (the opening tile first) with the given open
+    // ends, both ends still at the opening tile's place, and no tile counted at
+    // either end yet.
+    void setTable(std::initializer_list<const char*> tiles, int endA, int endB) {
         auto& s = state();
-        s.NaMesa = 0;
-        for (const char* code : tiles) s.PedrasMesa[++s.NaMesa] = Tile::fromCode(code);
-        s.RequerA = requerA;
-        s.RequerB = requerB;
-        s.LadoALeft = s.LadoBLeft = layout::kOpeningLeft;
-        s.LadoATop = s.LadoBTop = layout::kOpeningTop;
-        s.EstiloA = 4;
-        s.EstiloB = 2;
-        s.PrimeiraMao = false;
+        s.tableTiles.fill(Tile());
+        int count = 0;
+        for (const char* code : tiles) s.tableTiles[++count] = Tile::fromCode(code);
+        Position& t = table();
+        t.tilesOnTable = count;
+        t.endA = endA;
+        t.endB = endB;
+        t.tilesAtA = 0;
+        t.tilesAtB = 0;
+        t.firstHand = false;
+        s.chain = ChainLayout{};
+        placeEnds(layout::kOpeningLeft, layout::kOpeningTop, layout::kOpeningLeft,
+                  layout::kOpeningTop);
+        recountTable();
+    }
+
+    // Where the last tiles at ends A and B lie; A runs left, B right.
+    void placeEnds(int leftA, int topA, int leftB, int topB) {
+        state().chain.endA = EndState{leftA, topA, false, kLeft};
+        state().chain.endB = EndState{leftB, topB, false, kRight};
     }
 
     // Names and a match in progress with the human to play.
     void humanToPlay() {
         auto& s = state();
-        s.NomesJogadores = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
-        s.Inicia = 1;
-        s.Ocupado = false;
+        s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
+        s.table.opener = 1;
+        s.busyWithDrop = false;
         game.setPhaseForTest(Phase::HumanToPlay);
+    }
+
+    // The seat has just gone out with a simple play (the 36 on the open 3 of
+    // ends 5 and 3) while the others still hold a tile each, and the conductor
+    // ends the hand: the seat opens the next one, which is dealt at once.
+    void dealNextHandOpenedBy(int seat) {
+        humanToPlay();
+        setTable({"33", "35", "36"}, 5, 6);
+        for (int other = 0; other < kSeats; ++other) setHand(other, {"00"});
+        setHand(seat, {});
+        table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
+        ASSERT_TRUE(game.endHandIfOutForTest(seat));
+    }
+
+    // The human clicks the lowest free pile positions until his turn to pick ends.
+    void humanPicksAll() {
+        while (game.phase() == Phase::HumanPicking) {
+            int p = 1;
+            while (!game.pileTileAvailable(p)) ++p;
+            ASSERT_TRUE(game.humanPicks(p));
+        }
     }
 };
 

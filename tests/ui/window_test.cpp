@@ -18,13 +18,13 @@
 #include "engine/layout.h"
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
-#include "ui/command_label.h"
+#include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/new_game_window.h"
+#include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
-#include "ui/new_game_window.h"
 #include "ui/program.h"
 #include "ui/table_view.h"
-#include "ui/text_forms.h"
 
 using namespace lajota;
 
@@ -100,6 +100,25 @@ void moveTo(MainWindow& window, QPointF twips, Qt::MouseButtons buttons = Qt::No
     QApplication::sendEvent(viewport, &event);
 }
 
+// A mouse event delivered at once, without running the events already queued.
+void sendButton(MainWindow& window, QEvent::Type type, QPointF twips) {
+    QWidget* viewport = window.view()->viewport();
+    const QPointF local(at(window, twips));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, viewport->mapToGlobal(local), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// A mouse release queued to run at the next chance the window has.
+void queueRelease(MainWindow& window, QPointF twips) {
+    QWidget* viewport = window.view()->viewport();
+    const QPointF local(at(window, twips));
+    QApplication::postEvent(
+        viewport, new QMouseEvent(QEvent::MouseButtonRelease, local, viewport->mapToGlobal(local),
+                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
 QPointF slotCentre(int slot) {
     return {layout::humanSlotLeft(slot) + 285.0, layout::kHumanHandTop + 480.0};
 }
@@ -128,23 +147,23 @@ void dragSlotTo(MainWindow& window, int slot, QPointF topLeft) {
 int handCount(const MainWindow& window) {
     int count = 0;
     for (int slot = 1; slot <= 7; ++slot) {
-        count += window.game().state().Pedras[kHuman][slot].empty() ? 0 : 1;
+        count += window.game().position().hands[kHuman][slot].empty() ? 0 : 1;
     }
     return count;
 }
 
 // The first slot holding a tile that fits an open end (0 when none).
 int fittingSlot(const MainWindow& window) {
-    const auto& s = window.game().state();
-    const bool opening = s.NaMesa == 0;
+    const auto& s = window.game().position();
+    const bool opening = s.tilesOnTable == 0;
     for (int slot = 1; slot <= 7; ++slot) {
-        const Tile& tile = s.Pedras[kHuman][slot];
+        const Tile& tile = s.hands[kHuman][slot];
         if (tile.empty()) continue;
         if (opening) {
-            if (!s.PrimeiraMao || tile == Tile('6', '6')) return slot;
+            if (!s.firstHand || tile == Tile('6', '6')) return slot;
             continue;
         }
-        if (tile.fits(s.RequerA) || tile.fits(s.RequerB)) return slot;
+        if (tile.fits(s.endA) || tile.fits(s.endB)) return slot;
     }
     return 0;
 }
@@ -208,7 +227,7 @@ private slots:
         startWindow(3, QStringLiteral("<b>x</b>"));
         QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
         QCOMPARE(window().nameText(0), QStringLiteral("<b>x</b>"));
-        QCOMPARE(window().game().state().NomesJogadores[0], std::string("<b>x</b>"));
+        QCOMPARE(window().game().state().names[0], std::string("<b>x</b>"));
         QVERIFY(window().dealCaptionVisible());
         QCOMPARE(window().dealCaption(), QStringLiteral("Escolha as suas peças"));
 
@@ -230,11 +249,11 @@ private slots:
             at(window(), QPointF(layout::pileLeft(1) + 260, layout::pileTop(1) + 450)));
         clicker.stop();
         QVERIFY(clicksDuringFlight > 0);
-        QCOMPARE(window().game().state().NP, 1);
+        QCOMPARE(window().game().state().humanPicks, 1);
         QVERIFY(window().game().pileTileAvailable(2));
         QVERIFY(window().pileTile(2)->isVisible());
         QVERIFY(!window().pileTile(1)->isVisible());
-        QVERIFY(window().game().state().Pedras[kHuman][2].empty());
+        QVERIFY(window().game().position().hands[kHuman][2].empty());
         QVERIFY(window().humanTile(1)->isVisible());
         QCOMPARE(window().dealCaption(), QStringLiteral("Escolha a sua 2ª peça"));
 
@@ -245,6 +264,45 @@ private slots:
         QVERIFY(window().soundPlayer() == nullptr);  // sound off: no backend loaded
     }
 
+    // The tile under the pointer at the press is the tile lifted, and a release
+    // that arrives while it is being lifted drops it: no drag is left behind to
+    // carry another tile or reorder the hand.
+    void releaseWhileLiftingEndsTheDrag() {
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        pickSeven(window());
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        const Hand before = window().game().position().hands[kHuman];
+        const int slot = 2;
+        const QPointF point = slotCentre(slot);
+        moveTo(window(), point + QPointF(15, 0));
+        moveTo(window(), point);
+        // The release is already waiting when the press lifts the tile.
+        queueRelease(window(), point);
+        sendButton(window(), QEvent::MouseButtonPress, point);
+        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QVERIFY(!window().dragActive());
+        QVERIFY(!window().floatingTile()->isVisible());
+        QVERIFY(window().humanTile(slot)->isVisible());
+        // Moving the pointer along the hand without a button reorders nothing.
+        for (int over = 7; over >= 1; --over) moveTo(window(), slotCentre(over));
+        QVERIFY(!window().dragActive());
+        QCOMPARE(window().game().position().hands[kHuman], before);
+        // A press on another tile lifts that tile, whatever came before.
+        const int other = 5;
+        const Tile lifted = before[other];
+        moveTo(window(), slotCentre(other) + QPointF(15, 0));
+        moveTo(window(), slotCentre(other));
+        sendButton(window(), QEvent::MouseButtonPress, slotCentre(other));
+        QVERIFY(window().dragActive());
+        QVERIFY(!window().humanTile(other)->isVisible());
+        QCOMPARE(window().game().position().hands[kHuman][other], lifted);
+        sendButton(window(), QEvent::MouseButtonRelease, slotCentre(other));
+        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QVERIFY(!window().dragActive());
+        QCOMPARE(window().game().position().hands[kHuman], before);
+    }
+
     // Turning over, rearranging, a drop below the table and a drop on the table.
     void handMovesAndDrops() {
         startWindow(3, QString());
@@ -253,7 +311,7 @@ private slots:
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(
             window().game().phase() == Phase::HumanToPlay && !window().game().busy(), kWaitMs);
-        const auto& hand = window().game().state().Pedras[kHuman];
+        const auto& hand = window().game().position().hands[kHuman];
 
         // Right button on the floating copy turns the tile over in its slot.
         int doubleFree = 1;
@@ -298,16 +356,16 @@ private slots:
                      "Clique na pedra que quer jogar e arraste para a área verde, e então solte"));
 
         // On the table it is laid, and the turn comes round again.
-        const int onTable = window().game().state().NaMesa;
+        const int onTable = window().game().position().tilesOnTable;
         dragSlotTo(window(), fit, QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1200));
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         const auto& s = window().game().state();
         bool laid = false;
-        for (int i = 1; i <= s.NaMesa; ++i)
-            laid |= s.PedrasMesa[i].canonical() == fitting.canonical();
-        if (s.NaMesa > onTable) {
+        for (int i = 1; i <= s.table.tilesOnTable; ++i)
+            laid |= s.tableTiles[i].canonical() == fitting.canonical();
+        if (s.table.tilesOnTable > onTable) {
             QVERIFY(laid);
-            QCOMPARE(window().tableTilesShown(), s.NaMesa);
+            QCOMPARE(window().tableTilesShown(), s.table.tilesOnTable);
         } else {
             // The hand ended in the chain that followed: a new deal is waiting.
             QVERIFY(!m_boxes.isEmpty());
@@ -336,9 +394,9 @@ private slots:
                           window().view()->mapFromScene(QPointF(1455 + 300, 1080 + 90)));
         QTRY_COMPARE_WITH_TIMEOUT(window().game().settings().Pedrax, 1, kWaitMs);
         QCOMPARE(window().nameText(1), QStringLiteral("<i>Bia</i>"));
-        QCOMPARE(window().game().state().NomesJogadores[1], std::string("<i>Bia</i>"));
+        QCOMPARE(window().game().state().names[1], std::string("<i>Bia</i>"));
         QCOMPARE(window().humanTile(1)->picture().cacheKey(), art::handFace(1, ratio).cacheKey());
-        const Tile& opening = window().game().state().PedrasMesa[1];
+        const Tile& opening = window().game().state().tableTiles[1];
         const QPixmap face =
             opening.isDouble() ? art::tableFaceH(1, ratio) : art::tableFaceW(1, ratio);
         QCOMPARE(window().tableTile(0)->picture().cacheKey(), face.cacheKey());
@@ -378,27 +436,29 @@ private slots:
             if (window().passCommandVisible()) {
                 QVERIFY(fittingSlot(window()) == 0);
                 QCOMPARE(window().messageText(), QStringLiteral("Clique em 'Passar a vez'"));
-                const auto& s = window().game().state();
-                const std::string memory =
-                    s.NaoTem[kHuman] + char('0' + s.RequerA) + char('0' + s.RequerB);
+                const auto& s = window().game().position();
+                const int endA = s.endA;
+                const int endB = s.endB;
                 const int hands = m_boxes.size();
                 const QPointF command = MainWindow::passCommandArea().center();
                 QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {},
                                   at(window(), command));
                 QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
-                QVERIFY(!window().passCommandVisible() || window().game().state().passa == 0);
+                QVERIFY(!window().passCommandVisible() ||
+                        window().game().position().passesInRow == 0);
                 // The pass is remembered, unless it closed the hand.
-                QVERIFY(s.NaoTem[kHuman].rfind(memory, 0) == 0 || m_boxes.size() > hands);
+                QVERIFY((s.lacks[kHuman].contains(endA) && s.lacks[kHuman].contains(endB)) ||
+                        m_boxes.size() > hands);
                 passed = true;
                 break;
             }
             const int slot = fittingSlot(window());
             QVERIFY(slot > 0);
-            const Tile tile = window().game().state().Pedras[kHuman][slot];
+            const Tile tile = window().game().position().hands[kHuman][slot];
             dragSlotTo(window(), slot, QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1300));
             QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
-            QVERIFY(window().game().state().Pedras[kHuman][slot] != tile ||
-                    window().game().state().NaMesa == 0);
+            QVERIFY(window().game().position().hands[kHuman][slot] != tile ||
+                    window().game().position().tilesOnTable == 0);
         }
         QVERIFY(passed);
     }
@@ -489,7 +549,8 @@ static int runChild(int argc, char** argv) {
             const Game& game = window.game();
             const bool flight =
                 moment == "flight" && game.busy() && game.phase() == Phase::HumanPicking;
-            const bool chain = moment == "chain" && game.busy() && game.state().NaMesa >= 2;
+            const bool chain =
+                moment == "chain" && game.busy() && game.position().tilesOnTable >= 2;
             if (flight || chain) {
                 watcher->stop();
                 closeNow();

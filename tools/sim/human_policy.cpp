@@ -1,10 +1,10 @@
 #include "tools/sim/human_policy.h"
 
 #include <array>
-#include <tuple>
-#include <utility>
 
 #include "engine/layout.h"
+#include "engine/rules/computer_choice.h"
+#include "engine/rules/moves.h"
 
 namespace lajota::sim {
 
@@ -33,23 +33,15 @@ bool HumanPlayer::pick(Game& game) {
 }
 
 bool HumanPlayer::open(Game& game) {
-    const EstadoJogo& s = game.state();
-    const SettingsValues& v = game.settings();
-    const Hand& hand = s.Pedras[kHuman];
+    const Position& table = game.position();
+    const Hand& hand = table.hands[kHuman];
     int slot = 0;
-    if (s.PrimeiraMao || v.TipoInicio == 2) {
+    if (m_policy == HumanPolicy::Ladder) {
+        // As a computer seat leads.
+        slot = chooseMove(table, game.rules(), kHuman).slot;
+    } else if (requiredOpeningTile(table, game.rules())) {
         for (int i = 1; i <= kTilesPerHand; ++i) {
             if (hand[i] == Tile('6', '6')) slot = i;
-        }
-    }
-    if (slot == 0 && m_policy == HumanPolicy::Ladder) {
-        int best = 0;
-        for (int i = 1; i <= kTilesPerHand; ++i) {
-            const int value = hand[i].empty() ? 0 : game.TereiPintas(kHuman, i);
-            if (value > best) {
-                best = value;
-                slot = i;
-            }
         }
     }
     if (slot == 0) {
@@ -65,31 +57,21 @@ bool HumanPlayer::open(Game& game) {
 }
 
 bool HumanPlayer::play(Game& game) {
-    const EstadoJogo& s = game.state();
-    if (s.NaMesa == 0) return open(game);
+    const Position& table = game.position();
+    if (table.chainEmpty()) return open(game);
     if (game.humanMayPass()) return game.humanPasses();
 
-    int slot = 0;
-    Side side = Side::A;
+    Move move;
     if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat chooses.
-        const Game::Choice choice = game.bestPlay(kHuman);
-        slot = choice.slot;
-        side = choice.side;
+        move = chooseMove(table, game.rules(), kHuman);
     } else {
-        std::array<std::pair<int, Side>, 2 * kTilesPerHand> pairs{};
-        int count = 0;
-        for (int i = 1; i <= kTilesPerHand; ++i) {
-            const Tile& tile = s.Pedras[kHuman][i];
-            if (tile.fits(s.RequerA)) pairs[count++] = {i, Side::A};
-            if (tile.fits(s.RequerB)) pairs[count++] = {i, Side::B};
-        }
-        if (count > 0) std::tie(slot, side) = pairs[m_random.drawPosition(count) - 1];
+        const MoveList moves = legalMoves(table, game.rules(), kHuman);
+        if (!moves.empty()) move = moves.moves[m_random.drawPosition(moves.count) - 1];
     }
-    if (slot == 0) return false;
-    const int left = side == Side::A ? s.LadoALeft : s.LadoBLeft;
-    const int top = side == Side::A ? s.LadoATop : s.LadoBTop;
-    return game.humanDrops(slot, left, top, false);
+    if (move.isPass()) return false;
+    const EndState& end = game.state().chain.end(move.side);
+    return game.humanDrops(move.slot, end.left, end.top, false);
 }
 
 }  // namespace lajota::sim

@@ -2,50 +2,46 @@
 
 #include <chrono>
 #include <iomanip>
+#include <optional>
 
 #include "engine/game.h"
-#include "eventlog/logging_board.h"
+#include "eventlog/event_log.h"
 #include "tools/sim/human_policy.h"
 
 namespace lajota::sim {
 
 SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostream* log) {
     SimResult result;
-    SimBoard simBoard(options.matches);
-    std::optional<LoggingBoard> logging;
-    Board* board = &simBoard;
-    if (log) board = &logging.emplace(simBoard, *log);
+    SimTable table(options.matches);
+    std::optional<EventLog> eventLog;
 
     SeededRandom tableRandom(seed);
     // The human's own choices draw from a source of their own, so the policy
     // does not shift the deal's draws.
     SeededRandom humanRandom(seed ^ 0x9e3779b9u);
-    Game game(*board, tableRandom, options.settings);
-    if (logging) logging->setGame(&game);
+    Game game(table, tableRandom, options.settings);
+    game.addListener(table);
+    if (log) game.addListener(eventLog.emplace(*log));
     HumanPlayer human(options.human, humanRandom);
 
     const auto started = std::chrono::steady_clock::now();
-    try {
-        game.start();
-        for (;;) {
-            const long long refused = simBoard.refusedDrops();
-            if (!human.act(game)) {
-                result.ok = false;
-                result.problem = "the human had no action the game accepted";
-                break;
-            }
-            if (simBoard.refusedDrops() != refused) {
-                result.ok = false;
-                result.problem = "the human's drop was refused";
-                break;
-            }
+    game.start();
+    while (game.phase() != Phase::Finished) {
+        const long long refused = table.refusedDrops();
+        if (!human.act(game)) {
+            result.ok = false;
+            result.problem = "the human had no action the game accepted";
+            break;
         }
-    } catch (const ProgramClosing&) {
-        // The wanted number of matches has been played.
+        if (table.refusedDrops() != refused) {
+            result.ok = false;
+            result.problem = "the human's drop was refused";
+            break;
+        }
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.totals = simBoard.totals();
+    result.totals = table.totals();
     return result;
 }
 

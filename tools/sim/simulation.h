@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "tools/sim/sim_board.h"
 #include "tools/sim/sim_options.h"
+#include "tools/sim/sim_table.h"
 
 namespace lajota::sim {
 

@@ -117,49 +117,62 @@ TileShape floatingShape(Style s) {
     return {27, 54, {0.4, 0.4, 26.2, 53.2}, true, s == Style::Ivory ? 27.5 : 27.8, false};
 }
 
-QPixmap makeHandFace(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(handFaceShape(s), s, true, dpr);
+TileShape plainBackWShape(Style) {
+    return {54, 27, {0.4, 0.4, 53.2, 26.2}, false, -1, false};
 }
-QPixmap makeTopRevealed(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(topRevealedShape(s), s, true, dpr);
+TileShape plainBackHShape(Style) {
+    return {27, 54, {0.4, 0.4, 26.2, 53.2}, true, -1, false};
 }
-QPixmap makeSideRevealed(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(sideRevealedShape(s), s, true, dpr);
+
+// Every tile picture: its shape by style, and whether it shows a face.
+struct TileLook {
+    TileShape (*shape)(Style);
+    bool face;
+};
+
+TileLook lookOf(Picture picture) {
+    switch (picture) {
+        case Picture::HandFace:
+            return {handFaceShape, true};
+        case Picture::TopRevealedFace:
+            return {topRevealedShape, true};
+        case Picture::SideRevealedFace:
+            return {sideRevealedShape, true};
+        case Picture::SideBack:
+            return {sideBackShape, false};
+        case Picture::TopBack:
+            return {topBackShape, false};
+        case Picture::PlainBackW:
+            return {plainBackWShape, false};
+        case Picture::PlainBackH:
+            return {plainBackHShape, false};
+        case Picture::TableFaceW:
+            return {tableFaceWShape, true};
+        case Picture::TableFaceH:
+            return {tableFaceHShape, true};
+        case Picture::PileBack:
+            return {pileBackShape, false};
+        default:
+            return {floatingShape, true};
+    }
 }
-QPixmap makeSideBack(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(sideBackShape(s), s, false, dpr);
-}
-QPixmap makeTopBack(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(topBackShape(s), s, false, dpr);
-}
-QPixmap makePileBack(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(pileBackShape(s), s, false, dpr);
-}
-QPixmap makePlainBackW(int v, qreal dpr) {
-    return drawTile({54, 27, {0.4, 0.4, 53.2, 26.2}, false, -1, false}, detail::styleOf(v), false,
-                    dpr);
-}
-QPixmap makePlainBackH(int v, qreal dpr) {
-    return drawTile({27, 54, {0.4, 0.4, 26.2, 53.2}, true, -1, false}, detail::styleOf(v), false,
-                    dpr);
-}
-QPixmap makeTableFaceW(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(tableFaceWShape(s), s, true, dpr);
-}
-QPixmap makeTableFaceH(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(tableFaceHShape(s), s, true, dpr);
-}
-QPixmap makeFloating(int v, qreal dpr) {
-    const Style s = detail::styleOf(v);
-    return drawTile(floatingShape(s), s, true, dpr);
+
+// One tile picture in a style, drawn once and kept.
+QPixmap tilePicture(Picture picture, int pedrax, qreal dpr) {
+    static constexpr Picture kTiles[] = {
+        Picture::HandFace,   Picture::TopRevealedFace, Picture::SideRevealedFace,
+        Picture::SideBack,   Picture::TopBack,         Picture::PlainBackW,
+        Picture::PlainBackH, Picture::TableFaceW,      Picture::TableFaceH,
+        Picture::PileBack,   Picture::FloatingTile};
+    // The maker takes the picture in the variant's upper digits, the style in the lowest.
+    const Maker make = [](int variant, qreal ratio) {
+        const TileLook look = lookOf(kTiles[variant / 2]);
+        const Style style = detail::styleOf(variant % 2);
+        return drawTile(look.shape(style), style, look.face, ratio);
+    };
+    int index = 0;
+    while (kTiles[index] != picture) ++index;
+    return cached(picture, index * 2 + styleIndex(pedrax), dpr, make);
 }
 
 QPixmap makeHalf(int index, qreal dpr, bool standing) {
@@ -765,37 +778,37 @@ QPixmap drawIcon(int size) {
 }  // namespace
 
 QPixmap handFace(int pedrax, qreal dpr) {
-    return cached(Picture::HandFace, styleIndex(pedrax), dpr, makeHandFace);
+    return tilePicture(Picture::HandFace, pedrax, dpr);
 }
 QPixmap topRevealedFace(int pedrax, qreal dpr) {
-    return cached(Picture::TopRevealedFace, styleIndex(pedrax), dpr, makeTopRevealed);
+    return tilePicture(Picture::TopRevealedFace, pedrax, dpr);
 }
 QPixmap sideRevealedFace(int pedrax, qreal dpr) {
-    return cached(Picture::SideRevealedFace, styleIndex(pedrax), dpr, makeSideRevealed);
+    return tilePicture(Picture::SideRevealedFace, pedrax, dpr);
 }
 QPixmap sideBack(int pedrax, qreal dpr) {
-    return cached(Picture::SideBack, styleIndex(pedrax), dpr, makeSideBack);
+    return tilePicture(Picture::SideBack, pedrax, dpr);
 }
 QPixmap topBack(int pedrax, qreal dpr) {
-    return cached(Picture::TopBack, styleIndex(pedrax), dpr, makeTopBack);
+    return tilePicture(Picture::TopBack, pedrax, dpr);
 }
 QPixmap plainBackW(int pedrax, qreal dpr) {
-    return cached(Picture::PlainBackW, styleIndex(pedrax), dpr, makePlainBackW);
+    return tilePicture(Picture::PlainBackW, pedrax, dpr);
 }
 QPixmap plainBackH(int pedrax, qreal dpr) {
-    return cached(Picture::PlainBackH, styleIndex(pedrax), dpr, makePlainBackH);
+    return tilePicture(Picture::PlainBackH, pedrax, dpr);
 }
 QPixmap tableFaceW(int pedrax, qreal dpr) {
-    return cached(Picture::TableFaceW, styleIndex(pedrax), dpr, makeTableFaceW);
+    return tilePicture(Picture::TableFaceW, pedrax, dpr);
 }
 QPixmap tableFaceH(int pedrax, qreal dpr) {
-    return cached(Picture::TableFaceH, styleIndex(pedrax), dpr, makeTableFaceH);
+    return tilePicture(Picture::TableFaceH, pedrax, dpr);
 }
 QPixmap pileBack(int pedrax, qreal dpr) {
-    return cached(Picture::PileBack, styleIndex(pedrax), dpr, makePileBack);
+    return tilePicture(Picture::PileBack, pedrax, dpr);
 }
 QPixmap floatingTile(int pedrax, qreal dpr) {
-    return cached(Picture::FloatingTile, styleIndex(pedrax), dpr, makeFloating);
+    return tilePicture(Picture::FloatingTile, pedrax, dpr);
 }
 QPixmap halfH(int index, qreal dpr) {
     return cached(Picture::HalfH, std::clamp(index, 0, 13), dpr, makeHalfH);
@@ -818,6 +831,53 @@ QPixmap splashTitle(qreal dpr) {
 }
 QPixmap styleSample(int pedrax, qreal dpr) {
     return cached(Picture::StyleSample, styleIndex(pedrax), dpr, makeStyleSample);
+}
+
+HalfPlaces halfPlaces(FaceKind kind, int pedrax) {
+    const bool ivory = styleIndex(pedrax) == 0;
+    switch (kind) {
+        case FaceKind::Hand:
+            return ivory ? HalfPlaces{{140, 130}, {140, 510}, true}
+                         : HalfPlaces{{80, 95}, {80, 485}, true};
+        case FaceKind::TopRevealed:
+            return ivory ? HalfPlaces{{105, 105}, {105, 480}, true}
+                         : HalfPlaces{{75, 75}, {75, 450}, true};
+        case FaceKind::SideRevealed:
+            return ivory ? HalfPlaces{{75, 105}, {465, 105}, false}
+                         : HalfPlaces{{75, 75}, {465, 75}, false};
+        case FaceKind::OpeningStanding:
+            return {{75, 75}, {75, 450}, true};
+        case FaceKind::OpeningLying:
+            return {{75, 75}, {450, 75}, false};
+        case FaceKind::TableStanding:
+            return {{65, 75}, {65, 450}, true};
+        case FaceKind::TableLying:
+            return {{65, 75}, {440, 75}, false};
+        case FaceKind::Floating:
+            return ivory ? HalfPlaces{{70, 75}, {70, 450}, true}
+                         : HalfPlaces{{80, 95}, {80, 485}, true};
+    }
+    return {};
+}
+
+QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr) {
+    switch (kind) {
+        case FaceKind::Hand:
+            return handFace(pedrax, dpr);
+        case FaceKind::TopRevealed:
+            return topRevealedFace(pedrax, dpr);
+        case FaceKind::SideRevealed:
+            return sideRevealedFace(pedrax, dpr);
+        case FaceKind::OpeningStanding:
+        case FaceKind::TableStanding:
+            return tableFaceH(pedrax, dpr);
+        case FaceKind::OpeningLying:
+        case FaceKind::TableLying:
+            return tableFaceW(pedrax, dpr);
+        case FaceKind::Floating:
+            return floatingTile(pedrax, dpr);
+    }
+    return {};
 }
 
 QCursor handCursor() {

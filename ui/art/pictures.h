@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointF>
 
 // The game's pictures, drawn in code with QPainter at their fixed sizes in
 // logical pixels, rendered at the given device pixel ratio so they stay crisp
@@ -31,6 +32,26 @@ QPixmap floatingTile(int pedrax, qreal dpr);  // 27x54
 // Pip halves: for a standing tile 17x20 (ivory) / 17x17, for a lying one 20x17 / 17x17.
 QPixmap halfH(int index, qreal dpr);
 QPixmap halfW(int index, qreal dpr);
+
+// The faces a tile is shown with, and where its two pip halves lie on each,
+// in twips from the face's top-left (the first half left or on top).
+enum class FaceKind {
+    Hand,             // the human's hand
+    TopRevealed,      // the top seat's hand turned face up
+    SideRevealed,     // the left and right seats' hands turned face up
+    OpeningStanding,  // the opening tile, a double
+    OpeningLying,
+    TableStanding,  // a tile laid at an end, across or along the run
+    TableLying,
+    Floating,  // the tile that follows the mouse
+};
+struct HalfPlaces {
+    QPointF first;
+    QPointF second;
+    bool standing = true;  // standing halves (halfH) or lying ones (halfW)
+};
+HalfPlaces halfPlaces(FaceKind kind, int pedrax);
+QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr);
 
 // Backgrounds.
 QPixmap tableBackground(qreal dpr);    // 800x600: felt, frame, caption bar and buttons, menu area

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "ui/dialogs/twips.h"
+
 namespace lajota::dialogs {
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -25,6 +27,19 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     m_pressed = false;
     event->accept();
     if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+ClickableLabel* makeCommandLabel(const QString& text, QRect twips, QWidget* parent) {
+    auto* label = new ClickableLabel(text, parent);
+    label->setGeometry(twipsRect(twips));
+    return label;
+}
+
+QLabel* makeLabel(const QString& text, QRect twips, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(twipsRect(twips));
+    return label;
 }
 
 }  // namespace lajota::dialogs

@@ -23,4 +23,9 @@ private:
     bool m_pressed = false;
 };
 
+// A command label placed at a twip rectangle of its window.
+ClickableLabel* makeCommandLabel(const QString& text, QRect twips, QWidget* parent);
+// A plain-text label placed at a rectangle given in twips.
+QLabel* makeLabel(const QString& text, QRect twips, QWidget* parent);
+
 }  // namespace lajota::dialogs

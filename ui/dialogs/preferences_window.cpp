@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "settings/settings_store.h"
+#include "settings/settings_table.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/table_theme.h"
@@ -21,9 +22,10 @@ namespace lajota::dialogs {
 namespace {
 
 // The speed scroll bar: Veloc 25 (slowest) at the left end, 5 (fastest) at the right.
-constexpr int kSpeedLowest = 5;
-constexpr int kSpeedHighest = 25;
-constexpr int kSpeedStep = 5;
+const int kSpeedLowest = settingDef(SettingId::Veloc).range.minimum;
+const int kSpeedHighest = settingDef(SettingId::Veloc).range.maximum;
+// One click of the arrows moves the speed by a quarter of its range.
+const int kSpeedStep = (kSpeedHighest - kSpeedLowest) / 4;
 
 template <typename T>
 T* place(T* widget, const QString& name, const QRect& geometry) {
@@ -125,6 +127,14 @@ PreferencesWindow::PreferencesWindow(SettingsValues& values,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     centreOnScreen(this);
+}
+
+int PreferencesWindow::scrollPosition(int veloc) {
+    return kSpeedLowest + kSpeedHighest - veloc;
+}
+
+int PreferencesWindow::velocFromPosition(int position) {
+    return kSpeedLowest + kSpeedHighest - position;
 }
 
 void PreferencesWindow::showSample() {

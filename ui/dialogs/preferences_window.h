@@ -40,9 +40,9 @@ public:
     // the tiles. False until then and after "&Cancelar".
     bool styleChanged() const { return m_styleChanged; }
 
-    // The scroll bar runs opposite to the speed: position = 30 - Veloc.
-    static int scrollPosition(int veloc) { return 30 - veloc; }
-    static int velocFromPosition(int position) { return 30 - position; }
+    // The scroll bar runs opposite to the speed: the slowest at the left end.
+    static int scrollPosition(int veloc);
+    static int velocFromPosition(int position);
 
 signals:
     // On "&OK", once for each seat 0..3 with the name as typed (possibly empty), after

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "settings/settings_store.h"
+#include "settings/settings_table.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/table_theme.h"
@@ -20,12 +21,14 @@ namespace {
 
 // The rule 1 limit box shows the limit when it is a rule 1 value, else 4; the
 // rule 2 box shows it when it is a rule 2 value, else 100.
-constexpr int kRule1Highest = 10;
-constexpr int kRule1Lowest = 4;
-constexpr int kRule2Highest = 250;
-constexpr int kRule2Lowest = 50;
-constexpr int kRule1Shown = 4;
-constexpr int kRule2Shown = 100;
+const IntegerRange kRule1Limits = pontosLimitRange(1);
+const IntegerRange kRule2Limits = pontosLimitRange(2);
+const int kRule1Lowest = kRule1Limits.minimum;
+const int kRule1Highest = kRule1Limits.maximum;
+const int kRule2Lowest = kRule2Limits.minimum;
+const int kRule2Highest = kRule2Limits.maximum;
+const int kRule1Shown = defaultPontosLimit(1);
+const int kRule2Shown = defaultPontosLimit(2);
 // The captions before the limit arrows reach up to the "<" button, so that the
 // whole caption fits in the font used.
 constexpr int kCaptionWidth = 2835 - 375;
@@ -192,9 +195,9 @@ RulesWindow::RulesWindow(SettingsValues& values, SettingsStore& store, QWidget* 
     connect(raise1, &QPushButton::clicked, this,
             [this] { stepLimit(m_limitRule1, 1, kRule1Lowest, kRule1Highest); });
     connect(lower2, &QPushButton::clicked, this,
-            [this] { stepLimit(m_limitRule2, -50, kRule2Lowest, kRule2Highest); });
+            [this] { stepLimit(m_limitRule2, -kRule2Limits.step, kRule2Lowest, kRule2Highest); });
     connect(raise2, &QPushButton::clicked, this,
-            [this] { stepLimit(m_limitRule2, 50, kRule2Lowest, kRule2Highest); });
+            [this] { stepLimit(m_limitRule2, kRule2Limits.step, kRule2Lowest, kRule2Highest); });
     connect(m_rule, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) showRule(id);
     });

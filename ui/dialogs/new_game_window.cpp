@@ -1,4 +1,4 @@
-#include "ui/new_game_window.h"
+#include "ui/dialogs/new_game_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,9 +7,10 @@
 
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
-#include "ui/command_label.h"
-#include "ui/items.h"
-#include "ui/text_forms.h"
+#include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/twips.h"
+#include "ui/dialogs/text_forms.h"
+#include "ui/dialogs/window_font.h"
 
 namespace lajota {
 
@@ -39,7 +40,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
       m_cancelQuits(cancelQuits) {
     setWindowTitle(QStringLiteral("Lajota - Novo jogo"));
     setModal(true);
-    setFixedSize(kWidthTwips / 15, kHeightTwips / 15);
+    setFixedSize(dialogs::px(kWidthTwips), dialogs::px(kHeightTwips));
     m_background = art::newGameBackground(devicePixelRatioF());
 
     const QFont labelFont = windowFont(QStringLiteral("Arial"), 8.25, false);
@@ -47,7 +48,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     const QFont commandFont = windowFont(QStringLiteral("Arial"), 9, true);
 
     auto label = [&](const QString& text, QRect rect, const QFont& font) {
-        QLabel* made = makeLabel(text, rect, this);
+        QLabel* made = dialogs::makeLabel(text, rect, this);
         made->setFont(font);
         paintLightGrey(made);
         return made;
@@ -55,7 +56,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     label(QStringLiteral("Seu nome:"), {435, 975, 1050, 210},
           windowFont(QStringLiteral("Verdana"), 9, true));
     m_name = new QLineEdit(this);
-    m_name->setGeometry(1620 / 15, 945 / 15, 4815 / 15, 315 / 15);
+    m_name->setGeometry(dialogs::px(1620), dialogs::px(945), dialogs::px(4815), dialogs::px(315));
     m_name->setMaxLength(12);
     m_name->installEventFilter(this);
 
@@ -71,7 +72,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     m_closing = label(QString(), {405, 3420, 4530, 195}, labelFont);
 
     auto command = [&](const QString& text, QRect rect) {
-        auto* made = makeCommandLabel(text, rect, this);
+        auto* made = dialogs::makeCommandLabel(text, rect, this);
         made->setFont(commandFont);
         made->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         made->setCursor(art::handCursor());
@@ -84,14 +85,14 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     // The ampersand marks the mnemonic, shown underlined as in the caption's design.
     if (!cancelQuits) m_third->setBuddy(m_name);
     m_play = command(QStringLiteral("Jogar"), {5295, 4035, 1665, 255});
-    connect(m_modify, &CommandLabel::clicked, this, &NewGameWindow::modifyRules);
-    connect(m_third, &CommandLabel::clicked, this, &NewGameWindow::third);
-    connect(m_play, &CommandLabel::clicked, this, &NewGameWindow::play);
+    connect(m_modify, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::modifyRules);
+    connect(m_third, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::third);
+    connect(m_play, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::play);
 
     if (parent != nullptr) {
         const QRect main = parent->geometry();
         move(main.x() + main.width() / 2 - width() / 2,
-             main.y() + main.height() / 2 - height() / 2 + kTopOffsetTwips / 15);
+             main.y() + main.height() / 2 - height() / 2 + dialogs::px(kTopOffsetTwips));
     }
 
     m_store.GetConfig(m_settings);
@@ -172,14 +173,14 @@ void NewGameWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), m_background);
     painter.setPen(kLightGrey);
-    painter.drawLine(405 / 15, 1380 / 15, 6600 / 15, 1380 / 15);
-    painter.drawLine(405 / 15, 2010 / 15, 6600 / 15, 2010 / 15);
+    painter.drawLine(dialogs::px(405), dialogs::px(1380), dialogs::px(6600), dialogs::px(1380));
+    painter.drawLine(dialogs::px(405), dialogs::px(2010), dialogs::px(6600), dialogs::px(2010));
 }
 
 void NewGameWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    m_dragArmed = event->button() == Qt::LeftButton && at.x() < kTitleStripWidth / 15 &&
-                  at.y() < kTitleStripHeight / 15;
+    m_dragArmed = event->button() == Qt::LeftButton && at.x() < dialogs::px(kTitleStripWidth) &&
+                  at.y() < dialogs::px(kTitleStripHeight);
     QDialog::mousePressEvent(event);
 }
 

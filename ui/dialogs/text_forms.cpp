@@ -1,4 +1,4 @@
-#include "ui/text_forms.h"
+#include "ui/dialogs/text_forms.h"
 
 namespace lajota {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/settings_values.h"
-#include "ui/command_label.h"
+#include "ui/dialogs/clickable_label.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,8 +38,8 @@ public:
     // For tests.
     QLineEdit* nameBox() const { return m_name; }
     QString summaryText() const;
-    CommandLabel* playCommand() const { return m_play; }
-    CommandLabel* thirdCommand() const { return m_third; }
+    dialogs::ClickableLabel* playCommand() const { return m_play; }
+    dialogs::ClickableLabel* thirdCommand() const { return m_third; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,9 +70,9 @@ private:
     QLabel* m_limit;
     QLabel* m_start;
     QLabel* m_closing;
-    CommandLabel* m_modify;
-    CommandLabel* m_third;
-    CommandLabel* m_play;
+    dialogs::ClickableLabel* m_modify;
+    dialogs::ClickableLabel* m_third;
+    dialogs::ClickableLabel* m_play;
 };
 
 }  // namespace lajota

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rules/position.h"
 #include "engine/tile.h"
 
 namespace lajota {
@@ -16,7 +17,7 @@ struct EndState {
     int left = 0;
     int top = 0;
     bool lastWasDouble = false;
-    int estilo = kLeft;
+    int direction = kLeft;
 };
 
 // Where a new tile goes at an end, and how it lies.
@@ -24,7 +25,7 @@ struct ChainPlacement {
     double left = 0;
     double top = 0;
     bool vertical = false;
-    int estilo = kLeft;  // the end's direction after the tile
+    int direction = kLeft;  // the end's direction after the tile
 };
 
 // The table frame and the two tile lengths the layout works with.
@@ -42,10 +43,30 @@ ChainPlacement placeAtEndA(const EndState& end, bool newIsDouble, const TableFra
 ChainPlacement placeAtEndB(const EndState& end, bool newIsDouble, const TableFrame& frame);
 
 // The tile as drawn at an end: the half that matches the open value faces the
-// chain (first digit left or top). Doubles are never swapped.
-Tile DesenhaDentro(const Tile& played, int estilo, int requerida);
+// chain (first digit left or top). Doubles are never swapped (DesenhaDentro).
+Tile drawnAtEnd(const Tile& played, int direction, int openValue);
 
 // A laid position stored as a whole number of twips.
 int roundTwips(double value);
+
+// Where the chain's two ends are on the table, for laying the next tiles.
+struct ChainLayout {
+    EndState endA{0, 0, false, kLeft};
+    EndState endB{0, 0, false, kRight};
+    const EndState& end(Side side) const { return side == Side::B ? endB : endA; }
+};
+
+// The opening tile at its fixed place in the middle of the area.
+ChainLayout openingLayout(const Tile& opening);
+
+// A tile laid at an end: where it lies, and as it is drawn.
+struct LaidTile {
+    ChainPlacement placement;
+    Tile drawn;
+};
+
+// Lays `tile` at `side` (which shows `openValue`) and moves that end on
+// (PoeNaMesa's arithmetic). The stored end position is rounded to whole twips.
+LaidTile layAtEnd(ChainLayout& layout, Side side, const Tile& tile, int openValue);
 
 }  // namespace lajota

@@ -1,4 +1,4 @@
-#include "engine/table_geometry.h"
+#include "engine/rules/chain_layout.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@ TableFrame standardTableFrame() {
 
 namespace {
 
-ChainPlacement lay(bool vertical, double left, double top, int estilo) {
-    return ChainPlacement{left, top, vertical, estilo};
+ChainPlacement lay(bool vertical, double left, double top, int direction) {
+    return ChainPlacement{left, top, vertical, direction};
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ ChainPlacement placeAtEndA(const EndState& end, bool newIsDouble, const TableFra
     const double S = f.S;
     const double L = f.L;
     const bool lastDouble = end.lastWasDouble;
-    switch (end.estilo) {
+    switch (end.direction) {
         case kLeft:
             if (newIsDouble) {
                 if (!(PL - S < f.areaLeft)) return lay(true, PL - S, PT - S / 2, kLeft);
@@ -57,7 +57,7 @@ ChainPlacement placeAtEndB(const EndState& end, bool newIsDouble, const TableFra
     const bool lastDouble = end.lastWasDouble;
     // The extent of the last tile along the run.
     const double X = lastDouble ? S : L;
-    switch (end.estilo) {
+    switch (end.direction) {
         case kRight:
             if (newIsDouble) {
                 if (!(PL + X + S > f.areaRight)) return lay(true, PL + X, PT - S / 2, kRight);
@@ -84,15 +84,36 @@ ChainPlacement placeAtEndB(const EndState& end, bool newIsDouble, const TableFra
     }
 }
 
-Tile DesenhaDentro(const Tile& played, int estilo, int requerida) {
-    if (played.empty() || played.isDouble() || estilo < 1 || estilo > 4) return played;
-    const bool firstFacesChain = estilo == kRight || estilo == kDown;
+Tile drawnAtEnd(const Tile& played, int direction, int openValue) {
+    if (played.empty() || played.isDouble() || direction < 1 || direction > 4) return played;
+    const bool firstFacesChain = direction == kRight || direction == kDown;
     const int facing = firstFacesChain ? played.first() : played.second();
-    return facing == requerida ? played : played.reversed();
+    return facing == openValue ? played : played.reversed();
 }
 
 int roundTwips(double value) {
     return static_cast<int>(std::lround(value));
+}
+
+}  // namespace lajota
+
+namespace lajota {
+
+ChainLayout openingLayout(const Tile& opening) {
+    const bool isDouble = opening.isDouble();
+    return ChainLayout{EndState{layout::kOpeningLeft, layout::kOpeningTop, isDouble, kLeft},
+                       EndState{layout::kOpeningLeft, layout::kOpeningTop, isDouble, kRight}};
+}
+
+LaidTile layAtEnd(ChainLayout& chain, Side side, const Tile& tile, int openValue) {
+    const bool atA = side != Side::B;
+    EndState& end = atA ? chain.endA : chain.endB;
+    const TableFrame frame = standardTableFrame();
+    const ChainPlacement placed =
+        atA ? placeAtEndA(end, tile.isDouble(), frame) : placeAtEndB(end, tile.isDouble(), frame);
+    end = EndState{roundTwips(placed.left), roundTwips(placed.top), tile.isDouble(),
+                   placed.direction};
+    return LaidTile{placed, drawnAtEnd(tile, placed.direction, openValue)};
 }
 
 }  // namespace lajota

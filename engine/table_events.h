@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/rules/hand_outcome.h"
+#include "engine/rules/match_outcome.h"
+#include "engine/rules/position.h"
+#include "engine/settings_values.h"
+
+namespace lajota {
+
+// The deal is complete: who picked in which order, who opens, every hand.
+struct DealRecord {
+    std::array<int, kSeats> pickingOrder{};
+    std::optional<int> opener;
+    std::array<Hand, kSeats> hands{};
+};
+
+// A tile laid on the table.
+struct PlayRecord {
+    int seat = 0;
+    int slot = 0;
+    Tile tile;  // as it was in the hand
+    Side side = Side::Opening;
+    int endA = 0;  // the open ends after the play
+    int endB = 0;
+    Tile drawn;  // as the table shows it
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A seat passed with these ends open.
+struct PassRecord {
+    int seat = 0;
+    int endA = 0;
+    int endB = 0;
+};
+
+// What happens at the table, told as it happens to whoever listens: the event
+// log, the simulator's counts, the tests. Every method has an empty default.
+class TableEvents {
+public:
+    virtual ~TableEvents() = default;
+    virtual void matchStarted(const SettingsValues& /*settings*/, const SeatNames& /*names*/) {}
+    // After the 28th tile is taken, before the doubles are counted.
+    virtual void dealt(const DealRecord& /*deal*/) {}
+    virtual void redealt(int /*seat*/, int /*doubles*/) {}
+    virtual void played(const PlayRecord& /*play*/) {}
+    virtual void passed(const PassRecord& /*pass*/) {}
+    virtual void message(std::string_view /*text*/, int /*ms*/) {}
+    virtual void box(std::string_view /*text*/) {}
+    virtual void scored(const Scores& /*scores*/) {}
+    virtual void handEnded(const HandOutcome& /*outcome*/) {}
+    virtual void matchEnded(const MatchResult& /*result*/) {}
+};
+
+}  // namespace lajota

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "engine/table_events.h"
+
+namespace lajota {
+
+// The JSON event log of a game: every event the table tells is written to
+// `out` as one JSON object a line, each line flushed as it happens. The
+// simulator and the window listen with it, so both logs read the same.
+class EventLog final : public TableEvents {
+public:
+    explicit EventLog(std::ostream& out) : m_out(out) {}
+
+    void matchStarted(const SettingsValues& settings, const SeatNames& names) override;
+    void dealt(const DealRecord& deal) override;
+    void redealt(int seat, int doubles) override;
+    void played(const PlayRecord& play) override;
+    void passed(const PassRecord& pass) override;
+    void message(std::string_view text, int ms) override;
+    void box(std::string_view text) override;
+    void scored(const Scores& scores) override;
+    void handEnded(const HandOutcome& outcome) override;
+    void matchEnded(const MatchResult& result) override;
+
+private:
+    void write();
+
+    std::ostream& m_out;
+    std::string m_line;
+    int m_match = 0;
+    int m_hand = 0;
+};
+
+// The log's name of a way a hand ends: "simples", "closed_won", ...
+const char* handEndKey(HandEnd kind);
+
+}  // namespace lajota
