@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -363,6 +364,34 @@ private slots:
         QVERIFY(!window().displaySwitched());
         QTRY_COMPARE_WITH_TIMEOUT(window().size(), normal, kWaitMs);
         QCOMPARE(window().view()->size(), normal);
+    }
+
+    // No edge line of the window is left bare: each shows the table's picture or
+    // the dark surround the view paints behind it, never the view's white base.
+    void windowEdgesAreDrawn_data() {
+        QTest::addColumn<QLine>("edge");
+        QTest::newRow("first column") << QLine(0, 0, 0, 599);
+        QTest::newRow("last column") << QLine(799, 0, 799, 599);
+        QTest::newRow("top row") << QLine(0, 0, 799, 0);
+        QTest::newRow("bottom row") << QLine(0, 599, 799, 599);
+    }
+    void windowEdgesAreDrawn() {
+        QFETCH(QLine, edge);
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        const QImage shot = window().grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(800, 600));
+
+        const QColor base = window().view()->viewport()->palette().color(QPalette::Base);
+        const qreal ratio = shot.devicePixelRatio();
+        int bare = 0;
+        const int length = std::max(edge.dx(), edge.dy());
+        for (int i = 0; i <= length; ++i) {
+            const QPoint point = edge.p1() + QPoint(edge.dx() ? i : 0, edge.dy() ? i : 0);
+            const QColor colour = shot.pixelColor(point * ratio);
+            if (colour == QColor(Qt::white) || colour == base) ++bare;
+        }
+        QCOMPARE(bare, 0);
     }
 
     // Playing on by mouse until "Passar a vez" is offered, then passing.
