@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRectF>
 
 // The game's pictures, drawn in code with QPainter at their fixed sizes in
 // logical pixels, rendered at the given device pixel ratio so they stay crisp
@@ -35,7 +36,11 @@ QPixmap halfW(int index, qreal dpr);
 // Backgrounds.
 QPixmap tableBackground(qreal dpr);    // 800x600: felt, frame, caption bar and buttons, menu area
 QPixmap newGameBackground(qreal dpr);  // 479x298
-QPixmap endOfMatchBackground(qreal dpr);     // 384x256
+QPixmap endOfMatchBackground(qreal dpr);  // 384x256
+// Where the end-of-match background draws its felt panel and its trophy, in
+// the picture's pixels, so that the window keeps its texts clear of them.
+QRectF endOfMatchPanel();
+QRectF endOfMatchTrophy();
 QPixmap splashTitle(qreal dpr);              // 420x260
 QPixmap styleSample(int pedrax, qreal dpr);  // 166x66: a few tiles of the style
 
