@@ -837,6 +837,19 @@ QPixmap styleSample(int pedrax, qreal dpr) {
     return cached(Picture::StyleSample, styleIndex(pedrax), dpr, makeStyleSample);
 }
 
+QPixmap messageBoxBackground(const MessageBoxFrame& frame, qreal dpr) {
+    const int w = frame.size.width();
+    const int h = frame.size.height();
+    QPixmap pm = detail::canvas(w, h, dpr);
+    QPainter p(&pm);
+    detail::prepare(p);
+    paintDialogBase(p, w, h, frame.stripHeight, frame.title, frame.stripHeight * 0.55);
+    paintFeltPanel(p, frame.panel, 8, QColor(22, 84, 46), 29);
+    detail::paintPlate(p, frame.plate, 6);
+    paintWindowEdge(p, w, h);
+    return pm;
+}
+
 QCursor handCursor() {
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     return QCursor(drawCursor(dpr), 0, 0);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/art/pictures.h"
+#include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/twips.h"
@@ -37,14 +38,6 @@ constexpr qreal kShrinkStep = 0.25;
 const QColor kLightGrey{224, 224, 224};
 const QColor kDarkGrey{64, 64, 64};
 const QColor kBlack{0, 0, 0};
-
-QFont arialBold(qreal points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPointSizeF(points);
-    return font;
-}
 
 QFont smaller(QFont font) {
     font.setPointSizeF(font.pointSizeF() - kShrinkStep);
