@@ -153,7 +153,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, withParent);
 
-        QWidget table;
+        // A borderless window, as the table is.
+        QWidget table(nullptr, Qt::Window | Qt::FramelessWindowHint);
         table.setFixedSize(800, 600);
         table.move(37, 21);
         showAndWait(table);

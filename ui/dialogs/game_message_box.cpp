@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ui/dialogs/bold_font.h"
+#include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
 
 namespace lajota::dialogs {
@@ -94,8 +95,8 @@ GameMessageBox::GameMessageBox(const QString& text, QWidget* parent)
     m_ok = okLabel(QStringLiteral("okCommand"), kLightGrey, plate.center(), this);
     for (ClickableLabel* label : {shadow, m_ok})
         connect(label, &ClickableLabel::clicked, this, &QDialog::accept);
-    // Left unmoved, the dialog shows centred over its parent's window, or on
-    // the screen without a parent.
+
+    centre();
 }
 
 QString GameMessageBox::text() const {
@@ -104,6 +105,17 @@ QString GameMessageBox::text() const {
 
 QWidget* GameMessageBox::okCommand() const {
     return m_ok;
+}
+
+void GameMessageBox::centre() {
+    // Placed by hand: the dialog's own placement leaves room for a window
+    // frame above and left of it, which neither the box nor the table has.
+    const QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (over == nullptr) {
+        centreOnScreen(this);
+        return;
+    }
+    move(over->geometry().center() - rect().center());
 }
 
 void GameMessageBox::paintEvent(QPaintEvent* /*event*/) {
