@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include "ui/dialogs/display_switch.h"
 #include "ui/dialogs/end_of_match_window.h"
 #include "ui/dialogs/new_game_window.h"
+#include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
@@ -680,12 +680,7 @@ void MainWindow::showScores(const Scores& scores) {
 
 void MainWindow::messageBox(std::string_view text) {
     checkClosing();
-    QMessageBox box(this);
-    box.setWindowTitle(QStringLiteral("Lajota"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
+    dialogs::GameMessageBox box(displayText(text), this);
     connect(this, &MainWindow::closingStarted, &box, [&box] { box.done(0); });
     box.exec();
     checkClosing();

@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -13,6 +12,7 @@
 
 #include "settings/settings_store.h"
 #include "ui/data_files.h"
+#include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/main_window.h"
 
@@ -108,11 +108,7 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->geometry().height() < kMinimumScreenHeight) {
-        QMessageBox box;
-        box.setWindowTitle(QStringLiteral("Lajota"));
-        box.setTextFormat(Qt::PlainText);
-        box.setText(QStringLiteral("É necessário resolução minima de 800 x 600"));
-        box.setStandardButtons(QMessageBox::Ok);
+        dialogs::GameMessageBox box(QStringLiteral("É necessário resolução minima de 800 x 600"));
         box.exec();
         return EXIT_FAILURE;
     }

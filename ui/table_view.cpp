@@ -19,6 +19,10 @@ TableView::TableView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(sce
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Black behind the board: the bars beside the full-screen board, and the last
+    // pixel column, which the background picture (one pixel left of the edge)
+    // leaves uncovered at the board's own size.
+    setBackgroundBrush(Qt::black);
 }
 
 void TableView::fill(QSize area) {
@@ -29,11 +33,9 @@ void TableView::fill(QSize area) {
                                  area.height() / qreal(layout::kClientHeight));
     setTransform(QTransform::fromScale(scale, scale));
     setAlignment(Qt::AlignCenter);
-    setBackgroundBrush(Qt::black);
 }
 
 void TableView::showAtOwnSize() {
-    setBackgroundBrush(Qt::NoBrush);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTransform(QTransform::fromScale(1.0 / layout::kTwipsPerPixel, 1.0 / layout::kTwipsPerPixel));
     setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,

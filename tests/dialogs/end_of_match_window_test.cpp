@@ -1,11 +1,13 @@
 #include "ui/dialogs/end_of_match_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <utility>
 #include <vector>
 
 #include "tests/dialogs/suites.h"
+#include "ui/art/pictures.h"
 
 Q_DECLARE_METATYPE(lajota::MatchResult)
 
@@ -18,6 +20,14 @@ QLabel* label(QWidget& window, const QString& name) {
     auto* found = window.findChild<QLabel*>(name);
     if (found == nullptr) qFatal("no label %s", qPrintable(name));
     return found;
+}
+
+// Where a label's text is drawn, in the window's coordinates.
+QRect shownText(const QLabel* label) {
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return QFontMetrics(label->font())
+        .boundingRect(label->contentsRect(), flags, label->text())
+        .translated(label->pos());
 }
 
 MatchResult result(int winner, const std::string& line, Ranking ranking) {
@@ -82,6 +92,76 @@ private slots:
         }
     }
 
+    // Long names: the winner line stays inside the panel, as clear of its right
+    // edge as of its left and above the ranking; the ranking shows every name
+    // whole and clear of its points, all rows in one font, short of the trophy.
+    void longNamesStayInsideThePanel_data() {
+        QTest::addColumn<MatchResult>("match");
+        QTest::addColumn<bool>("lineAtFullSize");
+        QTest::addColumn<bool>("rankingAtFullSize");
+
+        QTest::newRow("pairs, two 12-character names")
+            << result(
+                   1, "Vitória de ABCDEFGHIJKL e MNOPQRSTUVWX com 111 pts",
+                   {{"ABCDEFGHIJKL", 111}, {"MNOPQRSTUVWX", 111}, {"Oraldo", 20}, {"Ceniro", 20}})
+            << false << true;
+        QTest::newRow("pairs, short names")
+            << result(1, "Vitória de Oraldo e Ceniro com 111 pts",
+                      {{"Oraldo", 111}, {"Ceniro", 111}, {"Ana", 20}, {"Lirena", 20}})
+            << false << true;
+        QTest::newRow("individual, 12-character name")
+            << result(0, "O vencedor foi ABCDEFGHIJKL com 100 pts",
+                      {{"ABCDEFGHIJKL", 100}, {"Oraldo", 80}, {"Lirena", 8}, {"Ceniro", 0}})
+            << false << true;
+        QTest::newRow("individual, short name")
+            << result(2, "O vencedor foi Lirena com 10 pts",
+                      {{"Lirena", 10}, {"Ana", 6}, {"Ceniro", 6}, {"Oraldo", 0}})
+            << true << true;
+        QTest::newRow("pairs, the widest letters")
+            << result(3, "Vitória de WWWWWWWWWWWW e MMMMMMMMMMMM com 250 pts",
+                      {{"WWWWWWWWWWWW", 250}, {"MMMMMMMMMMMM", 250}, {"Ana", 200}, {"Ceniro", 200}})
+            << false << false;
+    }
+
+    void longNamesStayInsideThePanel() {
+        QFETCH(MatchResult, match);
+        QFETCH(bool, lineAtFullSize);
+        QFETCH(bool, rankingAtFullSize);
+
+        EndOfMatchWindow window(match);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect panel = art::endOfMatchPanel().toAlignedRect();
+        const QRectF trophy = art::endOfMatchTrophy();
+
+        auto* line = label(window, "Label2");
+        const QRect lineText = shownText(line);
+        QVERIFY2(panel.contains(lineText),
+                 qPrintable(
+                     QStringLiteral("line at %1..%2").arg(lineText.left()).arg(lineText.right())));
+        QVERIFY(panel.right() - lineText.right() >= lineText.left() - panel.left());
+        QVERIFY(lineText.bottom() < shownText(label(window, "Label1_0")).top());
+        if (lineAtFullSize) QCOMPARE(line->font().pointSizeF(), 14.25);
+
+        const QFont rankingFont = label(window, "Label1_0")->font();
+        if (rankingAtFullSize) QCOMPARE(rankingFont.pointSizeF(), 12.0);
+        for (int row = 0; row < 4; ++row) {
+            auto* name = label(window, QStringLiteral("Label1_%1").arg(row));
+            auto* score = label(window, QStringLiteral("Label4_%1").arg(row));
+            auto* shadow = label(window, QStringLiteral("Label3_%1").arg(row));
+            QCOMPARE(name->font(), rankingFont);
+            QCOMPARE(score->font(), rankingFont);
+            QCOMPARE(shadow->font(), rankingFont);
+            const QRect nameText = shownText(name);
+            const QRect scoreText = shownText(score);
+            QVERIFY(name->geometry().contains(nameText));
+            QVERIFY(nameText.right() < scoreText.left());
+            QVERIFY(panel.contains(nameText));
+            QVERIFY(panel.contains(shownText(shadow)));
+            QVERIFY(shownText(shadow).right() < trophy.left());
+        }
+    }
+
     void clickOnOkOrItsShadowCloses_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("OK") << "Lbcaption_2";
@@ -134,11 +214,9 @@ private slots:
 }  // namespace
 }  // namespace lajota::dialogs
 
-
 int runEndOfMatchWindowTests(int argc, char** argv) {
     lajota::dialogs::EndOfMatchWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
 #include "end_of_match_window_test.moc"
-

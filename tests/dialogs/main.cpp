@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failures = 0;
     for (auto* run : {runRulesWindowTests, runPreferencesWindowTests, runEndOfMatchWindowTests,
-                      runSplashWindowTests, runDisplaySwitchTests}) {
+                      runGameMessageBoxTests, runSplashWindowTests, runDisplaySwitchTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/preferences_window.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -175,6 +176,51 @@ private slots:
         QCOMPARE(style.count(), changed ? 1 : 0);
         if (changed) QCOMPARE(style.at(0).at(0).toInt(), values.DeslocPintas());
         QCOMPARE(temporary.stored(SettingsKey::Main, "Pedrax"), std::to_string(pedraxAfter));
+    }
+
+    // Every caption shows its whole text inside its own area and its frame; the
+    // two speed captions stay under the scroll bar.
+    void captionsShowTheirWholeText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("underTheBar");
+
+        QTest::newRow("slow end") << "Label2"
+                                  << "Mais lento" << true;
+        QTest::newRow("fast end") << "Label3"
+                                  << "Mais rápido" << true;
+        QTest::newRow("own name") << "Label1_0"
+                                  << "Seu nome:" << false;
+        QTest::newRow("first computer") << "Label1_1"
+                                        << "CPU 1:" << false;
+        QTest::newRow("third computer") << "Label1_3"
+                                        << "CPU 3:" << false;
+    }
+
+    void captionsShowTheirWholeText() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, underTheBar);
+
+        TemporaryStore temporary;
+        SettingsValues values;
+        PreferencesWindow window(values, kShownNames, temporary.store);
+        showAndWait(window);
+        auto* caption = control<QLabel>(window, name);
+        QCOMPARE(caption->text(), text);
+
+        const QRect area = caption->contentsRect();
+        const QRect shown =
+            QFontMetrics(caption->font()).boundingRect(area, int(caption->alignment()), text);
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("text %1 wide in an area %2 wide")
+                                                      .arg(shown.width())
+                                                      .arg(area.width())));
+        QVERIFY(caption->parentWidget()->rect().contains(caption->geometry()));
+        if (underTheBar) {
+            const QRect bar = control(window, "HScroll1")->geometry();
+            QVERIFY(caption->geometry().left() >= bar.left());
+            QVERIFY(caption->geometry().right() <= bar.right());
+        }
     }
 
     void cancelLeavesMemoryAndStoreUntouched() {

@@ -5,5 +5,6 @@
 int runRulesWindowTests(int argc, char** argv);
 int runPreferencesWindowTests(int argc, char** argv);
 int runEndOfMatchWindowTests(int argc, char** argv);
+int runGameMessageBoxTests(int argc, char** argv);
 int runSplashWindowTests(int argc, char** argv);
 int runDisplaySwitchTests(int argc, char** argv);

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/text_forms.h"
+#include "ui/dialogs/game_message_box.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -60,14 +61,14 @@ void whenModal(QObject* context, std::function<void(W*)> act) {
     timer->start();
 }
 
-// Closes every message box that opens, keeping its text.
+// Closes every message box that opens with a click on its "OK", keeping its text.
 void answerMessageBoxes(QObject* context, QStringList* texts) {
     auto* timer = new QTimer(context);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, context, [texts] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = qobject_cast<dialogs::GameMessageBox*>(QApplication::activeModalWidget())) {
             if (texts != nullptr) texts->append(box->text());
-            box->accept();
+            QTest::mouseClick(box->okCommand(), Qt::LeftButton);
         }
     });
     timer->start();
@@ -423,6 +424,65 @@ private slots:
         QCOMPARE(window().view()->size(), normal);
     }
 
+    // No edge line of the window is left bare: each shows the table's picture or
+    // the dark surround the view paints behind it, never the view's white base.
+    void windowEdgesAreDrawn_data() {
+        QTest::addColumn<QLine>("edge");
+        QTest::newRow("first column") << QLine(0, 0, 0, 599);
+        QTest::newRow("last column") << QLine(799, 0, 799, 599);
+        QTest::newRow("top row") << QLine(0, 0, 799, 0);
+        QTest::newRow("bottom row") << QLine(0, 599, 799, 599);
+    }
+    void windowEdgesAreDrawn() {
+        QFETCH(QLine, edge);
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        const QImage shot = window().grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(800, 600));
+
+        const QColor base = window().view()->viewport()->palette().color(QPalette::Base);
+        const qreal ratio = shot.devicePixelRatio();
+        int bare = 0;
+        const int length = std::max(edge.dx(), edge.dy());
+        for (int i = 0; i <= length; ++i) {
+            const QPoint point = edge.p1() + QPoint(edge.dx() ? i : 0, edge.dy() ? i : 0);
+            const QColor colour = shot.pixelColor(point * ratio);
+            if (colour == QColor(Qt::white) || colour == base) ++bare;
+        }
+        QCOMPARE(bare, 0);
+    }
+
+    // The board's message box is the game's own, modal over the window and
+    // centred on it, with the engine's text and its line breaks; Enter closes it.
+    void messageBoxStandsOverTheTable() {
+        startWindow(3, QStringLiteral("<b>Ana</b>"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        struct Seen {
+            bool shown = false;
+            QWidget* over = nullptr;
+            QString title;
+            QString text;
+            QPoint offCentre;
+        } seen;
+        whenModal<dialogs::GameMessageBox>(&window(), [this, &seen](dialogs::GameMessageBox* box) {
+            seen = {true, box->parentWidget(), box->windowTitle(), box->text(),
+                    box->geometry().center() - window().geometry().center()};
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        window().messageBox("<b>Ana</b> bateu.\r\rVai ganhar 1 pts");
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.over, &window());
+        QCOMPARE(seen.title, QStringLiteral("Lajota"));
+        QCOMPARE(seen.text, QStringLiteral("<b>Ana</b> bateu.\n\nVai ganhar 1 pts"));
+        QVERIFY2(seen.offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2 px off the window's centre")
+                                .arg(seen.offCentre.x())
+                                .arg(seen.offCentre.y())));
+        // The game goes on where it was.
+        QVERIFY(waitingForHuman(window()));
+    }
+
     // Playing on by mouse until "Passar a vez" is offered, then passing.
     void passWhenNothingFits() {
         startWindow(11, QStringLiteral("Ana"));
@@ -466,12 +526,15 @@ private slots:
     // The running program closed at awkward moments ends with status 0.
     void closingExitsCleanly_data() {
         QTest::addColumn<QString>("moment");
-        QTest::newRow("new-game window") << "new-game";
-        QTest::newRow("computer chain") << "chain";
-        QTest::newRow("pile flight") << "flight";
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("new-game window") << "new-game" << QByteArray("closed");
+        QTest::newRow("computer chain") << "chain" << QByteArray("closed while busy");
+        QTest::newRow("pile flight") << "flight" << QByteArray("closed while busy");
+        QTest::newRow("message box") << "message-box" << QByteArray("box ended by the closing");
     }
     void closingExitsCleanly() {
         QFETCH(QString, moment);
+        QFETCH(QByteArray, said);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -482,17 +545,17 @@ private slots:
         const QByteArray out = child.readAllStandardOutput();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(out.contains("closed while busy") || moment == "new-game", out.constData());
+        QVERIFY2(out.contains(said), out.constData());
         QVERIFY2(out.contains("closed"), out.constData());
     }
 
 private:
-    void startWindow(std::uint32_t seed, const QString& name) {
+    void startWindow(std::uint32_t seed, const QString& name, bool answerBoxes = true) {
         MainWindow::Options options;
         options.seed = seed;
         m_window = std::make_unique<MainWindow>(*m_store, options);
         playNewGame(m_window.get(), name);
-        answerMessageBoxes(m_window.get(), &m_boxes);
+        if (answerBoxes) answerMessageBoxes(m_window.get(), &m_boxes);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -533,6 +596,28 @@ static int runChild(int argc, char** argv) {
             return;
         }
         playNewGame(&window, QStringLiteral("Eu"));
+        if (moment == "message-box") {
+            // A box opens while the deal waits for the player; the window closes under it.
+            whenModal<dialogs::GameMessageBox>(&window, [&window](dialogs::GameMessageBox*) {
+                window.close();
+                std::printf("closed\n");
+                std::fflush(stdout);
+            });
+            auto* opener = new QTimer(&window);
+            opener->setInterval(10);
+            QObject::connect(opener, &QTimer::timeout, &window, [&window, opener] {
+                if (window.game().busy() || window.game().phase() != Phase::HumanPicking) return;
+                opener->stop();
+                try {
+                    window.messageBox("Ana pegou 5 buchas\r\n\r\nSerá feita uma nova distribuição");
+                } catch (const ProgramClosing&) {
+                    std::printf("box ended by the closing\n");
+                    std::fflush(stdout);
+                }
+            });
+            opener->start();
+            return;
+        }
         // One timer picks, another watches: a timer does not fire again while
         // its own handler is still running a flight.
         auto* picker = new QTimer(&window);

@@ -636,6 +636,16 @@ void paintTrophy(QPainter& p, QPointF top, qreal s) {
     p.restore();
 }
 
+// The area a trophy drawn at `top` with scale `s` covers: its handles reach 40
+// to either side, its contact shadow 4 further right and 5 below the plinth.
+QRectF trophyArea(QPointF top, qreal s) {
+    return {top.x() - 40 * s, top.y(), 84 * s, 105 * s};
+}
+
+const QRectF kEndOfMatchPanel(10, 56, 364, 158);
+const QPointF kEndOfMatchTrophyTop(302, 96);
+constexpr qreal kEndOfMatchTrophyScale = 0.95;
+
 QPixmap makeEndOfMatchBackground(int, qreal dpr) {
     constexpr int W = 384;
     constexpr int H = 256;
@@ -643,11 +653,12 @@ QPixmap makeEndOfMatchBackground(int, qreal dpr) {
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, W, H, 51, QStringLiteral("Fim de jogo"), 26);
-    paintFeltPanel(p, QRectF(10, 56, 364, 158), 8, QColor(22, 84, 46), 23);
-    // Faint rules under the ranking rows.
+    paintFeltPanel(p, kEndOfMatchPanel, 8, QColor(22, 84, 46), 23);
+    // Faint rules under the ranking rows, as far as the points may reach.
+    const qreal rulesEnd = trophyArea(kEndOfMatchTrophyTop, kEndOfMatchTrophyScale).left() - 8;
     p.setPen(QPen(QColor(224, 224, 224, 40), 0.8));
-    for (qreal y : {116.0, 141.0, 165.0, 190.0}) p.drawLine(QPointF(30, y), QPointF(225, y));
-    paintTrophy(p, QPointF(302, 96), 0.95);
+    for (qreal y : {116.0, 141.0, 165.0, 190.0}) p.drawLine(QPointF(30, y), QPointF(rulesEnd, y));
+    paintTrophy(p, kEndOfMatchTrophyTop, kEndOfMatchTrophyScale);
     detail::paintPlate(p, QRectF(286, 221, 54, 26), 6);
     paintWindowEdge(p, W, H);
     return pm;
@@ -826,6 +837,12 @@ QPixmap newGameBackground(qreal dpr) {
 QPixmap endOfMatchBackground(qreal dpr) {
     return cached(Picture::EndOfMatchBackground, 0, dpr, makeEndOfMatchBackground);
 }
+QRectF endOfMatchPanel() {
+    return kEndOfMatchPanel;
+}
+QRectF endOfMatchTrophy() {
+    return trophyArea(kEndOfMatchTrophyTop, kEndOfMatchTrophyScale);
+}
 QPixmap splashTitle(qreal dpr) {
     return cached(Picture::SplashTitle, 0, dpr, makeSplashTitle);
 }
@@ -878,6 +895,19 @@ QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr) {
             return floatingTile(pedrax, dpr);
     }
     return {};
+}
+
+QPixmap messageBoxBackground(const MessageBoxFrame& frame, qreal dpr) {
+    const int w = frame.size.width();
+    const int h = frame.size.height();
+    QPixmap pm = detail::canvas(w, h, dpr);
+    QPainter p(&pm);
+    detail::prepare(p);
+    paintDialogBase(p, w, h, frame.stripHeight, frame.title, frame.stripHeight * 0.55);
+    paintFeltPanel(p, frame.panel, 8, QColor(22, 84, 46), 29);
+    detail::paintPlate(p, frame.plate, 6);
+    paintWindowEdge(p, w, h);
+    return pm;
 }
 
 QCursor handCursor() {

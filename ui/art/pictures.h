@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
 
 // The game's pictures, drawn in code with QPainter at their fixed sizes in
 // logical pixels, rendered at the given device pixel ratio so they stay crisp
@@ -56,9 +59,25 @@ QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr);
 // Backgrounds.
 QPixmap tableBackground(qreal dpr);    // 800x600: felt, frame, caption bar and buttons, menu area
 QPixmap newGameBackground(qreal dpr);  // 479x298
-QPixmap endOfMatchBackground(qreal dpr);     // 384x256
+QPixmap endOfMatchBackground(qreal dpr);  // 384x256
+// Where the end-of-match background draws its felt panel and its trophy, in
+// the picture's pixels, so that the window keeps its texts clear of them.
+QRectF endOfMatchPanel();
+QRectF endOfMatchTrophy();
 QPixmap splashTitle(qreal dpr);              // 420x260
 QPixmap styleSample(int pedrax, qreal dpr);  // 166x66: a few tiles of the style
+
+// A message box's background, of any size, drawn like the end-of-match window:
+// leather with a title strip, a felt panel for the text and a plate under the
+// command. Drawn anew on each call.
+struct MessageBoxFrame {
+    QSize size;
+    QString title;
+    int stripHeight = 0;
+    QRectF panel;
+    QRectF plate;
+};
+QPixmap messageBoxBackground(const MessageBoxFrame& frame, qreal dpr);
 
 // The hand cursor (32x32, hot spot at the top-left) and the program's icon.
 QCursor handCursor();

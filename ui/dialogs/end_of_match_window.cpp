@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QWindow>
+#include <QtMath>
 #include <string>
 
 #include "ui/art/pictures.h"
+#include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/twips.h"
@@ -18,45 +21,82 @@ namespace {
 
 constexpr QSize kWindowSize{384, 256};
 constexpr int kDragStripTwips = 765;
+constexpr QPoint kLineTwips{495, 915};
+constexpr int kNamesLeftTwips = 510;
+constexpr int kPointsLeftTwips = 2100;
 constexpr int kRowTops[] = {1440, 1815, 2175, 2550};
+// The shadow of the points lies this much right of and below them.
+constexpr QPoint kShadowOffsetTwips{15, 30};
+// Pixels kept free between a name and its points, before the trophy, and
+// between the winner line and the first row.
+constexpr int kColumnGap = 8;
+constexpr int kLineGap = 4;
+// How far a text that needs the room is made smaller, in quarter points.
+constexpr qreal kSmallestPoints = 7;
+constexpr qreal kShrinkStep = 0.25;
+
 const QColor kLightGrey{224, 224, 224};
 const QColor kDarkGrey{64, 64, 64};
 const QColor kBlack{0, 0, 0};
 
-QFont arialBold(qreal points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPointSizeF(points);
+QFont smaller(QFont font) {
+    font.setPointSizeF(font.pointSizeF() - kShrinkStep);
     return font;
 }
 
-// The font made smaller, in quarter points down to kSmallestPoints, until the
-// text fits in `width` pixels.
-constexpr qreal kSmallestPoints = 8;
+// The largest size, from the font's own down, at which `text` fits in `area`
+// on one line or wrapped at its spaces; the whole text shrinks alike.
+QFont fittedInArea(QFont font, const QString& text, QSize area) {
+    const auto fits = [&text, area](const QFont& candidate) {
+        const QRect shown = QFontMetrics(candidate).boundingRect(
+            QRect(QPoint(0, 0), area), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return shown.width() <= area.width() && shown.height() <= area.height();
+    };
+    while (font.pointSizeF() > kSmallestPoints && !fits(font)) font = smaller(font);
+    return font;
+}
 
-QFont fitted(QFont font, const QString& text, int width) {
-    while (font.pointSizeF() > kSmallestPoints &&
-           QFontMetrics(font).horizontalAdvance(text) > width) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+// The ranking shows every name and score in one font. The points stay at their
+// column unless a name needs more room; then the column moves right, as far as
+// `right`, and only a ranking too wide even for that is made smaller, all rows
+// alike.
+struct RankingLayout {
+    QFont font;
+    int pointsLeft = 0;
+};
+
+RankingLayout rankingLayout(const QStringList& names, const QStringList& scores, int right) {
+    const int namesLeft = px(kNamesLeftTwips);
+    const int shadowRight = px(kShadowOffsetTwips.x());
+    RankingLayout layout{arialBold(12), px(kPointsLeftTwips)};
+    for (;;) {
+        const QFontMetrics metrics(layout.font);
+        int widestName = 0;
+        int widestScore = 0;
+        for (const QString& name : names)
+            widestName = qMax(widestName, metrics.horizontalAdvance(name));
+        for (const QString& score : scores)
+            widestScore = qMax(widestScore, metrics.horizontalAdvance(score));
+        layout.pointsLeft = qMax(px(kPointsLeftTwips), namesLeft + widestName + kColumnGap);
+        const bool fits = layout.pointsLeft + widestScore + shadowRight <= right;
+        if (fits || layout.font.pointSizeF() <= kSmallestPoints) return layout;
+        layout.font = smaller(layout.font);
     }
-    return font;
 }
 
-// A plain-text caption at a twip position, sized to its text, or to `width`
-// pixels when given: a longer text then gets a smaller font, so a long name
-// stops short of the points and a long winner line stays inside the window.
+// A plain-text caption at a pixel position, sized to its text, or to `width`
+// pixels when given.
 template <typename T = QLabel>
-T* caption(const QString& text, const QString& name, QPoint twips, const QFont& font,
+T* caption(const QString& text, const QString& name, QPoint at, const QFont& font,
            const QColor& colour, QWidget* parent, int width = 0) {
     auto* label = new T(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(width > 0 ? fitted(font, text, width) : font);
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    label->move(twipsPoint(twips.x(), twips.y()));
+    label->move(at);
     label->adjustSize();
     if (width > 0) label->resize(width, label->height());
     return label;
@@ -78,37 +118,51 @@ EndOfMatchWindow::EndOfMatchWindow(const MatchResult& result, QWidget* parent)
     setFixedSize(kWindowSize);
     setWindowTitle(QStringLiteral("Lajota"));
 
-    const QFont lineFont = arialBold(14.25);
-    const QFont rowFont = arialBold(12);
     const QFont okFont = arialBold(11.25);
+    const QRect panel = art::endOfMatchPanel().toAlignedRect();
+    const int rankingRight = qFloor(art::endOfMatchTrophy().left()) - kColumnGap;
 
-    caption(QString::fromStdString(result.line), QStringLiteral("Label2"), {495, 915}, lineFont,
-            kLightGrey, this, width() - px(495) - px(495) / 2);
+    // Four rows; those the ranking leaves empty stay empty.
+    QStringList names;
+    QStringList scores;
+    for (std::size_t row = 0; row < 4; ++row) {
+        const bool ranked = row < result.ranking.size();
+        names << (ranked ? QString::fromStdString(result.ranking[row].first) : QString());
+        scores << (ranked ? points(result.ranking[row].second) : QString());
+    }
 
-    // Names stop a little before the points column.
-    const int nameWidth = px(2100) - px(510) - 4;
+    // The winner line keeps to the panel with the same margin on the right as
+    // on the left, above the first row; a long line wraps or shrinks evenly.
+    const QPoint lineAt = twipsPoint(kLineTwips.x(), kLineTwips.y());
+    const int margin = lineAt.x() - panel.left();
+    const QRect lineArea(lineAt, QPoint(panel.right() - margin, px(kRowTops[0]) - kLineGap - 1));
+    const QString line = QString::fromStdString(result.line);
+    auto* winner = caption(line, QStringLiteral("Label2"), lineAt,
+                           fittedInArea(arialBold(14.25), line, lineArea.size()), kLightGrey, this);
+    winner->setWordWrap(true);
+    winner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    winner->setGeometry(lineArea);
+
+    const RankingLayout ranking = rankingLayout(names, scores, rankingRight);
+    const int namesLeft = px(kNamesLeftTwips);
+    const QPoint shadowOffset = twipsPoint(kShadowOffsetTwips.x(), kShadowOffsetTwips.y());
     for (int row = 0; row < 4; ++row) {
-        QString name;
-        QString score;
-        if (static_cast<std::size_t>(row) < result.ranking.size()) {
-            const auto& [seatName, seatPoints] = result.ranking[static_cast<std::size_t>(row)];
-            name = QString::fromStdString(seatName);
-            score = points(seatPoints);
-        }
-        const int top = kRowTops[row];
-        caption(name, QStringLiteral("Label1_%1").arg(row), {510, top}, rowFont, kLightGrey, this,
-                nameWidth);
+        const int top = px(kRowTops[row]);
+        // Names stop a little before the points column.
+        caption(names[row], QStringLiteral("Label1_%1").arg(row), {namesLeft, top}, ranking.font,
+                kLightGrey, this, ranking.pointsLeft - namesLeft - kColumnGap / 2);
         // The shadow goes first so that the points are drawn over it.
-        caption(score, QStringLiteral("Label3_%1").arg(row), {2100 + 15, top + 30}, rowFont,
-                kDarkGrey, this);
-        caption(score, QStringLiteral("Label4_%1").arg(row), {2100, top}, rowFont, kLightGrey,
-                this);
+        const QPoint pointsAt(ranking.pointsLeft, top);
+        caption(scores[row], QStringLiteral("Label3_%1").arg(row), pointsAt + shadowOffset,
+                ranking.font, kDarkGrey, this);
+        caption(scores[row], QStringLiteral("Label4_%1").arg(row), pointsAt, ranking.font,
+                kLightGrey, this);
     }
 
     auto* okShadow = caption<ClickableLabel>(QStringLiteral("OK"), QStringLiteral("Lbcaption_3"),
-                                             {4560, 3435}, okFont, kBlack, this);
+                                             twipsPoint(4560, 3435), okFont, kBlack, this);
     auto* ok = caption<ClickableLabel>(QStringLiteral("OK"), QStringLiteral("Lbcaption_2"),
-                                       {4530, 3390}, okFont, kLightGrey, this);
+                                       twipsPoint(4530, 3390), okFont, kLightGrey, this);
     for (ClickableLabel* label : {okShadow, ok}) {
         label->setCursor(art::handCursor());
         connect(label, &ClickableLabel::clicked, this, &QDialog::accept);

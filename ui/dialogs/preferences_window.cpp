@@ -40,6 +40,20 @@ QLabel* label(const QString& text, const QString& name, const QRect& geometry, Q
     return result;
 }
 
+// Widens a caption whose face needs more room than its place gives, keeping
+// the edge it is aligned to where it is.
+void fitToText(QLabel* caption) {
+    caption->ensurePolished();
+    const int needed = caption->sizeHint().width();
+    if (needed <= caption->width()) return;
+    QRect area = caption->geometry();
+    if (caption->alignment() & Qt::AlignRight)
+        area.setLeft(area.right() + 1 - needed);
+    else
+        area.setWidth(needed);
+    caption->setGeometry(area);
+}
+
 }  // namespace
 
 PreferencesWindow::PreferencesWindow(SettingsValues& values,
@@ -95,11 +109,14 @@ PreferencesWindow::PreferencesWindow(SettingsValues& values,
     m_speed->setRange(kSpeedLowest, kSpeedHighest);
     m_speed->setSingleStep(kSpeedStep);
     m_speed->setPageStep(kSpeedStep);
-    label(QStringLiteral("Mais lento"), QStringLiteral("Label2"), twipsRect(150, 675, 810, 195),
-          frame1);
-    label(QStringLiteral("Mais rápido"), QStringLiteral("Label3"), twipsRect(3120, 675, 810, 195),
-          frame1)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* slowest = label(QStringLiteral("Mais lento"), QStringLiteral("Label2"),
+                          twipsRect(150, 675, 810, 195), frame1);
+    auto* fastest = label(QStringLiteral("Mais rápido"), QStringLiteral("Label3"),
+                          twipsRect(3120, 675, 810, 195), frame1);
+    fastest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The captions under the ends of the bar grow away from those ends.
+    fitToText(slowest);
+    fitToText(fastest);
 
     m_sound = place(new QCheckBox(QStringLiteral("Tocar som"), this), QStringLiteral("Check1"),
                     twipsRect(135, 4515, 1710, 240));

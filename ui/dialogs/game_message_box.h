@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include "ui/art/pictures.h"
+
+class QLabel;
+
+namespace lajota::dialogs {
+
+class ClickableLabel;
+
+// A message with one "OK", in the look of the end-of-match window: a drawn
+// frame with the title strip "Lajota", the message on a felt panel as plain
+// text (a CR LF pair, a lone CR and a LF each break the line), and "OK" with
+// its shadow on a plate, with the hand cursor. The box sizes itself to the
+// text, up to a width beyond which the text wraps. It is modal and stands
+// centred over its parent's window, or on the screen without a parent. A click
+// on "OK", Enter or Escape closes it, accepted. Open it with exec().
+//
+// Object names: "messageText" (the text), "okCommand" ("OK") and "okShadow".
+class GameMessageBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit GameMessageBox(const QString& text, QWidget* parent = nullptr);
+
+    // The text as shown, with "\n" for every line break.
+    QString text() const;
+    QWidget* okCommand() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void centre();
+
+    QLabel* m_text;
+    ClickableLabel* m_ok;
+    art::MessageBoxFrame m_frame;
+    // The drawn frame, kept for the ratio it was drawn at.
+    QPixmap m_background;
+};
+
+}  // namespace lajota::dialogs
