@@ -1,0 +1,278 @@
+#include "store/game_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include "store/damaged_file.h"
+#include "store/data_folder.h"
+#include "store/sql_transaction.h"
+#include "store/statistics_query.h"
+#include "store/stored_time.h"
+
+namespace lajota::store {
+namespace {
+
+// The columns of the rules and the seat names, in the order bindRulesAndSeats binds them.
+constexpr char kRulesAndSeatsColumns[] =
+    "mode, scoring_rule, start_rule, points_limit, clockwise, close_only_natural,"
+    " seat0_name, seat1_name, seat2_name, seat3_name";
+
+// Whether the file starts as every SQLite database does.
+bool hasSqliteHeader(const QString& fileName) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its NUL: 16 bytes
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.read(sizeof kHeader) == QByteArray(kHeader, sizeof kHeader);
+}
+
+QDateTime orNow(const QDateTime& time) {
+    return time.isValid() ? time : QDateTime::currentDateTimeUtc();
+}
+
+void bindRulesAndSeats(QSqlQuery& query, const MatchRules& rules, const SeatNames& names) {
+    query.addBindValue(rules.mode);
+    query.addBindValue(rules.scoringRule);
+    query.addBindValue(rules.startRule);
+    query.addBindValue(rules.pointsLimit);
+    query.addBindValue(rules.clockwise ? 1 : 0);
+    query.addBindValue(rules.closeOnlyNatural ? 1 : 0);
+    for (const QString& name : names) query.addBindValue(name);
+}
+
+void bindScores(QSqlQuery& query, const SeatScores& scores) {
+    for (const int score : scores) query.addBindValue(score);
+}
+
+// Runs one prepared write as its own transaction.
+bool writeOnce(QSqlDatabase& database, QSqlQuery& query) {
+    SqlTransaction transaction(database);
+    if (!transaction.isOpen() || !query.exec()) return false;
+    query.finish();
+    return transaction.commit();
+}
+
+}  // namespace
+
+GameDatabase::GameDatabase(const QString& folder, const std::vector<Migration>& migrations)
+    : m_connectionName(QStringLiteral("lajota-store-") +
+                       QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_fileName(QDir(folder).filePath(QString::fromLatin1(kDatabaseFileName))) {
+    m_outcome = open(folder, migrations);
+}
+
+GameDatabase::~GameDatabase() {
+    m_database.close();
+    m_database = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connectionName)) QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+OpenOutcome GameDatabase::open(const QString& folder, const std::vector<Migration>& migrations) {
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return OpenOutcome::Unavailable;
+    const QFileInfo place(folder);
+    if (!place.isDir() || !place.isWritable()) return OpenOutcome::Unavailable;
+    const QFileInfo file(m_fileName);
+    if (file.exists() && !(file.isFile() && file.isReadable() && file.isWritable())) {
+        return OpenOutcome::Unavailable;
+    }
+
+    // An empty file holds nothing to lose: SQLite takes it as a new database.
+    bool recovered = false;
+    if (file.exists() && file.size() > 0 && !hasSqliteHeader(m_fileName)) {
+        m_damagedFileName = setDamagedFileAside(m_fileName);
+        if (m_damagedFileName.isEmpty()) return OpenOutcome::Unavailable;
+        recovered = true;
+    }
+    Connection connection = connect();
+    if (connection == Connection::Unreadable && !recovered) {
+        disconnect();
+        m_damagedFileName = setDamagedFileAside(m_fileName);
+        if (m_damagedFileName.isEmpty()) return OpenOutcome::Unavailable;
+        recovered = true;
+        connection = connect();
+    }
+    if (connection != Connection::Open || !upgradeSchema(m_database, migrations)) {
+        disconnect();
+        return OpenOutcome::Unavailable;
+    }
+    return recovered ? OpenOutcome::Recovered : OpenOutcome::Ok;
+}
+
+GameDatabase::Connection GameDatabase::connect() {
+    if (!m_database.isValid()) {
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        m_database.setDatabaseName(m_fileName);
+    }
+    // Without the driver nothing can be opened.
+    if (!m_database.isValid() || !m_database.open()) return Connection::Failed;
+    QSqlQuery query(m_database);
+    // A file that is not a database, or whose pages are damaged or cut off, fails here.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
+        query.value(0).toString() != QLatin1String("ok")) {
+        return Connection::Unreadable;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
+        query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 ||
+        !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))) {
+        return Connection::Failed;
+    }
+    return Connection::Open;
+}
+
+void GameDatabase::disconnect() {
+    m_database.close();
+}
+
+std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
+    if (!isAvailable()) return std::nullopt;
+    SqlTransaction transaction(m_database);
+    if (!transaction.isOpen()) return std::nullopt;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT INTO matches (started_at, human_name, %1)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    query.addBindValue(storedTime(orNow(match.startedAt)));
+    query.addBindValue(match.humanName);
+    bindRulesAndSeats(query, match.rules, match.seatNames);
+    if (!query.exec()) return std::nullopt;
+    const qint64 id = query.lastInsertId().toLongLong();
+    query.finish();
+    if (!transaction.commit()) return std::nullopt;
+    return id;
+}
+
+bool GameDatabase::recordHand(const HandRow& hand) {
+    if (!isAvailable() || hand.matchId <= 0) return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO hands (match_id, hand_number, played_at,"
+                                 " human_name, %1, ending, winner_seat, points,"
+                                 " score0, score1, score2, score3) VALUES"
+                                 " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    query.addBindValue(hand.matchId);
+    query.addBindValue(hand.handNumber);
+    query.addBindValue(storedTime(orNow(hand.playedAt)));
+    query.addBindValue(hand.humanName);
+    bindRulesAndSeats(query, hand.rules, hand.seatNames);
+    query.addBindValue(endingKey(hand.ending));
+    query.addBindValue(hand.winnerSeat);
+    query.addBindValue(hand.points);
+    bindScores(query, hand.scoresAfter);
+    return writeOnce(m_database, query);
+}
+
+bool GameDatabase::recordMatch(const MatchRow& match) {
+    if (!isAvailable() || match.id <= 0) return false;
+    SqlTransaction transaction(m_database);
+    if (!transaction.isOpen()) return false;
+    const QDateTime endedAt = orNow(match.endedAt);
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO matches (id, started_at, ended_at,"
+                                 " human_name, %1, score0, score1, score2, score3, winner_seat,"
+                                 " human_side_won) VALUES"
+                                 " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    query.addBindValue(match.id);
+    query.addBindValue(storedTime(match.startedAt.isValid() ? match.startedAt : endedAt));
+    query.addBindValue(storedTime(endedAt));
+    query.addBindValue(match.humanName);
+    bindRulesAndSeats(query, match.rules, match.seatNames);
+    bindScores(query, match.finalScores);
+    query.addBindValue(match.winnerSeat);
+    query.addBindValue(match.humanSideWon ? 1 : 0);
+    if (!query.exec()) return false;
+    query.prepare(QStringLiteral("DELETE FROM saved_match WHERE match_id = ?"));
+    query.addBindValue(match.id);
+    if (!query.exec()) return false;
+    query.finish();
+    return transaction.commit();
+}
+
+bool GameDatabase::saveMatch(const SavedMatch& match) {
+    if (!isAvailable()) return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO saved_match (id, format_version, saved_at,"
+                                 " match_id, human_name, %1, score0, score1, score2, score3, state)"
+                                 " VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                 " ?)")
+                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    query.addBindValue(match.formatVersion);
+    query.addBindValue(storedTime(orNow(match.savedAt)));
+    query.addBindValue(match.matchId);
+    query.addBindValue(match.humanName);
+    bindRulesAndSeats(query, match.rules, match.seatNames);
+    bindScores(query, match.scores);
+    // Never NULL, even for an empty state.
+    query.addBindValue(match.state.isNull() ? QByteArray("") : match.state);
+    return writeOnce(m_database, query);
+}
+
+std::optional<SavedMatch> GameDatabase::loadSavedMatch() const {
+    if (!isAvailable()) return std::nullopt;
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("SELECT format_version, saved_at, match_id, human_name, %1,"
+                                   " score0, score1, score2, score3, state FROM saved_match"
+                                   " WHERE id = 1")
+                        .arg(QLatin1String(kRulesAndSeatsColumns))) ||
+        !query.next()) {
+        return std::nullopt;
+    }
+    SavedMatch match;
+    int column = 0;
+    const auto next = [&query, &column] { return query.value(column++); };
+    match.formatVersion = next().toInt();
+    match.savedAt = timeFromStored(next().toString());
+    match.matchId = next().toLongLong();
+    match.humanName = next().toString();
+    match.rules.mode = next().toInt();
+    match.rules.scoringRule = next().toInt();
+    match.rules.startRule = next().toInt();
+    match.rules.pointsLimit = next().toInt();
+    match.rules.clockwise = next().toInt() != 0;
+    match.rules.closeOnlyNatural = next().toInt() != 0;
+    for (QString& name : match.seatNames) name = next().toString();
+    for (int& score : match.scores) score = next().toInt();
+    match.state = next().toByteArray();
+    return match;
+}
+
+bool GameDatabase::removeSavedMatch() {
+    if (!isAvailable()) return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("DELETE FROM saved_match"));
+    return writeOnce(m_database, query);
+}
+
+PlayerStatistics GameDatabase::statisticsFor(const QString& name) const {
+    if (!isAvailable()) {
+        PlayerStatistics none;
+        none.name = name;
+        return none;
+    }
+    return queryStatistics(m_database, name);
+}
+
+QStringList GameDatabase::playerNames() const {
+    if (!isAvailable()) return {};
+    return queryPlayerNames(m_database);
+}
+
+bool GameDatabase::clearStatistics(const QString& name) {
+    if (!isAvailable()) return false;
+    SqlTransaction transaction(m_database);
+    if (!transaction.isOpen()) return false;
+    QSqlQuery query(m_database);
+    for (const char* table : {"hands", "matches"}) {
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE human_name = ?")
+                          .arg(QLatin1String(table)));
+        query.addBindValue(name);
+        if (!query.exec()) return false;
+    }
+    query.finish();
+    return transaction.commit();
+}
+
+}  // namespace lajota::store
