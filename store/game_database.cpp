@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 #include <QVariant>
 
@@ -17,9 +18,30 @@ namespace lajota::store {
 namespace {
 
 // The columns of the rules and the seat names, in the order bindRulesAndSeats binds them.
-constexpr char kRulesAndSeatsColumns[] =
-    "mode, scoring_rule, start_rule, points_limit, clockwise, close_only_natural,"
-    " seat0_name, seat1_name, seat2_name, seat3_name";
+const QStringList& rulesAndSeatsColumns() {
+    static const QStringList columns = {
+        QStringLiteral("mode"),       QStringLiteral("scoring_rule"),
+        QStringLiteral("start_rule"), QStringLiteral("points_limit"),
+        QStringLiteral("clockwise"),  QStringLiteral("close_only_natural"),
+        QStringLiteral("seat0_name"), QStringLiteral("seat1_name"),
+        QStringLiteral("seat2_name"), QStringLiteral("seat3_name")};
+    return columns;
+}
+
+const QStringList& scoreColumns() {
+    static const QStringList columns = {QStringLiteral("score0"), QStringLiteral("score1"),
+                                        QStringLiteral("score2"), QStringLiteral("score3")};
+    return columns;
+}
+
+// "INSERT [OR REPLACE] INTO table (a, b, ...) VALUES (?, ?, ...)", a value bound per column.
+QString insertInto(const QString& table, const QStringList& columns, bool replace) {
+    QStringList marks;
+    for (qsizetype index = 0; index < columns.size(); ++index) marks.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT %1INTO %2 (%3) VALUES (%4)")
+        .arg(replace ? QStringLiteral("OR REPLACE ") : QString(), table,
+             columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
 
 // Whether the file starts as every SQLite database does.
 bool hasSqliteHeader(const QString& fileName) {
@@ -33,6 +55,11 @@ QDateTime orNow(const QDateTime& time) {
     return time.isValid() ? time : QDateTime::currentDateTimeUtc();
 }
 
+// A text for a NOT NULL column: a null string is stored as an empty one.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 void bindRulesAndSeats(QSqlQuery& query, const MatchRules& rules, const SeatNames& names) {
     query.addBindValue(rules.mode);
     query.addBindValue(rules.scoringRule);
@@ -40,7 +67,7 @@ void bindRulesAndSeats(QSqlQuery& query, const MatchRules& rules, const SeatName
     query.addBindValue(rules.pointsLimit);
     query.addBindValue(rules.clockwise ? 1 : 0);
     query.addBindValue(rules.closeOnlyNatural ? 1 : 0);
-    for (const QString& name : names) query.addBindValue(name);
+    for (const QString& name : names) query.addBindValue(text(name));
 }
 
 void bindScores(QSqlQuery& query, const SeatScores& scores) {
@@ -131,11 +158,12 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     SqlTransaction transaction(m_database);
     if (!transaction.isOpen()) return std::nullopt;
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT INTO matches (started_at, human_name, %1)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    query.prepare(insertInto(QStringLiteral("matches"),
+                             QStringList{QStringLiteral("started_at"), QStringLiteral("human_name")} +
+                                 rulesAndSeatsColumns(),
+                             false));
     query.addBindValue(storedTime(orNow(match.startedAt)));
-    query.addBindValue(match.humanName);
+    query.addBindValue(text(match.humanName));
     bindRulesAndSeats(query, match.rules, match.seatNames);
     if (!query.exec()) return std::nullopt;
     const qint64 id = query.lastInsertId().toLongLong();
@@ -147,15 +175,20 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
 bool GameDatabase::recordHand(const HandRow& hand) {
     if (!isAvailable() || hand.matchId <= 0) return false;
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO hands (match_id, hand_number, played_at,"
-                                 " human_name, %1, ending, winner_seat, points,"
-                                 " score0, score1, score2, score3) VALUES"
-                                 " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    // The pair (match_id, hand_number) is unique: a hand recorded again replaces its row.
+    query.prepare(insertInto(QStringLiteral("hands"),
+                             QStringList{QStringLiteral("match_id"), QStringLiteral("hand_number"),
+                                         QStringLiteral("played_at"),
+                                         QStringLiteral("human_name")} +
+                                 rulesAndSeatsColumns() +
+                                 QStringList{QStringLiteral("ending"), QStringLiteral("winner_seat"),
+                                             QStringLiteral("points")} +
+                                 scoreColumns(),
+                             true));
     query.addBindValue(hand.matchId);
     query.addBindValue(hand.handNumber);
     query.addBindValue(storedTime(orNow(hand.playedAt)));
-    query.addBindValue(hand.humanName);
+    query.addBindValue(text(hand.humanName));
     bindRulesAndSeats(query, hand.rules, hand.seatNames);
     query.addBindValue(endingKey(hand.ending));
     query.addBindValue(hand.winnerSeat);
@@ -170,15 +203,17 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     if (!transaction.isOpen()) return false;
     const QDateTime endedAt = orNow(match.endedAt);
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO matches (id, started_at, ended_at,"
-                                 " human_name, %1, score0, score1, score2, score3, winner_seat,"
-                                 " human_side_won) VALUES"
-                                 " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    query.prepare(insertInto(QStringLiteral("matches"),
+                             QStringList{QStringLiteral("id"), QStringLiteral("started_at"),
+                                         QStringLiteral("ended_at"), QStringLiteral("human_name")} +
+                                 rulesAndSeatsColumns() + scoreColumns() +
+                                 QStringList{QStringLiteral("winner_seat"),
+                                             QStringLiteral("human_side_won")},
+                             true));
     query.addBindValue(match.id);
     query.addBindValue(storedTime(match.startedAt.isValid() ? match.startedAt : endedAt));
     query.addBindValue(storedTime(endedAt));
-    query.addBindValue(match.humanName);
+    query.addBindValue(text(match.humanName));
     bindRulesAndSeats(query, match.rules, match.seatNames);
     bindScores(query, match.finalScores);
     query.addBindValue(match.winnerSeat);
@@ -194,15 +229,19 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
 bool GameDatabase::saveMatch(const SavedMatch& match) {
     if (!isAvailable()) return false;
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO saved_match (id, format_version, saved_at,"
-                                 " match_id, human_name, %1, score0, score1, score2, score3, state)"
-                                 " VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                 " ?)")
-                      .arg(QLatin1String(kRulesAndSeatsColumns)));
+    // The table holds one row, number 1.
+    query.prepare(insertInto(QStringLiteral("saved_match"),
+                             QStringList{QStringLiteral("id"), QStringLiteral("format_version"),
+                                         QStringLiteral("saved_at"), QStringLiteral("match_id"),
+                                         QStringLiteral("human_name")} +
+                                 rulesAndSeatsColumns() + scoreColumns() +
+                                 QStringList{QStringLiteral("state")},
+                             true));
+    query.addBindValue(1);
     query.addBindValue(match.formatVersion);
     query.addBindValue(storedTime(orNow(match.savedAt)));
     query.addBindValue(match.matchId);
-    query.addBindValue(match.humanName);
+    query.addBindValue(text(match.humanName));
     bindRulesAndSeats(query, match.rules, match.seatNames);
     bindScores(query, match.scores);
     // Never NULL, even for an empty state.
@@ -213,10 +252,12 @@ bool GameDatabase::saveMatch(const SavedMatch& match) {
 std::optional<SavedMatch> GameDatabase::loadSavedMatch() const {
     if (!isAvailable()) return std::nullopt;
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT format_version, saved_at, match_id, human_name, %1,"
-                                   " score0, score1, score2, score3, state FROM saved_match"
-                                   " WHERE id = 1")
-                        .arg(QLatin1String(kRulesAndSeatsColumns))) ||
+    const QStringList columns =
+        QStringList{QStringLiteral("format_version"), QStringLiteral("saved_at"),
+                    QStringLiteral("match_id"), QStringLiteral("human_name")} +
+        rulesAndSeatsColumns() + scoreColumns() + QStringList{QStringLiteral("state")};
+    if (!query.exec(QStringLiteral("SELECT %1 FROM saved_match WHERE id = 1")
+                        .arg(columns.join(QStringLiteral(", ")))) ||
         !query.next()) {
         return std::nullopt;
     }
