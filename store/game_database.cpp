@@ -34,12 +34,18 @@ const QStringList& scoreColumns() {
     return columns;
 }
 
-// "INSERT [OR REPLACE] INTO table (a, b, ...) VALUES (?, ?, ...)", a value bound per column.
-QString insertInto(const QString& table, const QStringList& columns, bool replace) {
+// What an insert does with a row whose key is already there.
+enum class Conflict { Fail, Replace, Ignore };
+
+// "INSERT [OR ...] INTO table (a, b, ...) VALUES (?, ?, ...)", a value bound per column.
+QString insertInto(const QString& table, const QStringList& columns, Conflict conflict) {
     QStringList marks;
     for (qsizetype index = 0; index < columns.size(); ++index) marks.append(QStringLiteral("?"));
     return QStringLiteral("INSERT %1INTO %2 (%3) VALUES (%4)")
-        .arg(replace ? QStringLiteral("OR REPLACE ") : QString(), table,
+        .arg(conflict == Conflict::Replace  ? QStringLiteral("OR REPLACE ")
+             : conflict == Conflict::Ignore ? QStringLiteral("OR IGNORE ")
+                                            : QString(),
+             table,
              columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
@@ -161,7 +167,7 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     query.prepare(insertInto(QStringLiteral("matches"),
                              QStringList{QStringLiteral("started_at"), QStringLiteral("human_name")} +
                                  rulesAndSeatsColumns(),
-                             false));
+                             Conflict::Fail));
     query.addBindValue(storedTime(orNow(match.startedAt)));
     query.addBindValue(text(match.humanName));
     bindRulesAndSeats(query, match.rules, match.seatNames);
@@ -174,7 +180,22 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
 
 bool GameDatabase::recordHand(const HandRow& hand) {
     if (!isAvailable() || hand.matchId <= 0) return false;
+    SqlTransaction transaction(m_database);
+    if (!transaction.isOpen()) return false;
+    const QString playedAt = storedTime(orNow(hand.playedAt));
     QSqlQuery query(m_database);
+    // The hand's match gets a row if it has none (its rows were cleared while it
+    // was played), so that every hand belongs to a match row.
+    query.prepare(insertInto(QStringLiteral("matches"),
+                             QStringList{QStringLiteral("id"), QStringLiteral("started_at"),
+                                         QStringLiteral("human_name")} +
+                                 rulesAndSeatsColumns(),
+                             Conflict::Ignore));
+    query.addBindValue(hand.matchId);
+    query.addBindValue(playedAt);
+    query.addBindValue(text(hand.humanName));
+    bindRulesAndSeats(query, hand.rules, hand.seatNames);
+    if (!query.exec()) return false;
     // The pair (match_id, hand_number) is unique: a hand recorded again replaces its row.
     query.prepare(insertInto(QStringLiteral("hands"),
                              QStringList{QStringLiteral("match_id"), QStringLiteral("hand_number"),
@@ -184,17 +205,19 @@ bool GameDatabase::recordHand(const HandRow& hand) {
                                  QStringList{QStringLiteral("ending"), QStringLiteral("winner_seat"),
                                              QStringLiteral("points")} +
                                  scoreColumns(),
-                             true));
+                             Conflict::Replace));
     query.addBindValue(hand.matchId);
     query.addBindValue(hand.handNumber);
-    query.addBindValue(storedTime(orNow(hand.playedAt)));
+    query.addBindValue(playedAt);
     query.addBindValue(text(hand.humanName));
     bindRulesAndSeats(query, hand.rules, hand.seatNames);
     query.addBindValue(endingKey(hand.ending));
     query.addBindValue(hand.winnerSeat);
     query.addBindValue(hand.points);
     bindScores(query, hand.scoresAfter);
-    return writeOnce(m_database, query);
+    if (!query.exec()) return false;
+    query.finish();
+    return transaction.commit();
 }
 
 bool GameDatabase::recordMatch(const MatchRow& match) {
@@ -209,7 +232,7 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
                                  rulesAndSeatsColumns() + scoreColumns() +
                                  QStringList{QStringLiteral("winner_seat"),
                                              QStringLiteral("human_side_won")},
-                             true));
+                             Conflict::Replace));
     query.addBindValue(match.id);
     query.addBindValue(storedTime(match.startedAt.isValid() ? match.startedAt : endedAt));
     query.addBindValue(storedTime(endedAt));
@@ -236,7 +259,7 @@ bool GameDatabase::saveMatch(const SavedMatch& match) {
                                          QStringLiteral("human_name")} +
                                  rulesAndSeatsColumns() + scoreColumns() +
                                  QStringList{QStringLiteral("state")},
-                             true));
+                             Conflict::Replace));
     query.addBindValue(1);
     query.addBindValue(match.formatVersion);
     query.addBindValue(storedTime(orNow(match.savedAt)));

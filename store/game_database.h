@@ -48,7 +48,8 @@ public:
     // returns the key its hands and its end are recorded under.
     std::optional<qint64> beginMatch(const MatchRow& match);
     // Records a finished hand. A hand with the same match key and number as one
-    // already recorded replaces it, so a hand is never counted twice.
+    // already recorded replaces it, so a hand is never counted twice. A match
+    // key without a row (its rows were cleared meanwhile) gets one again.
     bool recordHand(const HandRow& hand);
     // Records the end of a match (the row's id is the key beginMatch gave), and
     // removes the saved match of that key in the same transaction. Recording the

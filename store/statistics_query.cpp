@@ -3,6 +3,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
+
+#include "store/hand_ending.h"
 
 namespace lajota::store {
 namespace {
@@ -10,13 +13,32 @@ namespace {
 // How many of the last matches the win-rate series covers.
 constexpr int kRecentMatches = 50;
 
-// The finished matches of the name (bound as the only value), in the order they ended.
+// The finished matches of the name (bound as :name), in the order they ended.
 constexpr char kFinishedMatches[] =
-    "SELECT id, ended_at, human_side_won AS won FROM matches"
+    "SELECT ended_at, human_side_won AS won FROM matches"
     " WHERE human_name = :name AND ended_at IS NOT NULL";
 
 // Whether the hand's winner sits on the human's side: seat 0, or seat 2 in pairs.
 constexpr char kHumanSideWon[] = "(winner_seat = 0 OR (mode = 2 AND winner_seat = 2))";
+
+// Where a hand won with `ending` is counted; nowhere for a tie.
+int* wonCount(HandTally& hands, HandEnding ending) {
+    switch (ending) {
+        case HandEnding::Simple:
+            return &hands.simple;
+        case HandEnding::Carroca:
+            return &hands.carroca;
+        case HandEnding::LaELo:
+            return &hands.laELo;
+        case HandEnding::Crossed:
+            return &hands.crossed;
+        case HandEnding::ClosedWon:
+            return &hands.closed;
+        case HandEnding::ClosedTied:
+            return nullptr;
+    }
+    return nullptr;
+}
 
 bool run(QSqlQuery& query, const QString& text, const QString& name) {
     query.prepare(text);
@@ -41,57 +63,63 @@ void readMatchTallies(QSqlQuery& query, const QString& name, PlayerStatistics& s
     }
 }
 
-// Runs of wins: every lost match starts a new group, whose wins are the matches
-// won after it; the first group holds the wins before the first loss.
-void readRuns(QSqlQuery& query, const QString& name, PlayerStatistics& statistics) {
+// After each finished match in order: the matches so far, the wins so far, and
+// the run of wins it ends (the wins since the last loss). The last 50 of them
+// give the win-rate series; the last one the current run.
+void readRunsAndRecentWinRate(QSqlQuery& query, const QString& name,
+                              PlayerStatistics& statistics) {
     const QString text =
         QStringLiteral(
-            "WITH ordered AS (SELECT won, sum(1 - won) OVER (ORDER BY ended_at, id) AS losses"
-            " FROM (%1)),"
-            " runs AS (SELECT losses, sum(won) AS wins FROM ordered GROUP BY losses)"
-            " SELECT coalesce(max(wins), 0),"
-            " coalesce((SELECT wins FROM runs ORDER BY losses DESC LIMIT 1), 0) FROM runs")
-            .arg(QLatin1String(kFinishedMatches));
-    if (!run(query, text, name) || !query.next()) return;
-    statistics.bestRun = query.value(0).toInt();
-    statistics.currentRun = query.value(1).toInt();
-}
-
-void readRecentWinRate(QSqlQuery& query, const QString& name, PlayerStatistics& statistics) {
-    const QString text =
-        QStringLiteral(
-            "SELECT rate FROM (SELECT ended_at, id,"
-            " CAST(sum(won) OVER running AS REAL) / count(*) OVER running AS rate"
-            " FROM (%1) WINDOW running AS (ORDER BY ended_at, id))"
-            " ORDER BY ended_at DESC, id DESC LIMIT %2")
+            "WITH finished AS (%1),"
+            " counted AS (SELECT ended_at, won, count(*) OVER running AS played,"
+            " sum(won) OVER running AS wins FROM finished"
+            " WINDOW running AS (ORDER BY ended_at ROWS UNBOUNDED PRECEDING)),"
+            " runs AS (SELECT played, wins, wins - coalesce(max(CASE WHEN won = 0 THEN wins END)"
+            " OVER (ORDER BY ended_at ROWS UNBOUNDED PRECEDING), 0) AS run FROM counted)"
+            " SELECT CAST(wins AS REAL) / played, run, max(run) OVER () FROM runs"
+            " ORDER BY played DESC LIMIT %2")
             .arg(QLatin1String(kFinishedMatches))
             .arg(kRecentMatches);
     if (!run(query, text, name)) return;
-    while (query.next()) statistics.recentWinRate.append(query.value(0).toDouble());
+    bool last = true;
+    while (query.next()) {
+        if (last) {
+            statistics.currentRun = query.value(1).toInt();
+            statistics.bestRun = query.value(2).toInt();
+            last = false;
+        }
+        statistics.recentWinRate.append(query.value(0).toDouble());
+    }
     std::reverse(statistics.recentWinRate.begin(), statistics.recentWinRate.end());
 }
 
+// The hands are counted in groups that follow the index on hands (name, mode,
+// winner, ending), so no row is sorted.
 void readHandTallies(QSqlQuery& query, const QString& name, PlayerStatistics& statistics) {
     const QString text =
         QStringLiteral(
-            "SELECT count(*), total(won), total(ending = 'closed_tied'),"
-            " total(won AND ending = 'simples'), total(won AND ending = 'carrocao'),"
-            " total(won AND ending = 'la_e_lo'), total(won AND ending = 'cruzada'),"
-            " total(won AND ending = 'closed_won'),"
-            " total(CASE WHEN won THEN points ELSE 0 END),"
-            " total(CASE WHEN NOT won AND winner_seat >= 0 THEN points ELSE 0 END)"
-            " FROM (SELECT %1 AS won, ending, winner_seat, points FROM hands"
-            " WHERE human_name = :name)")
+            "SELECT %1, winner_seat < 0, ending, count(*), total(points) FROM hands"
+            " WHERE human_name = :name GROUP BY mode, winner_seat, ending")
             .arg(QLatin1String(kHumanSideWon));
-    if (!run(query, text, name) || !query.next()) return;
+    if (!run(query, text, name)) return;
     HandTally& hands = statistics.hands;
-    int column = 0;
-    for (int* count : {&hands.played, &hands.won, &hands.tied, &hands.simple, &hands.carroca,
-                       &hands.laELo, &hands.crossed, &hands.closed}) {
-        *count = query.value(column++).toInt();
+    while (query.next()) {
+        const bool won = query.value(0).toBool();
+        const bool tied = query.value(1).toBool();
+        const std::optional<HandEnding> ending = endingFromKey(query.value(2).toString());
+        const int count = query.value(3).toInt();
+        const qint64 points = query.value(4).toLongLong();
+        hands.played += count;
+        if (tied) {
+            hands.tied += count;
+        } else if (!won) {
+            statistics.pointsConceded += points;
+        } else {
+            hands.won += count;
+            statistics.pointsScored += points;
+            if (int* kind = ending ? wonCount(hands, *ending) : nullptr) *kind += count;
+        }
     }
-    statistics.pointsScored = query.value(column++).toLongLong();
-    statistics.pointsConceded = query.value(column++).toLongLong();
 }
 
 }  // namespace
@@ -105,8 +133,7 @@ PlayerStatistics queryStatistics(QSqlDatabase database, const QString& name) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
         readMatchTallies(query, name, statistics);
-        readRuns(query, name, statistics);
-        readRecentWinRate(query, name, statistics);
+        readRunsAndRecentWinRate(query, name, statistics);
         readHandTallies(query, name, statistics);
     }
     if (snapshot) database.rollback();
@@ -117,12 +144,10 @@ QStringList queryPlayerNames(const QSqlDatabase& database) {
     QSqlQuery query(database);
     query.setForwardOnly(true);
     QStringList names;
-    if (!query.exec(QStringLiteral(
-            "SELECT human_name FROM ("
-            " SELECT human_name, max(coalesce(ended_at, started_at)) AS seen FROM matches"
-            " GROUP BY human_name"
-            " UNION ALL SELECT human_name, max(played_at) FROM hands GROUP BY human_name)"
-            " GROUP BY human_name ORDER BY max(seen) DESC, human_name"))) {
+    // Every hand's match has a row (recordHand makes it when missing).
+    if (!query.exec(QStringLiteral("SELECT human_name FROM matches GROUP BY human_name"
+                                   " ORDER BY max(coalesce(ended_at, started_at)) DESC,"
+                                   " human_name"))) {
         return names;
     }
     while (query.next()) names.append(query.value(0).toString());

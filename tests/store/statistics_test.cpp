@@ -245,5 +245,39 @@ TEST_F(StatisticsTest, ClearingOneNameKeepsTheOthers) {
     EXPECT_EQ(database().statisticsFor(kAna).currentRun, 1);
 }
 
+TEST_F(StatisticsTest, ClearingDuringAMatchKeepsWhatFollows) {
+    MatchRow match = matchStart(kAna, 2, 1, firstMoment());
+    const std::optional<qint64> id = database().beginMatch(match);
+    ASSERT_TRUE(id.has_value());
+    HandRow hand;
+    hand.matchId = *id;
+    hand.humanName = kAna;
+    hand.rules = match.rules;
+    hand.ending = kCarroca;
+    hand.winnerSeat = 2;
+    hand.points = 2;
+    ASSERT_TRUE(database().recordHand(hand));
+    ASSERT_TRUE(database().clearStatistics(kAna));
+    EXPECT_TRUE(database().playerNames().isEmpty());
+
+    hand.handNumber = 2;
+    hand.ending = kSimple;
+    hand.points = 1;
+    ASSERT_TRUE(database().recordHand(hand));
+    EXPECT_EQ(database().playerNames(), QStringList{kAna});
+    match.id = *id;
+    match.endedAt = firstMoment().addSecs(600);
+    match.humanSideWon = true;
+    ASSERT_TRUE(database().recordMatch(match));
+
+    const PlayerStatistics ana = database().statisticsFor(kAna);
+    EXPECT_EQ(ana.matches, (WinTally{1, 1}));
+    EXPECT_EQ(ana.pairs, (WinTally{1, 1}));
+    EXPECT_EQ(ana.hands.played, 1);
+    EXPECT_EQ(ana.hands.simple, 1);
+    EXPECT_EQ(ana.hands.carroca, 0);
+    EXPECT_EQ(ana.pointsScored, 1);
+}
+
 }  // namespace
 }  // namespace lajota::store::testing
