@@ -41,8 +41,8 @@ MatchRules rulesFor(int mode, int scoringRule) {
 // One finished match of `kHandsPerMatch` hands, as the game records it.
 void recordMatch(GameDatabase& database, const QString& name, Sequence& sequence,
                  QDateTime& clock) {
-    constexpr std::array kEndings = {HandEnding::Simple,  HandEnding::Carroca,
-                                     HandEnding::LaELo,   HandEnding::Crossed,
+    constexpr std::array kEndings = {HandEnding::Simple,    HandEnding::Carroca,
+                                     HandEnding::LaELo,     HandEnding::Crossed,
                                      HandEnding::ClosedWon, HandEnding::ClosedTied};
     MatchRow match;
     match.startedAt = clock;

@@ -45,8 +45,7 @@ QString insertInto(const QString& table, const QStringList& columns, Conflict co
         .arg(conflict == Conflict::Replace  ? QStringLiteral("OR REPLACE ")
              : conflict == Conflict::Ignore ? QStringLiteral("OR IGNORE ")
                                             : QString(),
-             table,
-             columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+             table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
 // Whether the file starts as every SQLite database does.
@@ -164,10 +163,11 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     SqlTransaction transaction(m_database);
     if (!transaction.isOpen()) return std::nullopt;
     QSqlQuery query(m_database);
-    query.prepare(insertInto(QStringLiteral("matches"),
-                             QStringList{QStringLiteral("started_at"), QStringLiteral("human_name")} +
-                                 rulesAndSeatsColumns(),
-                             Conflict::Fail));
+    query.prepare(
+        insertInto(QStringLiteral("matches"),
+                   QStringList{QStringLiteral("started_at"), QStringLiteral("human_name")} +
+                       rulesAndSeatsColumns(),
+                   Conflict::Fail));
     query.addBindValue(storedTime(orNow(match.startedAt)));
     query.addBindValue(text(match.humanName));
     bindRulesAndSeats(query, match.rules, match.seatNames);
@@ -197,15 +197,15 @@ bool GameDatabase::recordHand(const HandRow& hand) {
     bindRulesAndSeats(query, hand.rules, hand.seatNames);
     if (!query.exec()) return false;
     // The pair (match_id, hand_number) is unique: a hand recorded again replaces its row.
-    query.prepare(insertInto(QStringLiteral("hands"),
-                             QStringList{QStringLiteral("match_id"), QStringLiteral("hand_number"),
-                                         QStringLiteral("played_at"),
-                                         QStringLiteral("human_name")} +
-                                 rulesAndSeatsColumns() +
-                                 QStringList{QStringLiteral("ending"), QStringLiteral("winner_seat"),
-                                             QStringLiteral("points")} +
-                                 scoreColumns(),
-                             Conflict::Replace));
+    query.prepare(
+        insertInto(QStringLiteral("hands"),
+                   QStringList{QStringLiteral("match_id"), QStringLiteral("hand_number"),
+                               QStringLiteral("played_at"), QStringLiteral("human_name")} +
+                       rulesAndSeatsColumns() +
+                       QStringList{QStringLiteral("ending"), QStringLiteral("winner_seat"),
+                                   QStringLiteral("points")} +
+                       scoreColumns(),
+                   Conflict::Replace));
     query.addBindValue(hand.matchId);
     query.addBindValue(hand.handNumber);
     query.addBindValue(playedAt);
@@ -226,13 +226,13 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     if (!transaction.isOpen()) return false;
     const QDateTime endedAt = orNow(match.endedAt);
     QSqlQuery query(m_database);
-    query.prepare(insertInto(QStringLiteral("matches"),
-                             QStringList{QStringLiteral("id"), QStringLiteral("started_at"),
-                                         QStringLiteral("ended_at"), QStringLiteral("human_name")} +
-                                 rulesAndSeatsColumns() + scoreColumns() +
-                                 QStringList{QStringLiteral("winner_seat"),
-                                             QStringLiteral("human_side_won")},
-                             Conflict::Replace));
+    query.prepare(
+        insertInto(QStringLiteral("matches"),
+                   QStringList{QStringLiteral("id"), QStringLiteral("started_at"),
+                               QStringLiteral("ended_at"), QStringLiteral("human_name")} +
+                       rulesAndSeatsColumns() + scoreColumns() +
+                       QStringList{QStringLiteral("winner_seat"), QStringLiteral("human_side_won")},
+                   Conflict::Replace));
     query.addBindValue(match.id);
     query.addBindValue(storedTime(match.startedAt.isValid() ? match.startedAt : endedAt));
     query.addBindValue(storedTime(endedAt));
@@ -330,8 +330,8 @@ bool GameDatabase::clearStatistics(const QString& name) {
     if (!transaction.isOpen()) return false;
     QSqlQuery query(m_database);
     for (const char* table : {"hands", "matches"}) {
-        query.prepare(QStringLiteral("DELETE FROM %1 WHERE human_name = ?")
-                          .arg(QLatin1String(table)));
+        query.prepare(
+            QStringLiteral("DELETE FROM %1 WHERE human_name = ?").arg(QLatin1String(table)));
         query.addBindValue(name);
         if (!query.exec()) return false;
     }

@@ -9,8 +9,8 @@ namespace lajota::store {
 
 std::optional<int> storedSchemaVersion(const QSqlDatabase& database) {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral(
-            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'")) ||
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                   "name = 'schema_version'")) ||
         !query.next()) {
         return std::nullopt;
     }
@@ -31,8 +31,8 @@ std::optional<int> upgradeSchema(QSqlDatabase& database, const std::vector<Migra
     SqlTransaction transaction(database);
     if (!transaction.isOpen()) return std::nullopt;
     QSqlQuery query(database);
-    if (!query.exec(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) {
+    if (!query.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) {
         return std::nullopt;
     }
     for (const Migration& migration : migrations) {

@@ -13,9 +13,10 @@ namespace {
 // How many of the last matches the win-rate series covers.
 constexpr int kRecentMatches = 50;
 
-// The finished matches of the name (bound as :name), in the order they ended.
+// The finished matches of the name (bound as :name); they are put in the order
+// they ended, and of two that ended in the same millisecond the one begun first.
 constexpr char kFinishedMatches[] =
-    "SELECT ended_at, human_side_won AS won FROM matches"
+    "SELECT id, ended_at, human_side_won AS won FROM matches"
     " WHERE human_name = :name AND ended_at IS NOT NULL";
 
 // Whether the hand's winner sits on the human's side: seat 0, or seat 2 in pairs.
@@ -66,16 +67,15 @@ void readMatchTallies(QSqlQuery& query, const QString& name, PlayerStatistics& s
 // After each finished match in order: the matches so far, the wins so far, and
 // the run of wins it ends (the wins since the last loss). The last 50 of them
 // give the win-rate series; the last one the current run.
-void readRunsAndRecentWinRate(QSqlQuery& query, const QString& name,
-                              PlayerStatistics& statistics) {
+void readRunsAndRecentWinRate(QSqlQuery& query, const QString& name, PlayerStatistics& statistics) {
     const QString text =
         QStringLiteral(
             "WITH finished AS (%1),"
-            " counted AS (SELECT ended_at, won, count(*) OVER running AS played,"
+            " counted AS (SELECT id, ended_at, won, count(*) OVER running AS played,"
             " sum(won) OVER running AS wins FROM finished"
-            " WINDOW running AS (ORDER BY ended_at ROWS UNBOUNDED PRECEDING)),"
+            " WINDOW running AS (ORDER BY ended_at, id ROWS UNBOUNDED PRECEDING)),"
             " runs AS (SELECT played, wins, wins - coalesce(max(CASE WHEN won = 0 THEN wins END)"
-            " OVER (ORDER BY ended_at ROWS UNBOUNDED PRECEDING), 0) AS run FROM counted)"
+            " OVER (ORDER BY ended_at, id ROWS UNBOUNDED PRECEDING), 0) AS run FROM counted)"
             " SELECT CAST(wins AS REAL) / played, run, max(run) OVER () FROM runs"
             " ORDER BY played DESC LIMIT %2")
             .arg(QLatin1String(kFinishedMatches))

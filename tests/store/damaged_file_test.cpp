@@ -46,8 +46,8 @@ TEST_F(DamagedFileTest, SettingAsideMovesTheLogAndDropsTheIndex) {
     EXPECT_TRUE(QDate::fromString(aside.mid(prefix.size()), Qt::ISODate).isValid());
     EXPECT_EQ(readFile(aside), QByteArray("main"));
     EXPECT_EQ(readFile(aside + "-wal"), QByteArray("log"));
-    EXPECT_EQ(folderEntries(), (QStringList{QFileInfo(aside).fileName(),
-                                            QFileInfo(aside).fileName() + "-wal"}));
+    EXPECT_EQ(folderEntries(),
+              (QStringList{QFileInfo(aside).fileName(), QFileInfo(aside).fileName() + "-wal"}));
 }
 
 TEST_F(DamagedFileTest, MissingFileCannotBeSetAside) {

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
 
 #include "store/game_database.h"
@@ -26,7 +26,10 @@ protected:
         QDateTime clock = firstMoment();
         for (int match = 0; match < 40; ++match) {
             play(database,
-                 {QStringLiteral("Ana"), 1, 1, PlayedMatch::End::HumanSide,
+                 {QStringLiteral("Ana"),
+                  1,
+                  1,
+                  PlayedMatch::End::HumanSide,
                   {{HandEnding::Simple, 0, 1}, {HandEnding::Crossed, 0, 4}}},
                  clock);
         }
@@ -36,7 +39,10 @@ protected:
     static void expectWorking(GameDatabase& database) {
         QDateTime clock = firstMoment();
         play(database,
-             {QStringLiteral("Bia"), 2, 1, PlayedMatch::End::HumanSide,
+             {QStringLiteral("Bia"),
+              2,
+              1,
+              PlayedMatch::End::HumanSide,
               {{HandEnding::Carroca, 2, 2}}},
              clock);
         const PlayerStatistics statistics = database.statisticsFor(QStringLiteral("Bia"));

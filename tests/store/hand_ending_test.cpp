@@ -8,9 +8,9 @@ namespace {
 // The keys are in every file ever written: they must never change.
 TEST(HandEndingTest, StoredKeysAndBack) {
     const std::pair<HandEnding, const char*> keys[] = {
-        {HandEnding::Simple, "simples"},        {HandEnding::Carroca, "carrocao"},
-        {HandEnding::LaELo, "la_e_lo"},         {HandEnding::Crossed, "cruzada"},
-        {HandEnding::ClosedWon, "closed_won"},  {HandEnding::ClosedTied, "closed_tied"},
+        {HandEnding::Simple, "simples"},       {HandEnding::Carroca, "carrocao"},
+        {HandEnding::LaELo, "la_e_lo"},        {HandEnding::Crossed, "cruzada"},
+        {HandEnding::ClosedWon, "closed_won"}, {HandEnding::ClosedTied, "closed_tied"},
     };
     for (const auto& [ending, key] : keys) {
         SCOPED_TRACE(key);

@@ -33,13 +33,13 @@ TEST_F(MatchRecordsTest, BeginningAMatchRecordsItsStartOnly) {
     const std::optional<qint64> second = database.beginMatch(pairsMatch());
     ASSERT_TRUE(first.has_value() && second.has_value());
     EXPECT_NE(*first, *second);
-    EXPECT_EQ(row(QStringLiteral("SELECT started_at, ended_at IS NULL, human_name, mode,"
-                                 " scoring_rule, start_rule, points_limit, clockwise,"
-                                 " close_only_natural, seat0_name, seat3_name FROM matches"
-                                 " WHERE id = %1")
-                      .arg(*first)),
-              (QVariantList{"2024-03-01T20:00:00.000Z", 1, "Ana", 2, 2, 3, 200, 0, 0, "Ana",
-                            "Ceniro"}));
+    EXPECT_EQ(
+        row(QStringLiteral("SELECT started_at, ended_at IS NULL, human_name, mode,"
+                           " scoring_rule, start_rule, points_limit, clockwise,"
+                           " close_only_natural, seat0_name, seat3_name FROM matches"
+                           " WHERE id = %1")
+                .arg(*first)),
+        (QVariantList{"2024-03-01T20:00:00.000Z", 1, "Ana", 2, 2, 3, 200, 0, 0, "Ana", "Ceniro"}));
 }
 
 TEST_F(MatchRecordsTest, EndOfMatchFillsItsRow) {
@@ -80,9 +80,13 @@ TEST_F(MatchRecordsTest, HandRowHoldsEveryField) {
                                  " close_only_natural, seat0_name, seat1_name, seat2_name,"
                                  " seat3_name, ending, winner_seat, points, score0, score1,"
                                  " score2, score3 FROM hands")),
-              (QVariantList{*id, 3, "2024-03-01T20:01:30.000Z", "Ana", 2, 2, 3, 200, 0, 0,
-                            "Ana", "Oraldo", "Lirena", "Ceniro", "la_e_lo", 2, 33, 50, 17, 50,
-                            17}));
+              (QVariantList{*id,      3,        "2024-03-01T20:01:30.000Z",
+                            "Ana",    2,        2,
+                            3,        200,      0,
+                            0,        "Ana",    "Oraldo",
+                            "Lirena", "Ceniro", "la_e_lo",
+                            2,        33,       50,
+                            17,       50,       17}));
 }
 
 TEST_F(MatchRecordsTest, SameHandRecordedAgainReplacesItsRow) {

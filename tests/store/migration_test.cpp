@@ -117,7 +117,10 @@ TEST_F(MigrationTest, LaterMigrationsRunOnceAndInOrder) {
         EXPECT_EQ(database.statisticsFor(QStringLiteral("Ana")).hands.played, 2);
         QDateTime clock = firstMoment();
         play(database,
-             {QStringLiteral("Ana"), 1, 1, PlayedMatch::End::HumanSide,
+             {QStringLiteral("Ana"),
+              1,
+              1,
+              PlayedMatch::End::HumanSide,
               {{HandEnding::Simple, 0, 1}}},
              clock);
     }

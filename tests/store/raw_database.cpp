@@ -25,8 +25,7 @@ RawDatabase::~RawDatabase() {
 bool RawDatabase::exec(const QString& statement) {
     QSqlQuery query(m_database);
     const bool done = query.exec(statement);
-    EXPECT_TRUE(done) << statement.toStdString() << ": "
-                      << query.lastError().text().toStdString();
+    EXPECT_TRUE(done) << statement.toStdString() << ": " << query.lastError().text().toStdString();
     return done;
 }
 

@@ -17,8 +17,8 @@ protected:
         match.matchId = matchId;
         match.humanName = QStringLiteral("Zé");
         match.rules = {2, 2, 3, 150, false, false};
-        match.seatNames = {QStringLiteral("Zé"), QStringLiteral("Oraldo"),
-                           QStringLiteral("Lirena"), QStringLiteral("Ceniro")};
+        match.seatNames = {QStringLiteral("Zé"), QStringLiteral("Oraldo"), QStringLiteral("Lirena"),
+                           QStringLiteral("Ceniro")};
         match.scores = {35, 80, 35, 80};
         for (int index = 0; index < 10240; ++index) {
             match.state.append(static_cast<char>(index % 256));

@@ -29,7 +29,10 @@ const std::vector<PlayedMatch> kHistory = {
     // Bruno's first: won.
     {kBruno, 1, 1, End::HumanSide, {{kCrossed, 0, 4}}},
     // 2, pairs: won. The partner's lá e lô counts for Ana; one tie; conceded 1.
-    {kAna, 2, 1, End::HumanSide,
+    {kAna,
+     2,
+     1,
+     End::HumanSide,
      {{kLaELo, 2, 2}, {kClosedTied, -1, 0}, {kClosedWon, 3, 1}, {kCarroca, 0, 2}}},
     // 3, pip count: lost. Seat 2 is an opponent in individual play.
     {kAna, 1, 2, End::OtherSide, {{kSimple, 3, 37}, {kClosedWon, 0, 25}, {kSimple, 2, 50}}},
@@ -143,9 +146,9 @@ TEST_F(StatisticsTest, RunsOfWinsByTable) {
         int current;
     };
     const RunCase cases[] = {
-        {"", 0, 0},         {"L", 0, 0},       {"W", 1, 1},         {"LLL", 0, 0},
-        {"WWW", 3, 3},      {"WLWW", 2, 2},    {"LWWWL", 3, 0},     {"WWLW", 2, 1},
-        {"WLWLWWL", 2, 0},  {"LLWLLWW", 2, 2}, {"WWWLWWWW", 4, 4},
+        {"", 0, 0},        {"L", 0, 0},       {"W", 1, 1},        {"LLL", 0, 0},
+        {"WWW", 3, 3},     {"WLWW", 2, 2},    {"LWWWL", 3, 0},    {"WWLW", 2, 1},
+        {"WLWLWWL", 2, 0}, {"LLWLLWW", 2, 2}, {"WWWLWWWW", 4, 4},
     };
     // Each case under its own name, all in one file: the names keep them apart.
     int number = 0;

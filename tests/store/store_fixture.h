@@ -16,6 +16,29 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace lajota::store {
+
+// Readable test failures for the store's values.
+inline void PrintTo(const WinTally& tally, std::ostream* out) {
+    *out << tally.won << " won of " << tally.played;
+}
+
+inline void PrintTo(OpenOutcome outcome, std::ostream* out) {
+    switch (outcome) {
+        case OpenOutcome::Ok:
+            *out << "Ok";
+            return;
+        case OpenOutcome::Recovered:
+            *out << "Recovered";
+            return;
+        case OpenOutcome::Unavailable:
+            *out << "Unavailable";
+            return;
+    }
+}
+
+}  // namespace lajota::store
+
 namespace lajota::store::testing {
 
 // Each test gets a fresh folder for its database.
