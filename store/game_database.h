@@ -24,8 +24,10 @@ namespace lajota::store {
 // renamed to lajota.sqlite.damaged-<date> and a new one is made (Recovered). When
 // the folder cannot be made or written, or the file cannot be opened for writing,
 // the database is Unavailable: every write does nothing and returns false, and
-// every read finds nothing. The file uses a write-ahead log; each write is one
-// transaction. Never throws.
+// every read finds nothing. An older file is upgraded in one transaction; if that
+// fails the file is left as it was and the database is Unavailable. A file from a
+// later version is used as it is. The file uses a write-ahead log; each write is
+// one transaction. Never throws.
 //
 // Each instance has its own connection; use it from the thread that made it.
 class GameDatabase {
