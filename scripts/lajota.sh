@@ -9,6 +9,7 @@ packages=(
     g++ make cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     qt6-base-dev qt6-multimedia-dev libgl-dev
+    libqt6sql6-sqlite
     fonts-liberation
     desktop-file-utils appstream
 )

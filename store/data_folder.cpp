@@ -1,0 +1,11 @@
+#include "store/data_folder.h"
+
+#include <QStandardPaths>
+
+namespace lajota::store {
+
+QString defaultDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+}  // namespace lajota::store
