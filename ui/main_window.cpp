@@ -9,17 +9,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <random>
 
 #include "engine/layout.h"
 #include "engine/timing.h"
-#include "eventlog/event_log.h"
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/display_switch.h"
 #include "ui/dialogs/end_of_match_window.h"
-#include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
@@ -55,7 +53,7 @@ TextItem* addText(QGraphicsScene* scene, QRectF twips, const QFont& font, QColor
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* parent)
+MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_store(store),
       m_scene(new QGraphicsScene(this)),
@@ -65,17 +63,7 @@ MainWindow::MainWindow(SettingsStore& store, const Options& options, QWidget* pa
     setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
                  layout::kClientHeight / layout::kTwipsPerPixel);
 
-    m_random =
-        std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}());
     m_preferences = loadedSettings(m_store);
-    m_game = std::make_unique<Game>(*this, *m_random, m_preferences);
-    if (!options.logFile.isEmpty()) {
-        m_logStream.open(options.logFile.toStdString(), std::ios::out | std::ios::trunc);
-        if (m_logStream) {
-            m_eventLog = std::make_unique<EventLog>(m_logStream);
-            m_game->addListener(*m_eventLog);
-        }
-    }
 
     buildScene();
     m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool switched) {
@@ -234,6 +222,7 @@ void MainWindow::firstActivation() {
         move(area.x() + area.width() / 2 - width() / 2,
              area.y() + area.height() / 2 - height() / 2);
     }
+    if (m_game == nullptr) return;
     callEngine([this] {
         repaint();
         processEvents();

@@ -21,7 +21,6 @@ class QGraphicsScene;
 
 namespace lajota {
 
-class EventLog;
 namespace dialogs {
 class DisplaySwitch;
 }
@@ -43,16 +42,15 @@ class TileItem;
 class MainWindow : public QWidget, public Board {
     Q_OBJECT
 public:
-    struct Options {
-        std::optional<std::uint32_t> seed;
-        QString logFile;  // empty: no event log
-    };
-
-    MainWindow(SettingsStore& store, const Options& options, QWidget* parent = nullptr);
+    // The window draws with the display preferences stored in `store`.
+    explicit MainWindow(SettingsStore& store, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The game this window shows and plays; the window's first showing starts it.
+    void play(Game& game) { m_game = &game; }
     Game& game() { return *m_game; }
     const Game& game() const { return *m_game; }
+    const SettingsValues& preferences() const { return m_preferences; }
     TableView* view() const { return m_view; }
     bool programClosing() const { return m_closing; }
     bool displaySwitched() const;
@@ -191,10 +189,7 @@ private:
     void updateCursor(const Hit& hit);
 
     SettingsStore& m_store;
-    std::unique_ptr<RandomSource> m_random;
-    std::ofstream m_logStream;
-    std::unique_ptr<EventLog> m_eventLog;
-    std::unique_ptr<Game> m_game;
+    Game* m_game = nullptr;  // owned by the program
 
     QGraphicsScene* m_scene;  // child of this window
     TableView* m_view;

@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 
+#include "engine/game.h"
+#include "engine/random_source.h"
+#include "eventlog/event_log.h"
 #include "settings/settings_store.h"
 #include "ui/data_files.h"
 #include "ui/dialogs/game_message_box.h"
@@ -46,6 +50,23 @@ bool checkDataFiles() {
 }
 
 }  // namespace
+
+TableProgram::TableProgram(SettingsStore& store, const Options& options)
+    : m_random(
+          std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}())),
+      m_window(std::make_unique<MainWindow>(store)) {
+    m_game = std::make_unique<Game>(*m_window, *m_random, m_window->preferences());
+    if (!options.logFile.isEmpty()) {
+        m_logStream.open(options.logFile.toStdString(), std::ios::out | std::ios::trunc);
+        if (m_logStream) {
+            m_eventLog = std::make_unique<EventLog>(m_logStream);
+            m_game->addListener(*m_eventLog);
+        }
+    }
+    m_window->play(*m_game);
+}
+
+TableProgram::~TableProgram() = default;
 
 int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -94,7 +115,7 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
         }
     }
 
-    MainWindow::Options options;
+    TableProgram::Options options;
     if (parser.isSet(seedOption)) {
         bool ok = false;
         const qulonglong seed = parser.value(seedOption).toULongLong(&ok);
@@ -121,7 +142,8 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
                                      LAJOTA_VERSION_PATCH);
         splash.exec();
     }
-    MainWindow window(store, options);
+    TableProgram table(store, options);
+    MainWindow& window = table.window();
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();

@@ -19,9 +19,9 @@
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/text_forms.h"
-#include "ui/dialogs/game_message_box.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -198,7 +198,7 @@ private slots:
     }
 
     void cleanup() {
-        m_window.reset();
+        m_table.reset();
         m_store.reset();
         m_dir.reset();
     }
@@ -551,19 +551,19 @@ private slots:
 
 private:
     void startWindow(std::uint32_t seed, const QString& name, bool answerBoxes = true) {
-        MainWindow::Options options;
+        TableProgram::Options options;
         options.seed = seed;
-        m_window = std::make_unique<MainWindow>(*m_store, options);
-        playNewGame(m_window.get(), name);
-        if (answerBoxes) answerMessageBoxes(m_window.get(), &m_boxes);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_table = std::make_unique<TableProgram>(*m_store, options);
+        playNewGame(&window(), name);
+        if (answerBoxes) answerMessageBoxes(&window(), &m_boxes);
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
-    MainWindow& window() { return *m_window; }
+    MainWindow& window() { return m_table->window(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TableProgram> m_table;
     QStringList m_boxes;
 };
 
