@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/rules/match_outcome.h"
@@ -115,6 +116,16 @@ public:
     virtual void showName(int seat, std::string_view name) = 0;
     virtual void showScores(const Scores& scores) = 0;
 
+    // --- Whose turn it is
+    // Marks the name of the seat that is to play or to pick; none clears it.
+    virtual void markTurn(std::optional<int> seat) = 0;
+    // The human's turn begins: a prompt for the message line ("Sua vez"),
+    // which stays until something else is shown there.
+    virtual void showTurnPrompt(std::string_view text) = 0;
+    // The human's tiles that may be played now, by canonical index (see
+    // canonicalIndex); all false when his turn is over.
+    virtual void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) = 0;
+
     // --- Modal windows
     // A message box with one OK button.
     virtual void messageBox(std::string_view text) = 0;
@@ -167,6 +178,9 @@ public:
     void blinkMessage() override {}
     void showName(int, std::string_view) override {}
     void showScores(const Scores&) override {}
+    void markTurn(std::optional<int>) override {}
+    void showTurnPrompt(std::string_view) override {}
+    void showPlayableTiles(const std::array<bool, kTilesInSet>&) override {}
     void messageBox(std::string_view) override {}
     NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
         return NewGameChoice{NewGameAnswer::Play, current};

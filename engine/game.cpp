@@ -169,6 +169,7 @@ void Game::applyPreferences(const SettingsValues& chosen) {
     m_settings.Veloc = chosen.Veloc;
     m_settings.Pedrax = chosen.Pedrax;
     m_settings.TocarSom = chosen.TocarSom;
+    m_settings.DestacarPecas = chosen.DestacarPecas;
     m_settings.names = chosen.names;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (m_state.names[seat] == chosen.names[seat]) continue;
@@ -265,6 +266,7 @@ void Game::deal() {
 }
 
 void Game::humanTurnToPick() {
+    m_board.markTurn(kHuman);
     m_board.setDealCaption("Escolha as suas peças", true);
     m_state.humanPicks = 0;
     m_board.setPileEnabled(true);
@@ -313,6 +315,7 @@ void Game::computerPicks(int seat) {
     m_newGameEnabled = false;
     m_board.setNewGameCommandEnabled(false);
     m_board.setPileEnabled(false);
+    m_board.markTurn(seat);
     auto& s = m_state;
     for (int slot = 1; slot <= kTilesPerHand; ++slot) {
         int r = 0;
@@ -339,6 +342,7 @@ void Game::afterLastPick(int seat) {
     int k = 0;
     while (k < kSeats - 1 && order[k] != seat) ++k;
     if (k == kSeats - 1) {
+        m_board.markTurn(std::nullopt);
         recount(m_state.table, nullptr, 0);
         const DealRecord record{order, m_state.table.opener, m_state.table.hands};
         tell([&](TableEvents& e) { e.dealt(record); });
@@ -382,6 +386,7 @@ void Game::firstPlay() {
         m_state.busyWithDrop = false;
         enableHuman(true);
         m_phase = Phase::HumanToPlay;
+        announceHumanTurn();
     } else {
         computerTurn(opener);
     }
@@ -393,6 +398,7 @@ void Game::computerTurn(int seat) {
     if (seat < 1 || seat > 3) return;
     m_phase = Phase::Working;
     m_state.table.toMove = seat;
+    m_board.markTurn(seat);
     enableHuman(false);
     m_board.processEvents();
     m_board.processEvents();
@@ -517,6 +523,29 @@ void Game::handOverToHuman() {
         m_board.setPassCommandVisible(true);
         say("Clique em 'Passar a vez'", 0);
     }
+    announceHumanTurn();
+}
+
+void Game::announceHumanTurn() {
+    const Position& table = m_state.table;
+    m_board.markTurn(kHuman);
+    std::array<bool, kTilesInSet> playable{};
+    for (const Move& move : legalMoves(table, m_rules, kHuman)) {
+        playable[canonicalIndex(table.hands[kHuman][move.slot])] = true;
+    }
+    m_board.showPlayableTiles(playable);
+    // With nothing to play the pass prompt is already on the message line.
+    if (!hasFittingTile(table, kHuman) && !table.chainEmpty()) return;
+    const std::optional<Tile> required =
+        table.chainEmpty() ? requiredOpeningTile(table, m_rules) : std::nullopt;
+    m_board.showTurnPrompt(required ? std::string("Você deve jogar o ") + required->firstDigit() +
+                                          ":" + required->secondDigit()
+                                    : std::string("Sua vez"));
+}
+
+void Game::endHumanTurn() {
+    m_board.showPlayableTiles({});
+    m_board.markTurn(std::nullopt);
 }
 
 void Game::enableHuman(bool enabled) {
@@ -577,6 +606,7 @@ void Game::humanPlaysDroppedTile(int slot, int left, int top) {
     }
 
     m_phase = Phase::Working;
+    endHumanTurn();
     layTile(kHuman, slot, side);
     if (endHandIfOut(kHuman)) return;
     computerTurn(firstComputerSeat());
@@ -612,6 +642,7 @@ void Game::humanPassesTurn() {
     say("", 0);
 
     m_phase = Phase::Working;
+    endHumanTurn();
     recordPass(kHuman);
     if (endHandIfClosed()) return;
     enableHuman(false);
@@ -622,6 +653,7 @@ void Game::humanPassesTurn() {
 
 bool Game::endHandIfOut(int seat) {
     if (seat < 0 || seat >= kSeats || !wentOut(m_state.table, seat)) return false;
+    m_board.markTurn(std::nullopt);
     m_board.revealHands(m_state.table.hands);
     m_board.processEvents();
     const HandOutcome outcome = goingOutOutcome(m_state.table, m_rules, seat);
@@ -633,6 +665,7 @@ bool Game::endHandIfOut(int seat) {
 bool Game::endHandIfClosed() {
     if (m_state.table.passesInRow != 4) return false;
     m_state.table.passesInRow = 0;
+    m_board.markTurn(std::nullopt);
     m_board.revealHands(m_state.table.hands);
     m_board.processEvents();
     const HandOutcome outcome = closedOutcome(m_state.table, m_rules);

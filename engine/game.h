@@ -113,6 +113,10 @@ private:
     void showPass(int seat);                             // (Pula)
     void recordPass(int seat);
     void handOverToHuman();
+    // Marks the human's turn: his name, the prompt or the pass command, and
+    // the tiles he may play.
+    void announceHumanTurn();
+    void endHumanTurn();
     void enableHuman(bool enabled);                           // (HabilitaJog)
     void humanPlaysDroppedTile(int slot, int left, int top);  // (JogJoga)
     void refuseDrop(int slot, bool fitsA, bool fitsB);

@@ -20,6 +20,8 @@ struct SettingsValues {
     int Veloc = 15;  // animation steps, 5..25
     int Pedrax = 0;  // tile style: 0 ivory, 1 colourful
     bool TocarSom = true;
+    // Lift the human's tiles that may be played when his turn begins.
+    bool DestacarPecas = false;
 
     // Stored names: index 0 is "jog" (the human), 1..3 are "cpu1".."cpu3".
     std::array<std::string, 4> names{"", "Oraldo", "Lirena", "Ceniro"};

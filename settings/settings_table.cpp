@@ -45,6 +45,8 @@ auto booleanField(Values& values, SettingId id) -> decltype(&values.TocarSom) {
             return &values.SentidoHorario;
         case SettingId::FecharSoNoNatural:
             return &values.FecharSoNoNatural;
+        case SettingId::DestacarPecas:
+            return &values.DestacarPecas;
         default:
             return nullptr;
     }

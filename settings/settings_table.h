@@ -40,6 +40,7 @@ enum class SettingId {
     TipoInicio,
     SentidoHorario,
     FecharSoNoNatural,
+    DestacarPecas,
 };
 
 // What loading does with an integer outside its range.
@@ -68,7 +69,7 @@ struct SettingDef {
 
 // Every setting, its name, key, conversion, default and range, in SettingId order.
 // clang-format off
-inline constexpr std::array<SettingDef, 13> kSettings{{
+inline constexpr std::array<SettingDef, 14> kSettings{{
     {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
     {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
     {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
@@ -82,6 +83,7 @@ inline constexpr std::array<SettingDef, 13> kSettings{{
     {SettingId::TipoInicio,        "TipoInicio",        SettingsKey::Rules, SettingKind::Integer, "1",      {1, 3, 1}},
     {SettingId::SentidoHorario,    "SentidoHorario",    SettingsKey::Rules, SettingKind::Logical, "true"},
     {SettingId::FecharSoNoNatural, "FecharSoNoNatural", SettingsKey::Rules, SettingKind::Logical, "true"},
+    {SettingId::DestacarPecas,     "DestacarPecas",     SettingsKey::Main,  SettingKind::Boolean, "False"},
 }};
 // clang-format on
 
@@ -137,9 +139,9 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
     SettingId::TipoInicio, SettingId::FecharSoNoNatural, SettingId::PontosLimit,
 };
 // "&OK" in the preferences window.
-inline constexpr std::array<SettingId, 7> kPreferencesWrites{
+inline constexpr std::array<SettingId, 8> kPreferencesWrites{
     SettingId::jog,   SettingId::cpu1,   SettingId::cpu2,     SettingId::cpu3,
-    SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom,
+    SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom, SettingId::DestacarPecas,
 };
 
 }  // namespace lajota

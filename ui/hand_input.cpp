@@ -267,6 +267,7 @@ void MainWindow::openPreferences() {
     const bool restyled = values.DeslocPintas() != m_preferences.DeslocPintas();
     m_preferences = values;
     if (restyled) redrawTiles();
+    showPlayableTiles(m_playable);
 }
 
 void MainWindow::openHelp() {

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRadialGradient>
 
 namespace lajota {
 
@@ -78,6 +79,36 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setPen(m_colour);
     const QRectF box(0, 0, m_size.width() / kTwips, m_size.height() / kTwips);
     painter->drawText(box, static_cast<int>(m_alignment) | Qt::TextWordWrap, m_text);
+    painter->restore();
+}
+
+void TurnMarkItem::markArea(const QRectF& area) {
+    prepareGeometryChange();
+    setPos(area.topLeft());
+    // A little wider and taller than the name, for the glow to fade out in.
+    m_box = QRectF(-4 * kTwips, -2 * kTwips, area.width() + 8 * kTwips, area.height() + 5 * kTwips);
+}
+
+void TurnMarkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    const QColor gold(240, 200, 96);
+    QRadialGradient glow(m_box.center(), m_box.width() / 2);
+    QColor inner = gold;
+    inner.setAlpha(120);
+    QColor outer = gold;
+    outer.setAlpha(0);
+    glow.setColorAt(0, inner);
+    glow.setColorAt(1, outer);
+    painter->setBrush(glow);
+    painter->drawRoundedRect(m_box, 6 * kTwips, 6 * kTwips);
+    // The underline, two pixels high, just below the text.
+    const qreal y = m_box.bottom() - 3 * kTwips;
+    painter->setBrush(gold);
+    painter->drawRoundedRect(
+        QRectF(m_box.left() + 3 * kTwips, y, m_box.width() - 6 * kTwips, 2 * kTwips), kTwips,
+        kTwips);
     painter->restore();
 }
 

@@ -84,4 +84,19 @@ private:
     bool m_autoSize = false;
 };
 
+// The mark under the name of the seat whose turn it is: a soft golden glow
+// with a bright underline, sized to the name it marks.
+class TurnMarkItem : public QGraphicsItem {
+public:
+    explicit TurnMarkItem(QGraphicsItem* parent = nullptr) : QGraphicsItem(parent) {}
+    // Covers `area` (twips, scene coordinates), the name's box.
+    void markArea(const QRectF& area);
+
+    QRectF boundingRect() const override { return m_box; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QRectF m_box;
+};
+
 }  // namespace lajota

@@ -169,6 +169,11 @@ void MainWindow::buildScene() {
         m_scores[seat]->hide();
     }
 
+    m_turnMark = new TurnMarkItem;
+    m_scene->addItem(m_turnMark);
+    m_turnMark->setZValue(1.5);
+    m_turnMark->hide();
+
     // The hands, hidden until the deal shows them.
     for (int slot = 1; slot <= 7; ++slot) {
         m_human[slot] = new TileItem;
@@ -440,7 +445,16 @@ void MainWindow::hideHands() {
 }
 
 void MainWindow::placeHumanSlot(int slot) {
-    m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+    m_human[slot]->setPos(layout::humanSlotLeft(slot), humanSlotTop(slot));
+}
+
+qreal MainWindow::humanSlotTop(int slot) const {
+    // Six pixels up, enough to see at a glance and well inside the hand row.
+    constexpr int kLift = 90;
+    const Tile& tile = m_humanTiles[slot];
+    const bool lifted =
+        m_preferences.DestacarPecas && !tile.empty() && m_playable[canonicalIndex(tile)];
+    return layout::kHumanHandTop - (lifted ? kLift : 0);
 }
 
 void MainWindow::showHumanTile(int slot, const Tile& tile) {
@@ -452,6 +466,11 @@ void MainWindow::showHumanTile(int slot, const Tile& tile) {
         return;
     }
     dress(image, art::FaceKind::Hand, tile);
+    // Once he holds tiles his name moves just above the hand row, where the
+    // tiles do not cover it.
+    m_names[0]->setPos(layout::humanSlotLeft(1), layout::kHumanHandTop - 300);
+    if (m_turnSeat == kHuman) markTurn(kHuman);
+    if (!m_drag.active && image->x() == layout::humanSlotLeft(slot)) placeHumanSlot(slot);
     image->show();
 }
 
@@ -656,6 +675,32 @@ void MainWindow::showName(int seat, std::string_view name) {
     if (seat < 0 || seat > 3) return;
     m_names[seat]->setText(displayText(name));
     m_scores[seat]->show();
+    if (m_turnSeat == seat) markTurn(seat);
+}
+
+void MainWindow::markTurn(std::optional<int> seat) {
+    m_turnSeat = seat;
+    if (!seat || *seat < 0 || *seat > 3) {
+        m_turnMark->hide();
+        return;
+    }
+    m_turnMark->markArea(m_names[*seat]->sceneBoundingRect());
+    m_turnMark->show();
+}
+
+void MainWindow::showTurnPrompt(std::string_view text) {
+    // The prompt stays while the human thinks: no timer hides it.
+    m_timerMsg.stop();
+    m_timerPisca.stop();
+    m_blinkCount = 0;
+    showMessage(text, 0);
+}
+
+void MainWindow::showPlayableTiles(const std::array<bool, kTilesInSet>& playable) {
+    m_playable = playable;
+    for (int slot = 1; slot <= 7; ++slot) {
+        if (!m_drag.active || slot != m_drag.slot) placeHumanSlot(slot);
+    }
 }
 
 void MainWindow::showScores(const Scores& scores) {

@@ -30,6 +30,7 @@ class SoundPlayer;
 class TableView;
 class TextItem;
 class TileItem;
+class TurnMarkItem;
 
 // Form1: the 800 x 600 borderless main window. It owns the game engine and
 // carries out the engine's board operations on a twip scene: pictures,
@@ -111,6 +112,9 @@ public:
     void blinkMessage() override;
     void showName(int seat, std::string_view name) override;
     void showScores(const Scores& scores) override;
+    void markTurn(std::optional<int> seat) override;
+    void showTurnPrompt(std::string_view text) override;
+    void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
     void messageBox(std::string_view text) override;
     NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
@@ -173,6 +177,9 @@ private:
     // The direction along a seat's hand from its later slots toward slot 1.
     static QPointF towardFirstSlot(int seat);
     void placeHumanSlot(int slot);
+    // The top of a human's slot: lifted a little when its tile may be played
+    // and the player asked for it.
+    qreal humanSlotTop(int slot) const;
 
     // The mouse (hand_input.cpp).
     Hit hitTest(QPointF at) const;
@@ -211,6 +218,10 @@ private:
     TextItem* m_pass = nullptr;
     TextItem* m_passShadow = nullptr;
     std::array<TextItem*, 4> m_names{};
+    TurnMarkItem* m_turnMark = nullptr;
+    std::optional<int> m_turnSeat;
+    // The human's tiles that may be played now, lifted when the player wants.
+    std::array<bool, kTilesInSet> m_playable{};
     std::array<TextItem*, 4> m_scores{};
     std::array<TileItem*, 8> m_human{};
     // What the window shows, kept for redrawing in another style: the human's

@@ -472,9 +472,9 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
                                         "Opc/FecharSoNoNatural=False", "Opc/PontosLimit=200"}));
     s.writes.clear();
     s.savePreferences(v);
-    EXPECT_EQ(s.writes,
-              (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três",
-                                        "Veloc=9", "Pedrax=1", "TocarSom=False"}));
+    EXPECT_EQ(s.writes, (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois",
+                                                  "cpu3=Três", "Veloc=9", "Pedrax=1",
+                                                  "TocarSom=False", "DestacarPecas=False"}));
 }
 
 TEST(SettingsLocations, DefaultsAreThreeDistinctFilesOfQuelvoLajota) {

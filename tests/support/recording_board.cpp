@@ -41,6 +41,9 @@ void RecordingBoard::clear() {
     newGameCancelQuits.clear();
     endOfMatchWindows.clear();
     pausedMs = 0;
+    turnMarks.clear();
+    prompts.clear();
+    playable = {};
     boxes.clear();
     messages.clear();
     deals.clear();
@@ -168,6 +171,20 @@ void RecordingBoard::showName(int seat, std::string_view name) {
 }
 void RecordingBoard::showScores(const Scores& scores) {
     record("scores:" + scoreLine(scores));
+}
+void RecordingBoard::markTurn(std::optional<int> seat) {
+    turnMarks.push_back(seat);
+    record("turn:" + (seat ? std::to_string(*seat) : std::string("none")));
+}
+void RecordingBoard::showTurnPrompt(std::string_view text) {
+    prompts.emplace_back(text);
+    record("prompt:" + std::string(text));
+}
+void RecordingBoard::showPlayableTiles(const std::array<bool, kTilesInSet>& tiles) {
+    playable = tiles;
+    int count = 0;
+    for (const bool one : tiles) count += one ? 1 : 0;
+    record("playable:" + std::to_string(count));
 }
 void RecordingBoard::messageBox(std::string_view text) {
     record("box:" + std::string(text));

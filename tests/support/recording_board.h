@@ -83,6 +83,13 @@ public:
     void blinkMessage() override;
     void showName(int seat, std::string_view name) override;
     void showScores(const Scores& scores) override;
+    void markTurn(std::optional<int> seat) override;
+    void showTurnPrompt(std::string_view text) override;
+    void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
+    // The turn marks and prompts shown, in order; the tiles last shown playable.
+    std::vector<std::optional<int>> turnMarks;
+    std::vector<std::string> prompts;
+    std::array<bool, kTilesInSet> playable{};
     void messageBox(std::string_view text) override;
     NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
