@@ -5,8 +5,10 @@
 #include <QUrl>
 #include <QWindow>
 #include <cmath>
+#include <optional>
 
 #include "engine/layout.h"
+#include "settings/settings_store.h"
 #include "ui/art/pictures.h"
 #include "ui/data_files.h"
 #include "ui/dialogs/preferences_window.h"
@@ -257,15 +259,16 @@ void MainWindow::clickCommand(Hot hot) {
 }
 
 void MainWindow::openPreferences() {
-    SettingsValues values = m_game->settings();
-    dialogs::PreferencesWindow window(values, m_game->state().names, m_store, this);
+    dialogs::PreferencesWindow window(m_game->settings(), m_game->state().names, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
-    const bool accepted = window.exec() == QDialog::Accepted;
+    window.exec();
     checkClosing();
-    if (!accepted) return;
-    m_game->applyPreferences(values);
-    const bool restyled = values.DeslocPintas() != m_preferences.DeslocPintas();
-    m_preferences = values;
+    const std::optional<SettingsValues> chosen = window.chosen();
+    if (!chosen) return;
+    m_game->applyPreferences(*chosen);
+    m_store.savePreferences(*chosen);
+    const bool restyled = chosen->DeslocPintas() != m_preferences.DeslocPintas();
+    m_preferences = *chosen;
     if (restyled) redrawTiles();
     showPlayableTiles(m_playable);
 }

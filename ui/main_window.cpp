@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "engine/layout.h"
 #include "engine/timing.h"
@@ -725,10 +726,17 @@ NewGameChoice MainWindow::newGameWindow(const SettingsValues& current, bool canc
     NewGameChoice choice{NewGameAnswer::Cancel, current};
     NewGameWindow window(choice.settings, m_store, cancelQuits, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    // The new-game window shows `choice.settings`, and refreshes its summary
+    // when the handler returns.
     window.setModifyRulesHandler([this, &window, &choice] {
-        dialogs::RulesWindow rules(choice.settings, m_store, &window);
+        dialogs::RulesWindow rules(choice.settings, &window);
         connect(this, &MainWindow::closingStarted, &rules, &QDialog::reject);
         rules.exec();
+        const std::optional<SettingsValues> chosen = rules.chosen();
+        if (!chosen) return;
+        // The rules window changes only the rules of the values it was given.
+        choice.settings = *chosen;
+        m_store.saveRules(*chosen);
     });
     window.exec();
     checkClosing();

@@ -6,20 +6,40 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
-#include "settings/settings_table.h"
+#include "tests/dialogs/expect_settings.h"
 #include "tests/dialogs/suites.h"
-#include "tests/dialogs/temporary_store.h"
 #include "ui/art/pictures.h"
 
 namespace lajota::dialogs {
 namespace {
 
-using testing::TemporaryStore;
+using testing::expectSettings;
 
 const std::array<std::string, 4> kShownNames{"Ana", "Oraldo", "Lirena", "Ceniro"};
+
+// Values whose rules all differ from the defaults, to see that the window
+// hands them back as they were.
+SettingsValues currentValues() {
+    SettingsValues values;
+    values.TipoJogo = 2;
+    values.TipoRegra = 2;
+    values.TipoInicio = 3;
+    values.PontosLimit = 150;
+    values.SentidoHorario = false;
+    values.FecharSoNoNatural = false;
+    return values;
+}
+
+// `current` as "&OK" should hand it back with nothing edited: the names as
+// shown on the table, everything else as it was.
+SettingsValues untouchedChoice(const SettingsValues& current) {
+    SettingsValues expected = current;
+    expected.names = kShownNames;
+    return expected;
+}
 
 template <typename T = QWidget>
 T* control(QWidget& window, const QString& name) {
@@ -71,28 +91,30 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, velocAfter);
 
-        TemporaryStore temporary;
-        SettingsValues values;
+        SettingsValues values = currentValues();
         values.Veloc = veloc;
-        PreferencesWindow window(values, kShownNames, temporary.store);
+        PreferencesWindow window(values, kShownNames);
         auto* bar = control<QScrollBar>(window, "HScroll1");
         QCOMPARE(bar->value(), position);
 
         bar->triggerAction(static_cast<QAbstractSlider::SliderAction>(action));
-        QCOMPARE(values.Veloc, veloc);
+        QVERIFY(!window.chosen().has_value());
         click(window, "Command1");
-        QCOMPARE(values.Veloc, velocAfter);
-        QCOMPARE(temporary.stored(SettingsKey::Main, "Veloc"), std::to_string(velocAfter));
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(values.Veloc, veloc);
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        SettingsValues expected = untouchedChoice(values);
+        expected.Veloc = velocAfter;
+        expectSettings(*chosen, expected);
     }
 
-    void okWritesNamesAndSoundAndReportsEveryName() {
-        TemporaryStore temporary;
-        SettingsValues values;  // stored names "", Oraldo, Lirena, Ceniro
+    void okChoosesTheTypedNamesAndSound() {
+        SettingsValues values = currentValues();  // stored names "", Oraldo, Lirena, Ceniro
         values.TocarSom = true;
-        PreferencesWindow window(values, kShownNames, temporary.store);
+        const SettingsValues before = values;
+        PreferencesWindow window(values, kShownNames);
         showAndWait(window);
-        QSignalSpy names(&window, &PreferencesWindow::nameChanged);
-        QSignalSpy style(&window, &PreferencesWindow::tileStyleChanged);
 
         // The boxes start from the names on the table.
         for (int seat = 0; seat < 4; ++seat)
@@ -105,29 +127,21 @@ private slots:
         nameBox(window, 3)->end(false);
         QTest::keyClicks(nameBox(window, 3), QStringLiteral(" Junior"));
         click(window, "Check1");
-        QCOMPARE(names.count(), 0);
-        QCOMPARE(values.names[0], std::string(""));
+        QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
-        const std::array<std::string, 4> expected{"Bartolomeu D", "Oraldo", "", "Ceniro Jun"};
-        QCOMPARE(values.names, expected);
-        QCOMPARE(names.count(), 4);
-        for (int seat = 0; seat < 4; ++seat) {
-            QCOMPARE(names.at(seat).at(0).toInt(), seat);
-            QCOMPARE(names.at(seat).at(1).toString().toStdString(), expected[seat]);
-        }
-        QCOMPARE(values.TocarSom, false);
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        // The names as typed, the sound as switched; the speed, the style and the
+        // rules as they were.
+        SettingsValues expected = before;
+        expected.names = {"Bartolomeu D", "Oraldo", "", "Ceniro Jun"};
+        expected.TocarSom = false;
+        expectSettings(*chosen, expected);
         // Names alone do not change the tiles.
-        QCOMPARE(style.count(), 0);
         QVERIFY(!window.styleChanged());
-
-        QCOMPARE(temporary.stored(SettingsKey::Main, "jog"), expected[0]);
-        QCOMPARE(temporary.stored(SettingsKey::Main, "cpu1"), expected[1]);
-        QCOMPARE(temporary.stored(SettingsKey::Main, "cpu3"), expected[3]);
-        QCOMPARE(temporary.stored(SettingsKey::Main, "TocarSom"), std::string("False"));
-        QCOMPARE(temporary.stored(SettingsKey::Main, "Veloc"), std::string("15"));
-        // The rules are not the preferences window's to save.
-        QCOMPARE(temporary.stored(SettingsKey::Rules, "PontosLimit"), TemporaryStore::kAbsent);
+        // The values given stay as they were.
+        expectSettings(values, before);
     }
 
     void styleChangeIsReportedOnlyWhenItChanged_data() {
@@ -149,12 +163,10 @@ private slots:
         QFETCH(int, pedraxAfter);
         QFETCH(bool, changed);
 
-        TemporaryStore temporary;
-        SettingsValues values;
+        SettingsValues values = currentValues();
         values.Pedrax = pedrax;
-        PreferencesWindow window(values, kShownNames, temporary.store);
+        PreferencesWindow window(values, kShownNames);
         showAndWait(window);
-        QSignalSpy style(&window, &PreferencesWindow::tileStyleChanged);
         auto* sample = control<QLabel>(window, "Image2");
         const auto expectSample = [&](int shown) {
             QCOMPARE(sample->pixmap().toImage(),
@@ -170,12 +182,15 @@ private slots:
             QCOMPARE(window.focusWidget(), control(window, "Picture1"));
         }
 
+        QVERIFY(!window.styleChanged());
         click(window, "Command1");
-        QCOMPARE(values.Pedrax, pedraxAfter);
         QCOMPARE(window.styleChanged(), changed);
-        QCOMPARE(style.count(), changed ? 1 : 0);
-        if (changed) QCOMPARE(style.at(0).at(0).toInt(), values.DeslocPintas());
-        QCOMPARE(temporary.stored(SettingsKey::Main, "Pedrax"), std::to_string(pedraxAfter));
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        SettingsValues expected = untouchedChoice(values);
+        expected.Pedrax = pedraxAfter;
+        expectSettings(*chosen, expected);
+        QCOMPARE(values.Pedrax, pedrax);
     }
 
     // Every caption shows its whole text inside its own area and its frame; the
@@ -202,9 +217,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, underTheBar);
 
-        TemporaryStore temporary;
-        SettingsValues values;
-        PreferencesWindow window(values, kShownNames, temporary.store);
+        const SettingsValues values;
+        PreferencesWindow window(values, kShownNames);
         showAndWait(window);
         auto* caption = control<QLabel>(window, name);
         QCOMPARE(caption->text(), text);
@@ -223,35 +237,51 @@ private slots:
         }
     }
 
-    void cancelLeavesMemoryAndStoreUntouched() {
-        TemporaryStore temporary;
-        SettingsValues values;
-        PreferencesWindow window(values, kShownNames, temporary.store);
+    // Every way of closing the window but "&OK" chooses nothing, also when the
+    // window was confirmed earlier and opened again.
+    void cancelChoosesNothing_data() {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("confirmedBefore");
+
+        QTest::newRow("&Cancelar") << "cancel" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("close box") << "close" << false;
+        QTest::newRow("&Cancelar after an earlier &OK") << "cancel" << true;
+    }
+
+    void cancelChoosesNothing() {
+        QFETCH(QString, closing);
+        QFETCH(bool, confirmedBefore);
+
+        const SettingsValues values = currentValues();
+        const SettingsValues before = values;
+        PreferencesWindow window(values, kShownNames);
         showAndWait(window);
-        QSignalSpy names(&window, &PreferencesWindow::nameChanged);
-        QSignalSpy style(&window, &PreferencesWindow::tileStyleChanged);
+        if (confirmedBefore) {
+            click(window, "Option1_1");
+            click(window, "Command1");
+            QVERIFY(window.chosen().has_value());
+            QVERIFY(window.styleChanged());
+            showAndWait(window);
+        }
 
         nameBox(window, 0)->setText(QStringLiteral("Outro"));
         nameBox(window, 1)->clear();
         click(window, "Option1_1");
         control<QScrollBar>(window, "HScroll1")->triggerAction(QAbstractSlider::SliderToMaximum);
         click(window, "Check1");
-        click(window, "Command2");
+        if (closing == "cancel")
+            click(window, "Command2");
+        else if (closing == "escape")
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            QVERIFY(window.close());
 
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        const SettingsValues untouched;
-        QCOMPARE(values.names, untouched.names);
-        QCOMPARE(values.Pedrax, untouched.Pedrax);
-        QCOMPARE(values.Veloc, untouched.Veloc);
-        QCOMPARE(values.TocarSom, untouched.TocarSom);
-        QCOMPARE(names.count(), 0);
-        QCOMPARE(style.count(), 0);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.chosen().has_value());
         QVERIFY(!window.styleChanged());
-        for (SettingId id : kPreferencesWrites) {
-            const auto name = settingDef(id).name;
-            QVERIFY2(temporary.stored(SettingsKey::Main, name) == TemporaryStore::kAbsent,
-                     std::string(name).c_str());
-        }
+        expectSettings(values, before);
     }
 };
 

@@ -4,17 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
-#include "settings/settings_table.h"
+#include "tests/dialogs/expect_settings.h"
 #include "tests/dialogs/suites.h"
-#include "tests/dialogs/temporary_store.h"
 
 namespace lajota::dialogs {
 namespace {
 
-using testing::TemporaryStore;
+using testing::expectSettings;
 
 template <typename T = QWidget>
 T* control(QWidget& window, const char* name) {
@@ -51,25 +50,25 @@ struct RuleSettings {
     bool SentidoHorario, FecharSoNoNatural;
 };
 
-RuleSettings rulesOf(const SettingsValues& v) {
-    return {v.TipoJogo,    v.TipoRegra,      v.TipoInicio,
-            v.PontosLimit, v.SentidoHorario, v.FecharSoNoNatural};
+// `values` with the rules replaced by `rules`.
+SettingsValues withRules(SettingsValues values, const RuleSettings& rules) {
+    values.TipoJogo = rules.TipoJogo;
+    values.TipoRegra = rules.TipoRegra;
+    values.TipoInicio = rules.TipoInicio;
+    values.PontosLimit = rules.PontosLimit;
+    values.SentidoHorario = rules.SentidoHorario;
+    values.FecharSoNoNatural = rules.FecharSoNoNatural;
+    return values;
 }
 
-void expectRules(const SettingsValues& actual, const RuleSettings& expected) {
-    const RuleSettings a = rulesOf(actual);
-    QCOMPARE(a.TipoJogo, expected.TipoJogo);
-    QCOMPARE(a.TipoRegra, expected.TipoRegra);
-    QCOMPARE(a.TipoInicio, expected.TipoInicio);
-    QCOMPARE(a.PontosLimit, expected.PontosLimit);
-    QCOMPARE(a.SentidoHorario, expected.SentidoHorario);
-    QCOMPARE(a.FecharSoNoNatural, expected.FecharSoNoNatural);
-}
-
-// What the store holds for the rules, loaded as the game loads them.
-SettingsValues reloaded(const TemporaryStore& temporary) {
+// Values whose preferences all differ from the defaults, to see that the window
+// hands them back as they were.
+SettingsValues currentValues() {
     SettingsValues values;
-    temporary.store.GetConfig(values);
+    values.Veloc = 8;
+    values.Pedrax = 1;
+    values.TocarSom = false;
+    values.names = {"Ana", "Bia", "Caio", "Duda"};
     return values;
 }
 
@@ -120,11 +119,10 @@ private slots:
         QFETCH(QString, shownBefore);
         QFETCH(QString, shownAfter);
 
-        TemporaryStore temporary;
-        SettingsValues values;
+        SettingsValues values = currentValues();
         values.TipoRegra = rule;
         values.PontosLimit = limit;
-        RulesWindow window(values, temporary.store);
+        RulesWindow window(values);
         showAndWait(window);
         expectGroupShown(window, rule);
         const char* box = rule == 1 ? "Text2" : "Text3";
@@ -137,21 +135,24 @@ private slots:
             QCOMPARE(window.focusWidget(), control(window, "Picture1"));
         }
         QCOMPARE(text(window, box), shownAfter);
-        // Nothing reaches memory before "&OK".
-        QCOMPARE(values.PontosLimit, limit);
+        // Nothing is chosen before "&OK".
+        QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(values.PontosLimit, shownAfter.toInt());
-        QCOMPARE(temporary.stored(SettingsKey::Rules, "PontosLimit"), shownAfter.toStdString());
+        SettingsValues expected = values;
+        expected.PontosLimit = shownAfter.toInt();
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        expectSettings(*chosen, expected);
+        QCOMPARE(values.PontosLimit, limit);
     }
 
-    void switchingRulesRefillsTheLimitsFromMemory() {
-        TemporaryStore temporary;
-        SettingsValues values;
+    void switchingRulesRefillsTheLimitsFromTheCurrentLimit() {
+        SettingsValues values = currentValues();
         values.TipoRegra = 1;
         values.PontosLimit = 7;
-        RulesWindow window(values, temporary.store);
+        RulesWindow window(values);
         showAndWait(window);
 
         QCOMPARE(text(window, "Text2"), QString("7"));
@@ -178,7 +179,9 @@ private slots:
         QCOMPARE(text(window, "Text3"), QString("100"));
 
         click(window, "Command1");
-        expectRules(values, {1, 2, 1, 100, true, true});
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        expectSettings(*chosen, withRules(values, {1, 2, 1, 100, true, true}));
     }
 
     void optionsShowTheValuesAndOkKeepsThem_data() {
@@ -206,15 +209,14 @@ private slots:
         const RuleSettings rules{TipoJogo,    TipoRegra,      TipoInicio,
                                  PontosLimit, SentidoHorario, FecharSoNoNatural};
 
-        TemporaryStore temporary;
-        SettingsValues values;
+        SettingsValues values = currentValues();
         values.TipoJogo = TipoJogo;
         values.TipoRegra = TipoRegra;
         values.TipoInicio = TipoInicio;
         values.PontosLimit = PontosLimit;
         values.SentidoHorario = SentidoHorario;
         values.FecharSoNoNatural = FecharSoNoNatural;
-        RulesWindow window(values, temporary.store);
+        RulesWindow window(values);
         showAndWait(window);
 
         // The option index is the value it stands for.
@@ -230,14 +232,15 @@ private slots:
         expectGroupShown(window, TipoRegra);
 
         click(window, "Command1");
-        expectRules(values, rules);
-        expectRules(reloaded(temporary), rules);
+        // Exactly the values given.
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        expectSettings(*chosen, withRules(currentValues(), rules));
     }
 
-    void okWritesEveryChangeAndSavesIt() {
-        TemporaryStore temporary;
-        SettingsValues values;
-        RulesWindow window(values, temporary.store);
+    void okChoosesEveryChange() {
+        SettingsValues values = currentValues();
+        RulesWindow window(values);
         showAndWait(window);
 
         click(window, "Option1_2");
@@ -248,28 +251,38 @@ private slots:
         click(window, "Check1");
         click(window, "Command1");
 
-        const RuleSettings expected{2, 2, 3, 150, false, false};
-        expectRules(values, expected);
-        expectRules(reloaded(temporary), expected);
-        QCOMPARE(temporary.stored(SettingsKey::Rules, "SentidoHorario"), std::string("False"));
-        // The preferences are not the rules window's to save.
-        QCOMPARE(temporary.stored(SettingsKey::Main, "Veloc"), TemporaryStore::kAbsent);
+        // The rules as chosen, the preferences and names as they were.
+        const std::optional<SettingsValues> chosen = window.chosen();
+        QVERIFY(chosen.has_value());
+        expectSettings(*chosen, withRules(values, {2, 2, 3, 150, false, false}));
+        expectSettings(values, currentValues());
     }
 
-    void cancelLeavesMemoryAndStoreUntouched_data() {
-        QTest::addColumn<bool>("byEscape");
-        QTest::newRow("&Cancelar") << false;
-        QTest::newRow("Escape") << true;
+    // Every way of closing the window but "&OK" chooses nothing, also when the
+    // window was confirmed earlier and opened again.
+    void cancelChoosesNothing_data() {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("confirmedBefore");
+        QTest::newRow("&Cancelar") << "cancel" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("close box") << "close" << false;
+        QTest::newRow("Escape after an earlier &OK") << "escape" << true;
     }
 
-    void cancelLeavesMemoryAndStoreUntouched() {
-        QFETCH(bool, byEscape);
-        TemporaryStore temporary;
-        SettingsValues values;
+    void cancelChoosesNothing() {
+        QFETCH(QString, closing);
+        QFETCH(bool, confirmedBefore);
+        SettingsValues values = currentValues();
         values.PontosLimit = 6;
-        const RuleSettings before = rulesOf(values);
-        RulesWindow window(values, temporary.store);
+        const SettingsValues before = values;
+        RulesWindow window(values);
         showAndWait(window);
+        if (confirmedBefore) {
+            click(window, "Command3_1");
+            click(window, "Command1");
+            QVERIFY(window.chosen().has_value());
+            showAndWait(window);
+        }
 
         click(window, "Option1_2");
         click(window, "Command3_1");
@@ -277,19 +290,17 @@ private slots:
         click(window, "Option4_1");
         click(window, "Check1");
         click(window, "Option2_2");
-        if (byEscape)
+        if (closing == "cancel")
+            click(window, "Command2");
+        else if (closing == "escape")
             QTest::keyClick(&window, Qt::Key_Escape);
         else
-            click(window, "Command2");
+            QVERIFY(window.close());
 
         QCOMPARE(window.result(), int(QDialog::Rejected));
         QVERIFY(!window.isVisible());
-        expectRules(values, before);
-        for (SettingId id : kRulesWrites) {
-            const auto name = settingDef(id).name;
-            QVERIFY2(temporary.stored(SettingsKey::Rules, name) == TemporaryStore::kAbsent,
-                     std::string(name).c_str());
-        }
+        QVERIFY(!window.chosen().has_value());
+        expectSettings(values, before);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
+#include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
@@ -409,6 +410,83 @@ private slots:
         QCOMPARE(reloaded.names[1], std::string("<i>Bia</i>"));
     }
 
+    // "Modificar regras" in the new-game window: the rules chosen with "&OK" are
+    // stored at once and shown in the summary, and the match is played with them;
+    // any other ending of the rules window changes nothing.
+    void modifiedRulesAreStoredAndShown_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("&OK") << "Command1" << true;
+        QTest::newRow("&Cancelar") << "Command2" << false;
+    }
+    void modifiedRulesAreStoredAndShown() {
+        QFETCH(QString, ending);
+        QFETCH(bool, chosen);
+        const SettingsValues defaults;
+        SettingsValues expected = defaults;
+        if (chosen) {
+            expected.TipoJogo = 2;
+            expected.TipoRegra = 2;
+            expected.PontosLimit = 150;
+            expected.TipoInicio = 3;
+            expected.SentidoHorario = false;
+            expected.FecharSoNoNatural = false;
+        }
+        const auto summaryOf = [](const SettingsValues& v) {
+            return QStringList{gameTypeText(v.TipoJogo),     directionText(v.SentidoHorario),
+                               scoringRuleText(v.TipoRegra), limitText(v.PontosLimit),
+                               startRuleText(v.TipoInicio),  closingRuleText(v.FecharSoNoNatural)}
+                .join(QLatin1Char('\n'));
+        };
+
+        struct Seen {
+            bool answered = false;
+            QString summaryBefore;
+            QString summaryAfter;
+            SettingsValues stored;
+            QString storedLimit;
+        } seen;
+        startWindowAnswering(3, [this, ending, &seen](NewGameWindow* newGame) {
+            seen.summaryBefore = newGame->summaryText();
+            whenModal<dialogs::RulesWindow>(newGame, [ending, &seen](dialogs::RulesWindow* rules) {
+                for (const char* name :
+                     {"Option1_2", "Option2_2", "Command4_1", "Option3_3", "Option4_1", "Check1"}) {
+                    QTest::mouseClick(rules->findChild<QWidget*>(QString::fromLatin1(name)),
+                                      Qt::LeftButton);
+                }
+                QTest::mouseClick(rules->findChild<QWidget*>(ending), Qt::LeftButton);
+                seen.answered = true;
+            });
+            QTest::mouseClick(newGame->modifyRulesCommand(), Qt::LeftButton);
+            // Before "Jogar", which saves the rules as well.
+            seen.summaryAfter = newGame->summaryText();
+            m_store->GetConfig(seen.stored);
+            seen.storedLimit = QString::fromStdString(
+                m_store->LeValorReg(SettingsKey::Rules, "PontosLimit", "<absent>"));
+            newGame->nameBox()->setText(QStringLiteral("Ana"));
+            QTest::mouseClick(newGame->playCommand(), Qt::LeftButton);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+
+        QVERIFY(seen.answered);
+        QCOMPARE(seen.summaryBefore, summaryOf(defaults));
+        QCOMPARE(seen.summaryAfter, summaryOf(expected));
+        QCOMPARE(seen.storedLimit, chosen ? QStringLiteral("150") : QStringLiteral("<absent>"));
+        const SettingsValues& played = window().game().settings();
+        const SettingsValues& stored = seen.stored;
+        for (const SettingsValues* rules : {&stored, &played}) {
+            QCOMPARE(rules->TipoJogo, expected.TipoJogo);
+            QCOMPARE(rules->TipoRegra, expected.TipoRegra);
+            QCOMPARE(rules->PontosLimit, expected.PontosLimit);
+            QCOMPARE(rules->TipoInicio, expected.TipoInicio);
+            QCOMPARE(rules->SentidoHorario, expected.SentidoHorario);
+            QCOMPARE(rules->FecharSoNoNatural, expected.FecharSoNoNatural);
+        }
+        // The rules window leaves the preferences alone.
+        QCOMPARE(played.Veloc, 5);
+        QCOMPARE(played.TocarSom, false);
+    }
+
     // The display button fills the screen with the board and gives it back.
     void displaySwitchTogglesAndRestores() {
         startWindow(3, QString());
@@ -551,10 +629,22 @@ private slots:
 
 private:
     void startWindow(std::uint32_t seed, const QString& name, bool answerBoxes = true) {
+        createWindow(seed);
+        playNewGame(&window(), name);
+        showWindow(answerBoxes);
+    }
+    // The same with `answer` run on the first new-game window.
+    void startWindowAnswering(std::uint32_t seed, std::function<void(NewGameWindow*)> answer) {
+        createWindow(seed);
+        whenModal<NewGameWindow>(&window(), std::move(answer));
+        showWindow(true);
+    }
+    void createWindow(std::uint32_t seed) {
         TableProgram::Options options;
         options.seed = seed;
         m_table = std::make_unique<TableProgram>(*m_store, options);
-        playNewGame(&window(), name);
+    }
+    void showWindow(bool answerBoxes) {
         if (answerBoxes) answerMessageBoxes(&window(), &m_boxes);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));

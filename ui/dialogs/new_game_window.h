@@ -39,6 +39,7 @@ public:
     QLineEdit* nameBox() const { return m_name; }
     QString summaryText() const;
     dialogs::ClickableLabel* playCommand() const { return m_play; }
+    dialogs::ClickableLabel* modifyRulesCommand() const { return m_modify; }
     dialogs::ClickableLabel* thirdCommand() const { return m_third; }
 
 protected:

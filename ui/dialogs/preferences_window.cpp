@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
-#include "settings/settings_store.h"
 #include "settings/settings_table.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/centre_on_screen.h"
@@ -21,7 +21,8 @@ namespace lajota::dialogs {
 
 namespace {
 
-// The speed scroll bar: Veloc 25 (slowest) at the left end, 5 (fastest) at the right.
+// The speed scroll bar covers Veloc's range: the slowest (the most animation
+// steps) at the left end, the fastest at the right.
 const int kSpeedLowest = settingDef(SettingId::Veloc).range.minimum;
 const int kSpeedHighest = settingDef(SettingId::Veloc).range.maximum;
 // One click of the arrows moves the speed by a quarter of its range.
@@ -56,13 +57,11 @@ void fitToText(QLabel* caption) {
 
 }  // namespace
 
-PreferencesWindow::PreferencesWindow(SettingsValues& values,
-                                     const std::array<std::string, 4>& shownNames,
-                                     SettingsStore& store, QWidget* parent)
+PreferencesWindow::PreferencesWindow(const SettingsValues& current,
+                                     const std::array<std::string, 4>& shownNames, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_values(values),
-      m_store(store),
+      m_current(current),
       m_style(new QButtonGroup(this)),
       m_sample(nullptr),
       m_speed(nullptr),
@@ -130,11 +129,11 @@ PreferencesWindow::PreferencesWindow(SettingsValues& values,
     m_focusSink = place(new QWidget(this), QStringLiteral("Picture1"), QRect(-40, -40, 20, 20));
     m_focusSink->setFocusPolicy(Qt::ClickFocus);
 
-    // Show the values in memory.
-    m_speed->setValue(scrollPosition(m_values.Veloc));
-    m_style->button(m_values.DeslocPintas() == 0 ? 0 : 1)->setChecked(true);
+    // Show the current values.
+    m_speed->setValue(scrollPosition(m_current.Veloc));
+    m_style->button(m_current.DeslocPintas() == 0 ? 0 : 1)->setChecked(true);
     showSample();
-    m_sound->setChecked(m_values.TocarSom);
+    m_sound->setChecked(m_current.TocarSom);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
         showSample();
@@ -159,21 +158,19 @@ void PreferencesWindow::showSample() {
 }
 
 void PreferencesWindow::confirm() {
-    const int styleBefore = m_values.DeslocPintas();
-    for (int seat = 0; seat < 4; ++seat) {
-        m_values.names[static_cast<std::size_t>(seat)] =
-            m_names[static_cast<std::size_t>(seat)]->text().toStdString();
-    }
-    m_values.Veloc = velocFromPosition(m_speed->value());
-    m_values.Pedrax = m_style->checkedId() == 0 ? 0 : 1;
-    m_values.TocarSom = m_sound->isChecked();
-    m_styleChanged = m_values.DeslocPintas() != styleBefore;
-
-    for (int seat = 0; seat < 4; ++seat)
-        emit nameChanged(seat, m_names[static_cast<std::size_t>(seat)]->text());
-    if (m_styleChanged) emit tileStyleChanged(m_values.DeslocPintas());
-    m_store.savePreferences(m_values);
+    SettingsValues chosen = m_current;
+    for (std::size_t seat = 0; seat < m_names.size(); ++seat)
+        chosen.names[seat] = m_names[seat]->text().toStdString();
+    chosen.Veloc = velocFromPosition(m_speed->value());
+    chosen.Pedrax = m_style->checkedId() == 0 ? 0 : 1;
+    chosen.TocarSom = m_sound->isChecked();
+    m_chosen = std::move(chosen);
     accept();
+}
+
+void PreferencesWindow::done(int result) {
+    if (result != QDialog::Accepted) m_chosen.reset();
+    QDialog::done(result);
 }
 
 }  // namespace lajota::dialogs

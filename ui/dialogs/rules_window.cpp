@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
-#include "settings/settings_store.h"
 #include "settings/settings_table.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
@@ -19,8 +19,9 @@ namespace lajota::dialogs {
 
 namespace {
 
-// The rule 1 limit box shows the limit when it is a rule 1 value, else 4; the
-// rule 2 box shows it when it is a rule 2 value, else 100.
+// The rule 1 limit box shows the current limit unless it is above rule 1's
+// highest, the rule 2 box unless it is below rule 2's lowest; otherwise each
+// box shows its rule's default limit.
 const IntegerRange kRule1Limits = pontosLimitRange(1);
 const IntegerRange kRule2Limits = pontosLimitRange(2);
 const int kRule1Lowest = kRule1Limits.minimum;
@@ -69,12 +70,11 @@ QLineEdit* limitBox(const char* name, const QRect& geometry, QWidget* parent) {
 
 }  // namespace
 
-RulesWindow::RulesWindow(SettingsValues& values, SettingsStore& store, QWidget* parent)
+RulesWindow::RulesWindow(const SettingsValues& current, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_values(values),
-      m_store(store),
+      m_current(current),
       m_gameType(new QButtonGroup(this)),
       m_rule(new QButtonGroup(this)),
       m_start(new QButtonGroup(this)),
@@ -191,9 +191,9 @@ RulesWindow::RulesWindow(SettingsValues& values, SettingsStore& store, QWidget* 
     m_focusSink->setFocusPolicy(Qt::ClickFocus);
 
     connect(lower1, &QPushButton::clicked, this,
-            [this] { stepLimit(m_limitRule1, -1, kRule1Lowest, kRule1Highest); });
+            [this] { stepLimit(m_limitRule1, -kRule1Limits.step, kRule1Lowest, kRule1Highest); });
     connect(raise1, &QPushButton::clicked, this,
-            [this] { stepLimit(m_limitRule1, 1, kRule1Lowest, kRule1Highest); });
+            [this] { stepLimit(m_limitRule1, kRule1Limits.step, kRule1Lowest, kRule1Highest); });
     connect(lower2, &QPushButton::clicked, this,
             [this] { stepLimit(m_limitRule2, -kRule2Limits.step, kRule2Lowest, kRule2Highest); });
     connect(raise2, &QPushButton::clicked, this,
@@ -204,13 +204,13 @@ RulesWindow::RulesWindow(SettingsValues& values, SettingsStore& store, QWidget* 
     connect(ok, &QPushButton::clicked, this, &RulesWindow::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Show the values in memory.
-    if (auto* type = m_gameType->button(m_values.TipoJogo)) type->setChecked(true);
-    if (auto* rule = m_rule->button(m_values.TipoRegra)) rule->setChecked(true);
-    showRule(m_values.TipoRegra);
-    if (auto* start = m_start->button(m_values.TipoInicio)) start->setChecked(true);
-    m_direction->button(m_values.SentidoHorario ? 0 : 1)->setChecked(true);
-    m_closeOnlyNatural->setChecked(m_values.FecharSoNoNatural);
+    // Show the current values.
+    if (auto* type = m_gameType->button(m_current.TipoJogo)) type->setChecked(true);
+    if (auto* rule = m_rule->button(m_current.TipoRegra)) rule->setChecked(true);
+    showRule(m_current.TipoRegra);
+    if (auto* start = m_start->button(m_current.TipoInicio)) start->setChecked(true);
+    m_direction->button(m_current.SentidoHorario ? 0 : 1)->setChecked(true);
+    m_closeOnlyNatural->setChecked(m_current.FecharSoNoNatural);
 
     centreOnScreen(this);
 }
@@ -218,7 +218,7 @@ RulesWindow::RulesWindow(SettingsValues& values, SettingsStore& store, QWidget* 
 void RulesWindow::showRule(int rule) {
     for (QWidget* widget : m_rule1Group) widget->setVisible(rule == 1);
     for (QWidget* widget : m_rule2Group) widget->setVisible(rule == 2);
-    const int limit = m_values.PontosLimit;
+    const int limit = m_current.PontosLimit;
     m_limitRule1->setText(QString::number(limit <= kRule1Highest ? limit : kRule1Shown));
     m_limitRule2->setText(QString::number(limit >= kRule2Lowest ? limit : kRule2Shown));
 }
@@ -231,15 +231,21 @@ void RulesWindow::stepLimit(QLineEdit* box, int step, int lowest, int highest) {
 }
 
 void RulesWindow::confirm() {
-    m_values.TipoJogo = m_gameType->checkedId() == 1 ? 1 : 2;
-    m_values.TipoRegra = m_rule->checkedId() == 1 ? 1 : 2;
+    SettingsValues chosen = m_current;
+    chosen.TipoJogo = m_gameType->checkedId() == 1 ? 1 : 2;
+    chosen.TipoRegra = m_rule->checkedId() == 1 ? 1 : 2;
     const int start = m_start->checkedId();
-    m_values.TipoInicio = start == 1 ? 1 : start == 2 ? 2 : 3;
-    m_values.SentidoHorario = m_direction->checkedId() == 0;
-    m_values.FecharSoNoNatural = m_closeOnlyNatural->isChecked();
-    m_values.PontosLimit = (m_values.TipoRegra == 1 ? m_limitRule1 : m_limitRule2)->text().toInt();
-    m_store.saveRules(m_values);
+    chosen.TipoInicio = start == 1 ? 1 : start == 2 ? 2 : 3;
+    chosen.SentidoHorario = m_direction->checkedId() == 0;
+    chosen.FecharSoNoNatural = m_closeOnlyNatural->isChecked();
+    chosen.PontosLimit = (chosen.TipoRegra == 1 ? m_limitRule1 : m_limitRule2)->text().toInt();
+    m_chosen = std::move(chosen);
     accept();
+}
+
+void RulesWindow::done(int result) {
+    if (result != QDialog::Accepted) m_chosen.reset();
+    QDialog::done(result);
 }
 
 }  // namespace lajota::dialogs

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "engine/settings_values.h"
 
@@ -9,16 +10,13 @@ class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 
-namespace lajota {
-class SettingsStore;
-}
-
 namespace lajota::dialogs {
 
-// The rules window ("Definição das Regras"): edits the six rule settings.
-// Shows the values in memory on opening; "&OK" writes them back into `values`
-// and saves them with `store.saveRules`; "&Cancelar", Escape and the close box
-// change nothing. Open it with exec().
+// The rules window ("Definição das Regras"): edits the six rule settings of a
+// copy of `current`, shown on opening. "&OK" makes chosen() hold the chosen
+// values; "&Cancelar", Escape and the close box leave it empty. The window
+// changes nothing and saves nothing: the caller applies and stores what was
+// chosen. Open it with exec().
 //
 // Controls carry object names after their roles, for tests and tools:
 // option groups "Option1_1"/"Option1_2" (game type), "Option2_1"/"Option2_2"
@@ -32,18 +30,26 @@ class RulesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    RulesWindow(SettingsValues& values, SettingsStore& store, QWidget* parent = nullptr);
+    explicit RulesWindow(const SettingsValues& current, QWidget* parent = nullptr);
+
+    // After "&OK": `current` with TipoJogo, TipoRegra, TipoInicio, PontosLimit,
+    // SentidoHorario and FecharSoNoNatural as chosen; every other field as it was.
+    // Empty until then and after the window is closed any other way.
+    std::optional<SettingsValues> chosen() const { return m_chosen; }
+
+    // Ends the window; any ending but "&OK" leaves chosen() empty.
+    void done(int result) override;
 
 private:
     // Shows the group of the selected scoring rule and refills both limit boxes
-    // from the limit in memory.
+    // from the current limit.
     void showRule(int rule);
     // One arrow click: moves the box's number by `step` within [lowest, highest].
     void stepLimit(QLineEdit* box, int step, int lowest, int highest);
     void confirm();
 
-    SettingsValues& m_values;
-    SettingsStore& m_store;
+    const SettingsValues m_current;
+    std::optional<SettingsValues> m_chosen;
     QButtonGroup* m_gameType;
     QButtonGroup* m_rule;
     QButtonGroup* m_start;
