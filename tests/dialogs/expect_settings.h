@@ -19,6 +19,7 @@ inline void expectSettings(const SettingsValues& actual, const SettingsValues& e
     QCOMPARE(actual.Veloc, expected.Veloc);
     QCOMPARE(actual.Pedrax, expected.Pedrax);
     QCOMPARE(actual.TocarSom, expected.TocarSom);
+    QCOMPARE(actual.DestacarPecas, expected.DestacarPecas);
     for (std::size_t seat = 0; seat < expected.names.size(); ++seat)
         QCOMPARE(QString::fromStdString(actual.names[seat]),
                  QString::fromStdString(expected.names[seat]));

@@ -127,6 +127,7 @@ private slots:
         nameBox(window, 3)->end(false);
         QTest::keyClicks(nameBox(window, 3), QStringLiteral(" Junior"));
         click(window, "Check1");
+        click(window, "CheckDestacar");
         QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
@@ -137,6 +138,7 @@ private slots:
         SettingsValues expected = before;
         expected.names = {"Bartolomeu D", "Oraldo", "", "Ceniro Jun"};
         expected.TocarSom = false;
+        expected.DestacarPecas = true;
         expectSettings(*chosen, expected);
         // Names alone do not change the tiles.
         QVERIFY(!window.styleChanged());
@@ -270,6 +272,7 @@ private slots:
         click(window, "Option1_1");
         control<QScrollBar>(window, "HScroll1")->triggerAction(QAbstractSlider::SliderToMaximum);
         click(window, "Check1");
+        click(window, "CheckDestacar");
         if (closing == "cancel")
             click(window, "Command2");
         else if (closing == "escape")

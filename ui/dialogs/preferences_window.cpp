@@ -21,6 +21,10 @@ namespace lajota::dialogs {
 
 namespace {
 
+// The frame of the table's options, below the window's first controls.
+constexpr int kTableOptionsTop = 4890;
+constexpr int kTableOptionsHeight = 600;
+
 // The speed scroll bar covers Veloc's range: the slowest (the most animation
 // steps) at the left end, the fastest at the right.
 const int kSpeedLowest = settingDef(SettingId::Veloc).range.minimum;
@@ -69,7 +73,8 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
       m_focusSink(nullptr) {
     setWindowTitle(QStringLiteral("Opções"));
     setModal(true);
-    setFixedSize(twipsSize(4380, 4890));
+    // The window of old, with the table's options in a frame added below it.
+    setFixedSize(twipsSize(4380, kTableOptionsTop + kTableOptionsHeight + 90));
     applyTableTheme(this);
 
     // Tile style with its sample.
@@ -125,6 +130,13 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
                      twipsRect(3255, 4440, 1035, 345));
     ok->setDefault(true);
 
+    // The table's own options, below everything the window had before.
+    auto* tableOptions =
+        place(new QGroupBox(QStringLiteral("Mesa"), this), QStringLiteral("FrameMesa"),
+              twipsRect(90, kTableOptionsTop, 4200, kTableOptionsHeight));
+    m_highlight = place(new QCheckBox(QStringLiteral("Destacar peças que servem"), tableOptions),
+                        QStringLiteral("CheckDestacar"), twipsRect(135, 270, 3900, 240));
+
     // Takes the keyboard focus after a style is chosen; it sits outside the client area.
     m_focusSink = place(new QWidget(this), QStringLiteral("Picture1"), QRect(-40, -40, 20, 20));
     m_focusSink->setFocusPolicy(Qt::ClickFocus);
@@ -134,6 +146,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_style->button(m_current.DeslocPintas() == 0 ? 0 : 1)->setChecked(true);
     showSample();
     m_sound->setChecked(m_current.TocarSom);
+    m_highlight->setChecked(m_current.DestacarPecas);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
         showSample();
@@ -164,6 +177,7 @@ void PreferencesWindow::confirm() {
     chosen.Veloc = velocFromPosition(m_speed->value());
     chosen.Pedrax = m_style->checkedId() == 0 ? 0 : 1;
     chosen.TocarSom = m_sound->isChecked();
+    chosen.DestacarPecas = m_highlight->isChecked();
     m_chosen = std::move(chosen);
     accept();
 }

@@ -60,6 +60,7 @@ private:
     std::array<QLineEdit*, 4> m_names{};
     QScrollBar* m_speed;
     QCheckBox* m_sound;
+    QCheckBox* m_highlight = nullptr;
     QWidget* m_focusSink;
 };
 
