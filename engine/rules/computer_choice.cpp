@@ -46,12 +46,12 @@ bool closesUnnaturally(const Position& position, Side side) {
     return position.onTable[position.openEnd(side)] < 6;
 }
 
-int scoreMove(const Position& position, const RuleSet& rules, int seat, int slot, Side side) {
-    if (side == Side::Opening || seat < 0 || seat >= kSeats || slot < 1 || slot > kTilesPerHand) {
-        return 0;
-    }
-    const Tile& tile = position.hands[seat][slot];
-    if (!tile.fits(position.openEnd(side))) return 0;
+namespace {
+
+// The score of laying `tile` (held in `slot`) at `side`, the tile known to fit
+// that end: the ladder from its top rung down.
+int scoreFittingTile(const Position& position, const RuleSet& rules, int seat, int slot,
+                     const Tile& tile, Side side) {
     const int a = position.endA;
     const int b = position.endB;
     const bool joinsEnds = !tile.isDouble() && ((tile.first() == a && tile.second() == b) ||
@@ -70,6 +70,17 @@ int scoreMove(const Position& position, const RuleSet& rules, int seat, int slot
     return valuesKeptWithout(position, seat, slot) + 2;
 }
 
+}  // namespace
+
+int scoreMove(const Position& position, const RuleSet& rules, int seat, int slot, Side side) {
+    if (side == Side::Opening || seat < 0 || seat >= kSeats || slot < 1 || slot > kTilesPerHand) {
+        return 0;
+    }
+    const Tile& tile = position.hands[seat][slot];
+    if (!tile.fits(position.openEnd(side))) return 0;
+    return scoreFittingTile(position, rules, seat, slot, tile, side);
+}
+
 Move bestScoredMove(const Position& position, const RuleSet& rules, int seat) {
     Move choice;
     if (seat < 0 || seat >= kSeats) return choice;
@@ -81,8 +92,10 @@ Move bestScoredMove(const Position& position, const RuleSet& rules, int seat) {
         const int end = position.openEnd(side);
         if (position.held[seat][end] == 0) continue;  // nothing fits there: every score is 0
         for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-            if (hand[slot].empty()) break;
-            const int score = scoreMove(position, rules, seat, slot, side);
+            const Tile& tile = hand[slot];
+            if (tile.empty()) break;
+            if (!tile.fits(end)) continue;
+            const int score = scoreFittingTile(position, rules, seat, slot, tile, side);
             if (score > best) {
                 best = score;
                 choice = Move{slot, side};
