@@ -5,6 +5,9 @@
 
 namespace lajota {
 
+// The two looks of the tiles.
+enum class TileStyle { Ivory, Colourful };
+
 // The settings the game runs with, as plain values. The engine reads them;
 // the settings store (settings/) loads and saves them, the windows edit them.
 struct SettingsValues {
@@ -27,7 +30,8 @@ struct SettingsValues {
     std::array<std::string, 4> names{"", "Oraldo", "Lirena", "Ceniro"};
 
     // Offset into the pip pictures: 0 for the ivory style, 7 for the colourful one.
-    int DeslocPintas() const { return Pedrax == 0 ? 0 : 7; }
+    TileStyle tileStyle() const { return Pedrax == 0 ? TileStyle::Ivory : TileStyle::Colourful; }
+    int DeslocPintas() const { return tileStyle() == TileStyle::Ivory ? 0 : 7; }
 };
 
 }  // namespace lajota

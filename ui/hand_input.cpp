@@ -88,7 +88,9 @@ void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
     const int slot = m_hoveredSlot;
     if (slot < 1 || slot > 7 || !m_human[slot]->isVisible()) return;
     QPointF grab = at - m_mover->pos();
-    if (pedrax() == 0) grab -= QPointF(kIvoryGrabShift, kIvoryGrabShift);
+    if (m_preferences.tileStyle() == TileStyle::Ivory) {
+        grab -= QPointF(kIvoryGrabShift, kIvoryGrabShift);
+    }
     if (m_game->busy() || !m_game->humanMayPlay()) return;
     if (button == Qt::RightButton) {
         callEngine([this, slot] { m_game->humanTurnsOver(slot); });
