@@ -170,6 +170,7 @@ void Game::applyPreferences(const SettingsValues& chosen) {
     m_settings.Pedrax = chosen.Pedrax;
     m_settings.TocarSom = chosen.TocarSom;
     m_settings.DestacarPecas = chosen.DestacarPecas;
+    m_settings.NivelComputador = chosen.NivelComputador;
     m_settings.names = chosen.names;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (m_state.names[seat] == chosen.names[seat]) continue;
@@ -226,6 +227,7 @@ void Game::startHand() {
     table.passesInRow = 0;
     table.lastPlay = LastPlay{};
     table.laidBy.fill(-1);
+    seatComputerPlayers();
     m_board.processEvents();
     deal();
     m_board.processEvents();
@@ -403,9 +405,10 @@ void Game::computerTurn(int seat) {
     m_board.processEvents();
     m_board.processEvents();
 
-    const Move move = chooseMove(m_state.table, m_rules, seat);
+    bool pauseTaken = false;
+    const Move move = computerMove(seat, pauseTaken);
     if (!move.isPass()) {
-        layTile(seat, move.slot, move.side);
+        layTile(seat, move.slot, move.side, pauseTaken);
     } else {
         showPass(seat);
         recordPass(seat);
@@ -426,12 +429,36 @@ void Game::computerTurn(int seat) {
     computerTurn(next);
 }
 
-void Game::layTile(int seat, int slot, Side side) {
+// --- The computer players
+
+void Game::seatComputerPlayers() {
+    const ComputerLevel level = levelOfSetting(m_settings.NivelComputador);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        m_seatLevels[seat] = m_seatLevelsSet ? (*m_seatLevelsSet)[seat] : level;
+    }
+}
+
+// The seat's player decides from what the seat can know. A player that has to
+// think does it while the table waits out the pause before its lay.
+Move Game::computerMove(int seat, bool& pauseTaken) {
+    const SeatView view(m_state.table, m_rules, m_state.scores, seat);
+    const Decision decision = m_players.player(m_seatLevels[seat]).decide(view, m_random);
+    if (decision.decided()) return decision.move;
+    pauseTaken = true;
+    if (m_decisionRunner) {
+        return m_decisionRunner->decideDuringPause(timing::kComputerPlayMs, decision.thinking);
+    }
+    const Move move = decision.thinking(std::stop_token());
+    m_board.pause(timing::kComputerPlayMs);
+    return move;
+}
+
+void Game::layTile(int seat, int slot, Side side, bool pauseTaken) {
     auto& s = m_state;
     if (seat < 0 || seat >= kSeats || slot < 1 || slot > kTilesPerHand) return;
     const Tile tile = s.table.hands[seat][slot];
 
-    if (seat != kHuman) m_board.pause(timing::kComputerPlayMs);
+    if (seat != kHuman && !pauseTaken) m_board.pause(timing::kComputerPlayMs);
     m_board.processEvents();
 
     PlayRecord play;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/decision_runner.h"
 #include "engine/game_state.h"
+#include "engine/players/player_roster.h"
 #include "engine/random_source.h"
 #include "engine/rules/rule_set.h"
 #include "engine/settings_values.h"
@@ -78,9 +82,24 @@ public:
     // The "Passar a vez" command.
     bool humanPasses();
 
-    // The settings chosen in the preferences window: style, speed, sound and
-    // names. The table shows the new names at once.
+    // The settings chosen in the preferences window: style, speed, sound,
+    // names and the computer's level. The table shows the new names at once;
+    // the level takes effect at the next hand.
     void applyPreferences(const SettingsValues& chosen);
+
+    // --- The computer players
+    // Where the thinking of a computer seat runs (the window's worker thread);
+    // without a runner it runs inline. The runner must outlive the game.
+    void setDecisionRunner(DecisionRunner* runner) { m_decisionRunner = runner; }
+    // Gives each computer seat (1..3) its own level from the next hand on,
+    // instead of NivelComputador for all three (the simulator's --levels).
+    void setSeatLevels(const std::array<ComputerLevel, kSeats>& levels) {
+        m_seatLevelsSet = levels;
+    }
+    // How Difícil thinks (its number of deals per decision).
+    void setSamplingOptions(const SamplingOptions& options) { m_players.setSampling(options); }
+    // The level each seat plays at in this hand (seat 0's entry is unused).
+    ComputerLevel seatLevel(int seat) const { return m_seatLevels[seat]; }
 
     // --- For tests: put the table in a given position without a deal.
     EstadoJogo& stateForTest() { return m_state; }
@@ -107,8 +126,12 @@ private:
     void firstPlay();               // (PrimeiraJogada)
 
     // Turns.
-    void computerTurn(int seat);                         // (MacJoga)
-    void layTile(int seat, int slot, Side side);         // (Lancar)
+    void computerTurn(int seat);  // (MacJoga)
+    // The computer players: chosen at the start of each hand, asked each turn.
+    void seatComputerPlayers();
+    Move computerMove(int seat, bool& pauseTaken);
+    // (Lancar) `pauseTaken`: the pause before a computer seat's lay has passed already.
+    void layTile(int seat, int slot, Side side, bool pauseTaken = false);
     void flyTileToTable(int seat, int slot, Side side);  // (MovePedra)
     void showPass(int seat);                             // (Pula)
     void recordPass(int seat);
@@ -150,6 +173,13 @@ private:
     bool m_newGameEnabled = false;
     bool m_passOffered = false;
     bool m_newGameCancelled = false;
+
+    // The computer players.
+    PlayerRoster m_players;
+    std::optional<std::array<ComputerLevel, kSeats>> m_seatLevelsSet;
+    std::array<ComputerLevel, kSeats> m_seatLevels{ComputerLevel::Normal, ComputerLevel::Normal,
+                                                   ComputerLevel::Normal, ComputerLevel::Normal};
+    DecisionRunner* m_decisionRunner = nullptr;
 };
 
 }  // namespace lajota

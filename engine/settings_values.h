@@ -25,6 +25,7 @@ struct SettingsValues {
     bool TocarSom = true;
     // Lift the human's tiles that may be played when his turn begins.
     bool DestacarPecas = false;
+    int NivelComputador = 2;  // the computer seats' level: 1 Fácil, 2 Normal, 3 Difícil
 
     // Stored names: index 0 is "jog" (the human), 1..3 are "cpu1".."cpu3".
     std::array<std::string, 4> names{"", "Oraldo", "Lirena", "Ceniro"};

@@ -198,7 +198,7 @@ void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
 
 void SettingsStore::CarregaConfig(SettingsValues& values) const {
     for (SettingId id : {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3,
-                         SettingId::Veloc, SettingId::TocarSom}) {
+                         SettingId::Veloc, SettingId::TocarSom, SettingId::NivelComputador}) {
         loadSetting(values, id, settingDef(id).defaultText);
     }
     bringIntoRange(values);

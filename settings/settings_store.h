@@ -88,7 +88,7 @@ public:
     bool GravaValorReg(SettingsKey key, std::string_view name, std::string_view text);
 
     // Start-up load of the preferences: Pedrax, cpu1..cpu3, Veloc, TocarSom,
-    // then bringIntoRange.
+    // NivelComputador, then bringIntoRange.
     void CarregaConfig(SettingsValues& values) const;
     // Load of the rule settings: FecharSoNoNatural, SentidoHorario, TipoRegra,
     // PontosLimit (default by the rule just read), TipoJogo, TipoInicio, then

@@ -31,6 +31,8 @@ auto integerField(Values& values, SettingId id) -> decltype(&values.Pedrax) {
             return &values.PontosLimit;
         case SettingId::TipoInicio:
             return &values.TipoInicio;
+        case SettingId::NivelComputador:
+            return &values.NivelComputador;
         default:
             return nullptr;
     }
@@ -112,6 +114,7 @@ void bringIntoRange(SettingsValues& values) {
     bringIntegerIntoRange(values, SettingId::TipoJogo);
     bringIntegerIntoRange(values, SettingId::TipoRegra);
     bringIntegerIntoRange(values, SettingId::TipoInicio);
+    bringIntegerIntoRange(values, SettingId::NivelComputador);
 
     // The limit's range follows the rule, so it comes after TipoRegra.
     const IntegerRange range = pontosLimitRange(values.TipoRegra);

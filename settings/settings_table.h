@@ -41,6 +41,7 @@ enum class SettingId {
     SentidoHorario,
     FecharSoNoNatural,
     DestacarPecas,
+    NivelComputador,
 };
 
 // What loading does with an integer outside its range.
@@ -69,7 +70,7 @@ struct SettingDef {
 
 // Every setting, its name, key, conversion, default and range, in SettingId order.
 // clang-format off
-inline constexpr std::array<SettingDef, 14> kSettings{{
+inline constexpr std::array<SettingDef, 15> kSettings{{
     {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
     {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
     {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
@@ -84,6 +85,7 @@ inline constexpr std::array<SettingDef, 14> kSettings{{
     {SettingId::SentidoHorario,    "SentidoHorario",    SettingsKey::Rules, SettingKind::Logical, "true"},
     {SettingId::FecharSoNoNatural, "FecharSoNoNatural", SettingsKey::Rules, SettingKind::Logical, "true"},
     {SettingId::DestacarPecas,     "DestacarPecas",     SettingsKey::Main,  SettingKind::Boolean, "False"},
+    {SettingId::NivelComputador,   "NivelComputador",   SettingsKey::Main,  SettingKind::Integer, "2",      {1, 3, 1}},
 }};
 // clang-format on
 
@@ -106,8 +108,9 @@ IntegerRange pontosLimitRange(int TipoRegra);
 
 // Brings loaded values back into their ranges; values in range never change.
 //  - Veloc: clamped into 5..25.
-//  - Pedrax (0..1), TipoJogo (1..2), TipoRegra (1..2), TipoInicio (1..3): a value
-//    outside the range becomes the default (0, 1, 1, 1).
+//  - Pedrax (0..1), TipoJogo (1..2), TipoRegra (1..2), TipoInicio (1..3),
+//    NivelComputador (1..3): a value outside the range becomes the default
+//    (0, 1, 1, 1, 2).
 //  - PontosLimit, after TipoRegra, under the range of the rule in force: a value
 //    outside the rule's bounds becomes the rule's default (4 under rule 1, 100
 //    under rule 2), so a limit of the other rule does not become an extreme one;
@@ -139,9 +142,10 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
     SettingId::TipoInicio, SettingId::FecharSoNoNatural, SettingId::PontosLimit,
 };
 // "&OK" in the preferences window.
-inline constexpr std::array<SettingId, 8> kPreferencesWrites{
+inline constexpr std::array<SettingId, 9> kPreferencesWrites{
     SettingId::jog,   SettingId::cpu1,   SettingId::cpu2,     SettingId::cpu3,
     SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom, SettingId::DestacarPecas,
+    SettingId::NivelComputador,
 };
 
 }  // namespace lajota

@@ -38,6 +38,8 @@ struct LastPlay {
     int endA = 0;
     int endB = 0;
     Tile tile;
+
+    friend constexpr bool operator==(const LastPlay&, const LastPlay&) = default;
 };
 
 // The table as the rules see it: every hand, the two open ends of the chain,

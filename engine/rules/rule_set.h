@@ -10,6 +10,8 @@ struct RuleSet {
     int pointsLimit = 4;           // PontosLimit
     bool clockwise = true;         // SentidoHorario
     bool closeOnlyNatural = true;  // FecharSoNoNatural
+
+    friend constexpr bool operator==(const RuleSet&, const RuleSet&) = default;
 };
 
 // The seat after `seat` in turn order: 0, 1, 2, 3 clockwise, else 0, 3, 2, 1.

@@ -84,6 +84,7 @@ protected:
         values.TipoJogo = values.TipoRegra = values.TipoInicio = values.PontosLimit = 0;
         values.Veloc = values.Pedrax = 0;
         values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
+        values.NivelComputador = 0;
         values.names = {"?", "?", "?", "?"};
         return values;
     }
@@ -99,6 +100,7 @@ protected:
         values.Veloc = 9;
         values.Pedrax = 1;
         values.TocarSom = false;
+        values.NivelComputador = 3;
         values.names = {"Maria José", "Um", "Dois", "Três"};
         return values;
     }
@@ -111,6 +113,7 @@ protected:
         EXPECT_EQ(v.names[3], "Ceniro");
         EXPECT_EQ(v.Veloc, 15);
         EXPECT_TRUE(v.TocarSom);
+        EXPECT_EQ(v.NivelComputador, 2);
         EXPECT_EQ(storedName, "");
         EXPECT_EQ(v.TipoJogo, 1);
         EXPECT_EQ(v.TipoRegra, 1);
@@ -309,6 +312,12 @@ TEST_F(SettingsStoreTest, OutOfRangeAndGarbageValuesAreBroughtIntoRange) {
         {"Opc/PontosLimit", "12abc", "PontosLimit", "4"},
         {"Opc/PontosLimit", "99999999999999", "PontosLimit", "4"},
         {"TocarSom", "talvez", "TocarSom", "False"},
+        {"NivelComputador", "4", "NivelComputador", "2"},
+        {"NivelComputador", "0", "NivelComputador", "2"},
+        {"NivelComputador", "-1", "NivelComputador", "2"},
+        {"NivelComputador", "difícil", "NivelComputador", "2"},
+        {"NivelComputador", "3", "NivelComputador", "3"},
+        {"NivelComputador", " 1", "NivelComputador", "1"},
     };
     for (const auto& c : cases) {
         QFile::remove(machineFile());
@@ -381,6 +390,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.Veloc = changed.Veloc;
         values.Pedrax = changed.Pedrax;
         values.TocarSom = changed.TocarSom;
+        values.NivelComputador = changed.NivelComputador;
         expectSame(values, changed);
         EXPECT_EQ(reopenedCopy().readStoredName(), "Maria José");
     }
@@ -389,6 +399,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "Opc/TipoRegra"), "2");
     EXPECT_EQ(rawValue(machineFile(), "Opc/PontosLimit"), "200");
     EXPECT_EQ(rawValue(machineFile(), "Veloc"), std::nullopt);
+    EXPECT_EQ(rawValue(machineFile(), "NivelComputador"), std::nullopt);
 
     SettingsValues rules = SettingsValues{};
     rules.TipoJogo = 2;
@@ -418,9 +429,11 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(prefs.names[1], "Um");
     EXPECT_EQ(prefs.names[2], "Dois");
     EXPECT_EQ(prefs.names[3], "Três");
+    EXPECT_EQ(prefs.NivelComputador, 3);
     EXPECT_EQ(reopened.readStoredName(), "Maria José");
     EXPECT_EQ(rawValue(machineFile(), "TocarSom"), "False");
     EXPECT_EQ(rawValue(machineFile(), "Pedrax"), "1");
+    EXPECT_EQ(rawValue(machineFile(), "NivelComputador"), "3");
 }
 
 TEST_F(SettingsStoreTest, NamesWithIniSpecialCharactersRoundTrip) {
@@ -474,7 +487,8 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
     s.savePreferences(v);
     EXPECT_EQ(s.writes, (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois",
                                                   "cpu3=Três", "Veloc=9", "Pedrax=1",
-                                                  "TocarSom=False", "DestacarPecas=False"}));
+                                                  "TocarSom=False", "DestacarPecas=False",
+                                                  "NivelComputador=3"}));
 }
 
 TEST(SettingsLocations, DefaultsAreThreeDistinctFilesOfQuelvoLajota) {

@@ -18,6 +18,7 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     values.TipoJogo = values.TipoRegra = values.TipoInicio = values.PontosLimit = 0;
     values.Veloc = values.Pedrax = -1;
     values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
+    values.NivelComputador = 0;
     values.names = {"x", "x", "x", "x"};
     for (const SettingDef& def : kSettings) applyStoredText(values, def.id, def.defaultText);
 
@@ -31,6 +32,7 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     EXPECT_EQ(values.SentidoHorario, defaults.SentidoHorario);
     EXPECT_EQ(values.FecharSoNoNatural, defaults.FecharSoNoNatural);
     EXPECT_EQ(values.TocarSom, defaults.TocarSom);
+    EXPECT_EQ(values.NivelComputador, defaults.NivelComputador);
     EXPECT_EQ(values.names, defaults.names);
 }
 
@@ -53,6 +55,7 @@ TEST(SettingsTable, StoredTextsReadBackToTheSameValues) {
     original.Veloc = 7;
     original.Pedrax = 1;
     original.TocarSom = false;
+    original.NivelComputador = 1;
     original.names = {"Zé", "A, B", "=;#", " x "};
 
     SettingsValues copy;
@@ -115,10 +118,13 @@ TEST(BringIntoRange, FixesOutOfRangeValues) {
         int given;
         int expected;
     } cases[] = {
-        {"Veloc", 40, 25},   {"Veloc", 26, 25},    {"Veloc", 4, 5},      {"Veloc", -7, 5},
-        {"Veloc", 0, 5},     {"Pedrax", 2, 0},     {"Pedrax", -1, 0},    {"Pedrax", 7, 0},
-        {"TipoJogo", 0, 1},  {"TipoJogo", 3, 1},   {"TipoJogo", -2, 1},  {"TipoRegra", 0, 1},
-        {"TipoRegra", 3, 1}, {"TipoInicio", 0, 1}, {"TipoInicio", 4, 1}, {"TipoInicio", -1, 1},
+        {"Veloc", 40, 25},          {"Veloc", 26, 25},         {"Veloc", 4, 5},
+        {"Veloc", -7, 5},           {"Veloc", 0, 5},           {"Pedrax", 2, 0},
+        {"Pedrax", -1, 0},          {"Pedrax", 7, 0},          {"TipoJogo", 0, 1},
+        {"TipoJogo", 3, 1},         {"TipoJogo", -2, 1},       {"TipoRegra", 0, 1},
+        {"TipoRegra", 3, 1},        {"TipoInicio", 0, 1},      {"TipoInicio", 4, 1},
+        {"TipoInicio", -1, 1},      {"NivelComputador", 0, 2}, {"NivelComputador", 4, 2},
+        {"NivelComputador", -3, 2}, {"NivelComputador", 1, 1}, {"NivelComputador", 3, 3},
     };
     for (const auto& c : cases) {
         SettingsValues values;

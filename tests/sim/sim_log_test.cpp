@@ -70,6 +70,7 @@ public:
 private:
     int limit = 0;
     bool pairs = false;
+    bool onlyNatural = false;
     bool matchOpen = false;
     bool limitReached = false;
     std::array<int, 4> placar{};
@@ -78,6 +79,11 @@ private:
     int requerA = 6, requerB = 6;
     int passesInARow = 0;
     bool inHand = false;
+
+    int tableCount(int value) const {
+        return static_cast<int>(std::count_if(
+            table.begin(), table.end(), [&](const std::string& c) { return fits(c, value); }));
+    }
 
     void fail(const std::string& what) {
         if (problems.size() < 20)
@@ -91,6 +97,7 @@ private:
         limitReached = false;
         limit = e.at("settings").at("PontosLimit");
         pairs = e.at("settings").at("TipoJogo") == 2;
+        onlyNatural = e.at("settings").at("FecharSoNoNatural");
         placar = {0, 0, 0, 0};
         if (e.at("names").size() != 4) fail("match event without four names");
     }
@@ -128,7 +135,17 @@ private:
             fail("seat " + std::to_string(seat) + " laid " + tile + " it does not hold");
             return;
         }
+        const bool lastTile = hands[seat].size() == 1;
         hands[seat].erase(held);
+        if (onlyNatural && !end.empty() && !lastTile && fits(tile, requerA) &&
+            fits(tile, requerB)) {
+            // Closing the game is allowed only when the covered value is played out too.
+            const int other = end == "A" ? requerB : requerA;
+            const int covered = end == "A" ? requerA : requerB;
+            if (tableCount(other) >= 6 && tableCount(covered) < 6)
+                fail("seat " + std::to_string(seat) + " closed the game off the natural with " +
+                     tile);
+        }
         if (!table.insert(key).second) fail(tile + " laid twice");
         const int a = tile[0] - '0', b = tile[1] - '0';
         if (end.empty()) {
@@ -237,6 +254,101 @@ TEST(SimInvariants, ThousandsOfSeededMatchesAcrossAllSettings) {
     EXPECT_GT(checker.plays, checker.deals * 10);
 }
 
+// The rules' 48 combinations with Fácil and Difícil seats, the human's seat
+// too: every tile laid is held and fits, a seat passes only without a fitting
+// tile, the closing rule holds, and the matches end as they must.
+TEST(SimInvariants, FacilAndDificilSeatsPlayOnlyLegalMovesUnderEveryRuleCombination) {
+    LogChecker checker;
+    int configuration = 0;
+    for (int tipoJogo : {1, 2})
+        for (int tipoRegra : {1, 2})
+            for (int tipoInicio : {1, 2, 3})
+                for (const char* horario : {"True", "False"})
+                    for (const char* natural : {"True", "False"}) {
+                        const char* seating = configuration % 2 == 0
+                                                  ? "--human dificil --levels dificil,facil,dificil"
+                                                  : "--human facil --levels dificil,dificil,normal";
+                        const std::string args =
+                            "--log --seed " + std::to_string(5000 + configuration) +
+                            " --matches 2 --samples 20 " + seating +
+                            " TipoJogo=" + std::to_string(tipoJogo) +
+                            " TipoRegra=" + std::to_string(tipoRegra) +
+                            " TipoInicio=" + std::to_string(tipoInicio) +
+                            " SentidoHorario=" + horario + " FecharSoNoNatural=" + natural +
+                            (tipoRegra == 2 ? " PontosLimit=50" : "");
+                        ++configuration;
+                        const RunOutput output = run(args);
+                        ASSERT_EQ(output.status, 0) << args;
+                        std::size_t start = 0;
+                        while (start < output.out.size()) {
+                            const std::size_t end = output.out.find('\n', start);
+                            const auto line = output.out.substr(start, end - start);
+                            start = end == std::string::npos ? output.out.size() : end + 1;
+                            const json event = json::parse(line, nullptr, false);
+                            ASSERT_FALSE(event.is_discarded()) << "not JSON: " << line;
+                            checker.check(event);
+                        }
+                        checker.finish();
+                        ASSERT_TRUE(checker.problems.empty()) << args << "\n"
+                                                              << checker.problems.front();
+                    }
+    EXPECT_EQ(configuration, 48);
+    EXPECT_EQ(checker.matches, 2 * 48);
+    EXPECT_GT(checker.plays, checker.deals * 10);
+}
+
+TEST(SimRuns, DificilRepeatsForTheSameSeed) {
+    const std::string args =
+        " --matches 2 --samples 50 --human dificil --levels dificil,facil,dificil";
+    const RunOutput first = run("--log --seed 31" + args);
+    const RunOutput second = run("--log --seed 31" + args);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, run("--log --seed 32" + args).out);
+}
+
+TEST(SimRuns, SummaryGivesWinsWithIntervalsPointsAndDecisionTimes) {
+    const RunOutput output =
+        run("--seed 3 --matches 40 --samples 20 --levels dificil,normal,facil");
+    ASSERT_EQ(output.status, 0);
+    const auto lineAfter = [&](const std::string& label) {
+        const auto at = output.out.find(label);
+        if (at == std::string::npos) return std::string();
+        return output.out.substr(at + label.size(), output.out.find('\n', at) - at - label.size());
+    };
+    // "0 25.0 % [14.2, 40.2], 1 ...": each share inside its interval, the four adding up.
+    const std::string seats = lineAfter("match wins per seat (95 % interval):");
+    ASSERT_FALSE(seats.empty()) << output.out;
+    double total = 0;
+    int seat = 0;
+    for (std::size_t at = 0; seat < 4; ++seat) {
+        double share = 0, low = 0, high = 0;
+        int which = -1;
+        ASSERT_EQ(
+            std::sscanf(seats.c_str() + at, " %d %lf %% [%lf, %lf]", &which, &share, &low, &high),
+            4)
+            << seats;
+        EXPECT_EQ(which, seat);
+        EXPECT_LE(low, share);
+        EXPECT_LE(share, high);
+        EXPECT_GT(high - low, 1.0);
+        total += share;
+        at = seats.find(']', at) + 2;  // past "], "
+    }
+    EXPECT_NEAR(total, 100.0, 0.3);
+    EXPECT_FALSE(lineAfter("match wins per pair (95 % interval): 0+2 ").empty());
+    EXPECT_FALSE(lineAfter("points per hand per side:").empty());
+    const std::string times = lineAfter("Difícil time per decision: median ");
+    double median = 0, p99 = 0;
+    long decisions = 0;
+    ASSERT_EQ(std::sscanf(times.c_str(), "%lf ms, 99th percentile %lf ms over %ld", &median, &p99,
+                          &decisions),
+              3)
+        << times;
+    EXPECT_LE(median, p99);
+    EXPECT_GT(decisions, 100);
+}
+
 TEST(SimRuns, SameSeedSameGame) {
     const RunOutput first = run("--log --seed 77 --matches 3 TipoJogo=2");
     const RunOutput second = run("--log --seed 77 --matches 3 TipoJogo=2");
@@ -272,8 +384,22 @@ TEST(SimRuns, SettingsAndNamesReachTheMatch) {
 
 TEST(SimRuns, BadArgumentsPlayNothingAndExitWithTwo) {
     const char* cases[] = {
-        "--frobnicate",   "--seed",     "--seed abc",      "--matches 0", "--matches x",
-        "--human genius", "Nonsense=1", "PontosLimit=abc", "TipoJogo=",   "stray",
+        "--frobnicate",
+        "--seed",
+        "--seed abc",
+        "--matches 0",
+        "--matches x",
+        "--human genius",
+        "Nonsense=1",
+        "PontosLimit=abc",
+        "TipoJogo=",
+        "stray",
+        "--levels dificil",
+        "--levels a,b,c",
+        "--levels normal,normal,normal,normal",
+        "--levels",
+        "--samples 0",
+        "--samples x",
     };
     for (const char* args : cases) {
         const RunOutput output = run(args);

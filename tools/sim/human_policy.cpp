@@ -32,11 +32,23 @@ bool HumanPlayer::pick(Game& game) {
     return game.humanPicks(free[m_random.drawPosition(count) - 1]);
 }
 
+Move HumanPlayer::levelMove(const Game& game) {
+    const ComputerLevel level =
+        m_policy == HumanPolicy::Facil ? ComputerLevel::Facil : ComputerLevel::Dificil;
+    const SeatView view(game.position(), game.rules(), game.state().scores, kHuman);
+    const Decision decision = m_players.player(level).decide(view, m_random);
+    if (decision.decided()) return decision.move;
+    if (m_runner) return m_runner->decideDuringPause(0, decision.thinking);
+    return decision.thinking(std::stop_token());
+}
+
 bool HumanPlayer::open(Game& game) {
     const Position& table = game.position();
     const Hand& hand = table.hands[kHuman];
     int slot = 0;
-    if (m_policy == HumanPolicy::Ladder) {
+    if (m_policy == HumanPolicy::Facil || m_policy == HumanPolicy::Dificil) {
+        slot = levelMove(game).slot;
+    } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat leads.
         slot = chooseMove(table, game.rules(), kHuman).slot;
     } else if (requiredOpeningTile(table, game.rules())) {
@@ -62,7 +74,9 @@ bool HumanPlayer::play(Game& game) {
     if (game.humanMayPass()) return game.humanPasses();
 
     Move move;
-    if (m_policy == HumanPolicy::Ladder) {
+    if (m_policy == HumanPolicy::Facil || m_policy == HumanPolicy::Dificil) {
+        move = levelMove(game);
+    } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat chooses.
         move = chooseMove(table, game.rules(), kHuman);
     } else {

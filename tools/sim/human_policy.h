@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/decision_runner.h"
 #include "engine/game.h"
+#include "engine/players/player_roster.h"
 #include "engine/random_source.h"
 #include "tools/sim/sim_options.h"
 
@@ -8,10 +10,14 @@ namespace lajota::sim {
 
 // Plays the human's seat through the human's own entry points: he picks pile
 // positions, drops a tile at the place of the end he chose, and passes only
-// when the pass command is offered.
+// when the pass command is offered. As Fácil or Difícil he chooses with that
+// computer player on his seat's view, drawing from his own random source; a
+// Difícil thinking runs through the runner, when one is given.
 class HumanPlayer {
 public:
-    HumanPlayer(HumanPolicy policy, RandomSource& random) : m_policy(policy), m_random(random) {}
+    HumanPlayer(HumanPolicy policy, RandomSource& random, SamplingOptions sampling = {},
+                DecisionRunner* runner = nullptr)
+        : m_policy(policy), m_random(random), m_players(sampling), m_runner(runner) {}
 
     // Takes one action for the human; returns false when the game refused it.
     bool act(Game& game);
@@ -20,9 +26,13 @@ private:
     bool pick(Game& game);
     bool play(Game& game);
     bool open(Game& game);
+    // The move of the Fácil or Difícil player on the human's seat.
+    Move levelMove(const Game& game);
 
     HumanPolicy m_policy;
     RandomSource& m_random;
+    PlayerRoster m_players;
+    DecisionRunner* m_runner;
 };
 
 }  // namespace lajota::sim

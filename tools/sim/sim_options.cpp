@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "settings/setting_conversions.h"
 #include "settings/settings_table.h"
@@ -14,6 +15,30 @@ bool parseWhole(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [at, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && at == end && !text.empty();
+}
+
+std::optional<ComputerLevel> levelNamed(std::string_view name) {
+    if (name == "facil") return ComputerLevel::Facil;
+    if (name == "normal") return ComputerLevel::Normal;
+    if (name == "dificil") return ComputerLevel::Dificil;
+    return std::nullopt;
+}
+
+// "A,B,C": three level names.
+std::optional<std::array<ComputerLevel, 3>> parseLevels(const std::string& text) {
+    std::array<ComputerLevel, 3> levels{};
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((comma == std::string::npos) != (i == 2)) return std::nullopt;
+        const std::string_view name = std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::optional<ComputerLevel> level = levelNamed(name);
+        if (!level) return std::nullopt;
+        levels[i] = *level;
+        start = comma + 1;
+    }
+    return levels;
 }
 
 }  // namespace
@@ -58,8 +83,31 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 options.human = HumanPolicy::Ladder;
             } else if (*text == "random") {
                 options.human = HumanPolicy::Random;
+            } else if (*text == "facil") {
+                options.human = HumanPolicy::Facil;
+            } else if (*text == "dificil") {
+                options.human = HumanPolicy::Dificil;
             } else {
-                error = "--human must be 'ladder' or 'random', not '" + *text + "'";
+                error =
+                    "--human must be 'ladder', 'random', 'facil' or 'dificil', not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--levels") {
+            const std::string* text = value("--levels");
+            if (!text) return std::nullopt;
+            options.levels = parseLevels(*text);
+            if (!options.levels) {
+                error =
+                    "--levels needs three of facil, normal and dificil, as in "
+                    "normal,dificil,normal, not '" +
+                    *text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--samples") {
+            const std::string* text = value("--samples");
+            if (!text) return std::nullopt;
+            if (!parseWhole(*text, options.sampling.samples) || options.sampling.samples < 1) {
+                error = "--samples needs a whole number of at least 1, not '" + *text + "'";
                 return std::nullopt;
             }
         } else if (const auto equals = arg.find('=');

@@ -1,21 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/players/computer_level.h"
+#include "engine/players/sampling_player.h"
 #include "engine/settings_values.h"
 
 namespace lajota::sim {
 
-// How the human's seat chooses in the simulator.
-enum class HumanPolicy { Ladder, Random };
+// How the human's seat chooses in the simulator: as a computer seat of the
+// Normal level (the ladder), a random legal move, or as the Fácil or Difícil
+// computer player, through the human's entry points.
+enum class HumanPolicy { Ladder, Random, Facil, Dificil };
 
 struct SimOptions {
     std::optional<std::uint32_t> seed;
     long long matches = 1;
     HumanPolicy human = HumanPolicy::Ladder;
+    // The levels of seats 1, 2 and 3 (--levels); none: NivelComputador for all three.
+    std::optional<std::array<ComputerLevel, 3>> levels;
+    // How Difícil thinks (--samples).
+    SamplingOptions sampling;
     bool log = false;
     bool help = false;
     SettingsValues settings;
@@ -26,9 +35,15 @@ struct SimOptions {
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
 inline constexpr const char* kSimUsage =
-    "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random] [--log] [NAME=VALUE ...]\n"
-    "Plays whole matches without a window. Settings are given in their stored forms,\n"
-    "for example TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
-    "FecharSoNoNatural=False jog=Ana cpu1=Bia. Without --log it prints a summary.\n";
+    "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random|facil|dificil]\n"
+    "                  [--levels A,B,C] [--samples S] [--log] [NAME=VALUE ...]\n"
+    "Plays whole matches without a window. --levels gives the levels of seats 1, 2 and 3\n"
+    "(facil, normal or dificil; default normal,normal,normal, or NivelComputador's for\n"
+    "all three); --human plays seat 0 as a computer seat of the Normal level (ladder),\n"
+    "at random, or at the Fácil or Difícil level. --samples sets Difícil's deals per\n"
+    "decision (default 5000). Settings are given in their stored forms, for example\n"
+    "TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
+    "FecharSoNoNatural=False jog=Ana cpu1=Bia NivelComputador=3. Without --log it prints\n"
+    "a summary.\n";
 
 }  // namespace lajota::sim

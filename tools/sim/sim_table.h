@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include "engine/board.h"
+#include "engine/decision_runner.h"
 #include "engine/table_events.h"
+#include "tools/sim/decision_times.h"
 
 namespace lajota::sim {
 
@@ -16,15 +19,19 @@ struct SimTotals {
     long long closedWon = 0;
     long long closedTied = 0;
     std::array<long long, 4> wins{};  // matches won, by seat
+    // Points gained over all hands, by seat.
+    std::array<long long, 4> points{};
 };
 
 // The table without a window: every presentation operation returns at once,
 // and the events are counted. The new-game window is answered "Jogar" until
-// the wanted number of matches has been played, then "Sair".
-class SimTable final : public NullBoard, public TableEvents {
+// the wanted number of matches has been played, then "Sair". The computer
+// seats' thinking runs inline and is timed.
+class SimTable final : public NullBoard, public TableEvents, public DecisionRunner {
 public:
     explicit SimTable(long long matches) : m_matches(matches) {}
     const SimTotals& totals() const { return m_totals; }
+    const DecisionTimes& decisionTimes() const { return m_decisionTimes; }
     // The simulated human never drops where a drop is refused; the run counts it.
     long long refusedDrops() const { return m_refusedDrops; }
 
@@ -36,6 +43,16 @@ public:
     }
     void slideDraggedTileBack(int, int) override { ++m_refusedDrops; }
 
+    // DecisionRunner: thinks at once (the pause takes no time here), timed.
+    Move decideDuringPause(int, const Thinking& thinking) override {
+        const auto started = std::chrono::steady_clock::now();
+        const Move move = thinking(std::stop_token());
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - started;
+        m_decisionTimes.add(spent.count());
+        return move;
+    }
+
     // TableEvents
     void matchEnded(const MatchResult& result) override {
         ++m_totals.matches;
@@ -44,6 +61,9 @@ public:
     void redealt(int, int) override { ++m_totals.redeals; }
     void handEnded(const HandOutcome& outcome) override {
         ++m_totals.hands;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (outcome.winners[seat]) m_totals.points[seat] += outcome.points;
+        }
         switch (outcome.kind) {
             case HandEnd::ClosedWon:
                 ++m_totals.closedWon;
@@ -61,6 +81,7 @@ private:
     long long m_matches;
     long long m_refusedDrops = 0;
     SimTotals m_totals;
+    DecisionTimes m_decisionTimes;
 };
 
 }  // namespace lajota::sim

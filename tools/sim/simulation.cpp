@@ -7,11 +7,13 @@
 #include "engine/game.h"
 #include "eventlog/event_log.h"
 #include "tools/sim/human_policy.h"
+#include "tools/sim/wilson_interval.h"
 
 namespace lajota::sim {
 
 SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostream* log) {
     SimResult result;
+    result.pairs = options.settings.TipoJogo == 2;
     SimTable table(options.matches);
     std::optional<EventLog> eventLog;
 
@@ -22,7 +24,13 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     Game game(table, tableRandom, options.settings);
     game.addListener(table);
     if (log) game.addListener(eventLog.emplace(*log));
-    HumanPlayer human(options.human, humanRandom);
+    game.setDecisionRunner(&table);
+    game.setSamplingOptions(options.sampling);
+    if (options.levels) {
+        const auto& levels = *options.levels;
+        game.setSeatLevels({ComputerLevel::Normal, levels[0], levels[1], levels[2]});
+    }
+    HumanPlayer human(options.human, humanRandom, options.sampling, &table);
 
     const auto started = std::chrono::steady_clock::now();
     game.start();
@@ -42,8 +50,19 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.totals = table.totals();
+    result.decisionTimes = table.decisionTimes();
     return result;
 }
+
+namespace {
+
+void printShare(std::ostream& out, long long count, long long of) {
+    const ShareInterval share = wilsonInterval(count, of);
+    out << std::fixed << std::setprecision(1) << 100 * share.share << " % [" << 100 * share.low
+        << ", " << 100 * share.high << "]";
+}
+
+}  // namespace
 
 void printSummary(std::ostream& out, const SimResult& result, std::uint32_t seed) {
     const SimTotals& t = result.totals;
@@ -56,6 +75,31 @@ void printSummary(std::ostream& out, const SimResult& result, std::uint32_t seed
     out << "closed hands: won " << t.closedWon << ", tied " << t.closedTied << '\n';
     out << "wins per seat: " << t.wins[0] << ' ' << t.wins[1] << ' ' << t.wins[2] << ' '
         << t.wins[3] << '\n';
+    out << "match wins per seat (95 % interval):";
+    for (int seat = 0; seat < 4; ++seat) {
+        out << (seat ? ", " : " ") << seat << ' ';
+        printShare(out, t.wins[seat], t.matches);
+    }
+    out << '\n';
+    out << "match wins per pair (95 % interval): 0+2 ";
+    printShare(out, t.wins[0] + t.wins[2], t.matches);
+    out << ", 1+3 ";
+    printShare(out, t.wins[1] + t.wins[3], t.matches);
+    out << '\n';
+    const double hands = t.hands > 0 ? static_cast<double>(t.hands) : 1.0;
+    out << std::setprecision(3);
+    if (result.pairs) {
+        out << "points per hand per side: 0+2 " << t.points[0] / hands << ", 1+3 "
+            << t.points[1] / hands << '\n';
+    } else {
+        out << "points per hand per side:";
+        for (int seat = 0; seat < 4; ++seat) out << ' ' << seat << ' ' << t.points[seat] / hands;
+        out << '\n';
+    }
+    const DecisionTimes& times = result.decisionTimes;
+    out << std::setprecision(2) << "Difícil time per decision: median " << times.quantile(0.5)
+        << " ms, 99th percentile " << times.quantile(0.99) << " ms over " << times.count()
+        << " decisions\n";
     const double rate = result.seconds > 0 ? static_cast<double>(t.hands) / result.seconds : 0;
     out << "speed: " << std::fixed << std::setprecision(0) << rate << " hands/s\n";
 }

@@ -9,6 +9,8 @@ namespace lajota::sim {
 
 struct SimResult {
     SimTotals totals;
+    DecisionTimes decisionTimes;
+    bool pairs = false;
     double seconds = 0;
     bool ok = true;
     std::string problem;

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lajota {
+
+// How well the computer seats play (NivelComputador): Fácil plays a random
+// fitting tile, Normal the fixed ladder, Difícil looks ahead over the deals
+// the hidden tiles may form.
+enum class ComputerLevel { Facil = 1, Normal = 2, Dificil = 3 };
+
+// The level of a stored setting; anything outside 1..3 is Normal.
+constexpr ComputerLevel levelOfSetting(int NivelComputador) {
+    if (NivelComputador == 1) return ComputerLevel::Facil;
+    if (NivelComputador == 3) return ComputerLevel::Dificil;
+    return ComputerLevel::Normal;
+}
+
+}  // namespace lajota

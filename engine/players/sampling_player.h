@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stop_token>
+
+#include "engine/players/computer_player.h"
+#include "engine/players/outcome_value.h"
+#include "engine/rules/moves.h"
+
+namespace lajota {
+
+struct SamplingOptions {
+    // Deals of the unseen tiles looked at per decision.
+    int samples = 5000;
+    // The worth of winning the match, as a share of the limit (see outcomeValue).
+    double matchBonusShare = kMatchBonusShare;
+    // Whether moves clearly behind stop being played out (MoveRace).
+    bool dropTrailing = true;
+};
+
+// Difícil: decides by looking ahead over the deals the hidden tiles may form.
+//
+// For each decision it deals the tiles it cannot see at random, many times,
+// each deal consistent with what the seat knows (DealSampler). On every deal
+// it plays each of its moves and then the rest of the hand, every seat by the
+// fixed ladder, and scores the end of the hand for its side (outcomeValue).
+// It lays the move with the best mean over the deals; all moves are judged on
+// the same deals, so their difference is not drowned in the deals' luck.
+// A move that blocks the game and wins the count on every deal is laid before
+// any other. The last tile, a single move and a pass need no thinking.
+//
+// The deals come from a generator of its own, seeded from the table's random
+// source once per decision that needs thinking, so a seeded table repeats.
+class SamplingPlayer final : public ComputerPlayer {
+public:
+    explicit SamplingPlayer(SamplingOptions options = {}) : m_options(options) {}
+
+    const SamplingOptions& options() const { return m_options; }
+
+    Decision decide(const SeatView& view, RandomSource& tableRandom) const override;
+
+    // What the thinking found for each playable move.
+    struct MoveEstimate {
+        Move move;
+        double value = 0;           // the mean worth over the deals
+        bool winsEveryDeal = true;  // its side won the hand on every deal
+        bool blocks = false;        // no seat can lay after it
+        bool inRace = true;         // still among the candidates at the end
+    };
+    struct Estimates {
+        std::array<MoveEstimate, 2 * kTilesPerHand> moves{};
+        int count = 0;
+        int deals = 0;  // deals looked at
+    };
+    // Looks at the deals for the view's seat, from the seed of its generator.
+    Estimates estimate(const SeatView& view, std::uint32_t seed,
+                       std::stop_token stop = std::stop_token()) const;
+    // The move the thinking lays, from the seed of its generator.
+    Move think(const SeatView& view, std::uint32_t seed,
+               std::stop_token stop = std::stop_token()) const;
+
+private:
+    SamplingOptions m_options;
+};
+
+}  // namespace lajota

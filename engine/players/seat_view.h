@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/rules/match_outcome.h"
+#include "engine/rules/pip_set.h"
+#include "engine/rules/position.h"
+#include "engine/rules/rule_set.h"
+
+namespace lajota {
+
+// What a person sitting at one seat can know of the table: the seat's own
+// hand; the tiles on the table and who laid each; the open ends; every seat's
+// passes (a pass means that seat held neither end value at that moment); how
+// many tiles each hand holds; the scores and the rules.
+//
+// A view is a copy of those facts alone. It keeps no other seat's tiles and no
+// reference to the position it was taken from, so a player that decides from a
+// view cannot look into the hidden hands.
+class SeatView {
+public:
+    SeatView(const Position& position, const RuleSet& rules, const Scores& scores, int seat);
+
+    int seat() const { return m_seat; }
+    const RuleSet& rules() const { return m_rules; }
+    const Scores& scores() const { return m_scores; }
+
+    // The seat's own hand, slots 1..7 as it holds them.
+    const Hand& ownHand() const { return m_ownHand; }
+    int handSize(int seat) const { return m_handSize[seat]; }
+    // The values a seat is known to lack, from its passes in this hand.
+    PipSet lacks(int seat) const { return m_lacks[seat]; }
+    // Who laid the tile of this canonical index (0..27), or -1 when it is not on the table.
+    int laidBy(int tileIndex) const { return m_laidBy[tileIndex]; }
+
+    int endA() const { return m_endA; }
+    int endB() const { return m_endB; }
+    int tilesOnTable() const { return m_tilesOnTable; }
+    bool chainEmpty() const { return m_tilesOnTable == 0; }
+    // Per pip value: how many table tiles show it.
+    int tableCount(int value) const { return m_onTable[value]; }
+    int passesInRow() const { return m_passesInRow; }
+    std::optional<int> opener() const { return m_opener; }
+    bool firstHand() const { return m_firstHand; }
+    int toMove() const { return m_toMove; }
+
+    // The position as this seat sees it, for the rules: its own hand and
+    // everything on the table; the other hands are absent (their slots empty,
+    // no values held) and only their sizes are filled in. The ladder, which
+    // reads no other hand, decides on it exactly as on the full position.
+    Position openPosition() const;
+
+    friend bool operator==(const SeatView&, const SeatView&) = default;
+
+private:
+    int m_seat = 0;
+    RuleSet m_rules;
+    Scores m_scores{};
+    Hand m_ownHand{};
+    std::array<std::int8_t, kSeats> m_handSize{};
+    std::array<PipSet, kSeats> m_lacks{};
+    std::array<std::int8_t, kTilesInSet> m_laidBy{};
+    std::array<std::int8_t, kPipValues> m_onTable{};
+    int m_endA = 6;
+    int m_endB = 6;
+    int m_tilesOnTable = 0;
+    int m_tilesAtA = 0;
+    int m_tilesAtB = 0;
+    LastPlay m_lastPlay;
+    int m_passesInRow = 0;
+    std::optional<int> m_opener;
+    bool m_firstHand = false;
+    int m_toMove = 0;
+};
+
+}  // namespace lajota
