@@ -813,6 +813,29 @@ void MainWindow::pause(int ms) {
     checkClosing();
 }
 
+Move MainWindow::decideDuringPause(int ms, const Thinking& thinking) {
+    checkClosing();
+    m_deciding = true;
+    struct Deciding {
+        bool& flag;
+        ~Deciding() { flag = false; }
+    } deciding{m_deciding};
+    // Leaving early (the program closing) stops the thinking and joins its thread.
+    WorkerDecision worker(thinking);
+    pause(ms);
+    while (!worker.done()) {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(5), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
+        loop.exec();
+        checkClosing();
+    }
+    // The schedule of pauses starts over after a long think.
+    m_due = -1;
+    return worker.move();
+}
+
 void MainWindow::processEvents() {
     checkClosing();
     QCoreApplication::processEvents();

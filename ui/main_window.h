@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/decision_runner.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "ui/art/pictures.h"
@@ -40,7 +41,7 @@ class TurnMarkItem;
 // Pauses and modal windows run nested event loops. When the program is closing
 // every one of them ends at once and the board operation throws ProgramClosing,
 // which unwinds the engine back to the window's event handler that called it.
-class MainWindow : public QWidget, public Board {
+class MainWindow : public QWidget, public Board, public DecisionRunner {
     Q_OBJECT
 public:
     // The window draws with the display preferences stored in `store`.
@@ -122,6 +123,11 @@ public:
     void pause(int ms) override;
     void processEvents() override;
     void repaint() override;
+
+    // --- DecisionRunner: a computer seat's thinking on a worker thread while the
+    // window waits out the pause before its move, and no longer than it needs.
+    Move decideDuringPause(int ms, const Thinking& thinking) override;
+    bool deciding() const { return m_deciding; }
 
 signals:
     // The program is closing: every nested loop and modal window ends.
@@ -242,6 +248,7 @@ private:
     qreal m_boardScale = 1.0;  // how much larger than 800 x 600 the board is shown
     bool m_activated = false;
     bool m_closing = false;
+    bool m_deciding = false;
     bool m_pileEnabled = false;
     bool m_humanEnabled = false;
     bool m_newGameEnabled = false;

@@ -63,6 +63,7 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options)
             m_game->addListener(*m_eventLog);
         }
     }
+    m_game->setDecisionRunner(m_window.get());
     m_window->play(*m_game);
 }
 

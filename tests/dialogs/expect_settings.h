@@ -20,6 +20,7 @@ inline void expectSettings(const SettingsValues& actual, const SettingsValues& e
     QCOMPARE(actual.Pedrax, expected.Pedrax);
     QCOMPARE(actual.TocarSom, expected.TocarSom);
     QCOMPARE(actual.DestacarPecas, expected.DestacarPecas);
+    QCOMPARE(actual.NivelComputador, expected.NivelComputador);
     for (std::size_t seat = 0; seat < expected.names.size(); ++seat)
         QCOMPARE(QString::fromStdString(actual.names[seat]),
                  QString::fromStdString(expected.names[seat]));

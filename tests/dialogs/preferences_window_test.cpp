@@ -128,6 +128,7 @@ private slots:
         QTest::keyClicks(nameBox(window, 3), QStringLiteral(" Junior"));
         click(window, "Check1");
         click(window, "CheckDestacar");
+        click(window, "OptionNivel_3");
         QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
@@ -139,6 +140,7 @@ private slots:
         expected.names = {"Bartolomeu D", "Oraldo", "", "Ceniro Jun"};
         expected.TocarSom = false;
         expected.DestacarPecas = true;
+        expected.NivelComputador = 3;
         expectSettings(*chosen, expected);
         // Names alone do not change the tiles.
         QVERIFY(!window.styleChanged());
@@ -197,6 +199,26 @@ private slots:
 
     // Every caption shows its whole text inside its own area and its frame; the
     // two speed captions stay under the scroll bar.
+    // The frames added for the table and the computer players go below the
+    // window's first controls, which keep their places.
+    void addedFramesGoBelowTheFirstControls() {
+        PreferencesWindow window(currentValues(), kShownNames);
+        showAndWait(window);
+        const int firstBottom = 4890 / 15;  // where the window used to end
+        for (const char* name : {"Frame3", "Frame2", "Frame1", "Check1", "Command1", "Command2"}) {
+            QVERIFY2(control(window, name)->geometry().bottom() < firstBottom, name);
+        }
+        const QRect table = control(window, "FrameMesa")->geometry();
+        const QRect level = control(window, "FrameComputador")->geometry();
+        QVERIFY(table.top() >= firstBottom);
+        QVERIFY(level.top() > table.bottom());
+        QVERIFY(window.height() > level.bottom());
+        QVERIFY(window.height() - level.bottom() < 15);
+        for (int level = 1; level <= 3; ++level) {
+            QVERIFY(control(window, QStringLiteral("OptionNivel_%1").arg(level))->isVisible());
+        }
+    }
+
     void captionsShowTheirWholeText_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -273,6 +295,7 @@ private slots:
         control<QScrollBar>(window, "HScroll1")->triggerAction(QAbstractSlider::SliderToMaximum);
         click(window, "Check1");
         click(window, "CheckDestacar");
+        click(window, "OptionNivel_1");
         if (closing == "cancel")
             click(window, "Command2");
         else if (closing == "escape")

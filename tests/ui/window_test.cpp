@@ -389,6 +389,8 @@ private slots:
                 ->setText(QStringLiteral("<i>Bia</i>"));
             QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("Option1_1")),
                               Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("OptionNivel_3")),
+                              Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("Command1")),
                               Qt::LeftButton);
         });
@@ -408,6 +410,9 @@ private slots:
         m_store->CarregaConfig(reloaded);
         QCOMPARE(reloaded.Pedrax, 1);
         QCOMPARE(reloaded.names[1], std::string("<i>Bia</i>"));
+        // The level is the game's at once, and takes effect at the next hand.
+        QCOMPARE(reloaded.NivelComputador, 3);
+        QCOMPARE(window().game().settings().NivelComputador, 3);
     }
 
     // "Modificar regras" in the new-game window: the rules chosen with "&OK" are
@@ -609,6 +614,7 @@ private slots:
         QTest::newRow("computer chain") << "chain" << QByteArray("closed while busy");
         QTest::newRow("pile flight") << "flight" << QByteArray("closed while busy");
         QTest::newRow("message box") << "message-box" << QByteArray("box ended by the closing");
+        QTest::newRow("Difícil thinking") << "decision" << QByteArray("closed while deciding");
     }
     void closingExitsCleanly() {
         QFETCH(QString, moment);
@@ -668,6 +674,11 @@ static int runChild(int argc, char** argv) {
                     settings.data(), dir.data(),  nullptr};
     int count = 5;
     (void)argc;
+    if (moment == "decision") {
+        // Every computer seat thinks hard, for long enough to be caught at it.
+        SettingsStore store(locationsIn(QString::fromLocal8Bit(dir)));
+        store.GravaValorReg(SettingsKey::Main, "NivelComputador", "3");
+    }
     return runProgram(count, args, [moment](MainWindow& window) {
         auto closeNow = [&window] {
             const bool busy = window.game().busy();
@@ -726,6 +737,15 @@ static int runChild(int argc, char** argv) {
                 moment == "flight" && game.busy() && game.phase() == Phase::HumanPicking;
             const bool chain =
                 moment == "chain" && game.busy() && game.position().tilesOnTable >= 2;
+            if (moment == "decision" && window.deciding()) {
+                watcher->stop();
+                const QPointF button = MainWindow::closeButtonArea().center();
+                QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
+                                  window.view()->mapFromScene(button));
+                std::printf("closed while deciding\n");
+                std::fflush(stdout);
+                return;
+            }
             if (flight || chain) {
                 watcher->stop();
                 closeNow();

@@ -24,6 +24,9 @@ namespace {
 // The frame of the table's options, below the window's first controls.
 constexpr int kTableOptionsTop = 4890;
 constexpr int kTableOptionsHeight = 600;
+// The frame of the computer players' level, below that.
+constexpr int kLevelTop = kTableOptionsTop + kTableOptionsHeight + 60;
+constexpr int kLevelHeight = 600;
 
 // The speed scroll bar covers Veloc's range: the slowest (the most animation
 // steps) at the left end, the fastest at the right.
@@ -67,6 +70,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_current(current),
       m_style(new QButtonGroup(this)),
+      m_level(new QButtonGroup(this)),
       m_sample(nullptr),
       m_speed(nullptr),
       m_sound(nullptr),
@@ -74,7 +78,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     setWindowTitle(QStringLiteral("Opções"));
     setModal(true);
     // The window of old, with the table's options in a frame added below it.
-    setFixedSize(twipsSize(4380, kTableOptionsTop + kTableOptionsHeight + 90));
+    setFixedSize(twipsSize(4380, kLevelTop + kLevelHeight + 90));
     applyTableTheme(this);
 
     // Tile style with its sample.
@@ -137,6 +141,19 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_highlight = place(new QCheckBox(QStringLiteral("Destacar peças que servem"), tableOptions),
                         QStringLiteral("CheckDestacar"), twipsRect(135, 270, 3900, 240));
 
+    // The level of the three computer players.
+    auto* levelFrame =
+        place(new QGroupBox(QStringLiteral("Computador"), this), QStringLiteral("FrameComputador"),
+              twipsRect(90, kLevelTop, 4200, kLevelHeight));
+    const QString levelNames[] = {QStringLiteral("Fácil"), QStringLiteral("Normal"),
+                                  QStringLiteral("Difícil")};
+    for (int level = 1; level <= 3; ++level) {
+        m_level->addButton(place(new QRadioButton(levelNames[level - 1], levelFrame),
+                                 QStringLiteral("OptionNivel_%1").arg(level),
+                                 twipsRect(195 + (level - 1) * 1350, 270, 1200, 240)),
+                           level);
+    }
+
     // Takes the keyboard focus after a style is chosen; it sits outside the client area.
     m_focusSink = place(new QWidget(this), QStringLiteral("Picture1"), QRect(-40, -40, 20, 20));
     m_focusSink->setFocusPolicy(Qt::ClickFocus);
@@ -147,6 +164,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     showSample();
     m_sound->setChecked(m_current.TocarSom);
     m_highlight->setChecked(m_current.DestacarPecas);
+    if (auto* level = m_level->button(m_current.NivelComputador)) level->setChecked(true);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
         showSample();
@@ -178,6 +196,7 @@ void PreferencesWindow::confirm() {
     chosen.Pedrax = m_style->checkedId() == 0 ? 0 : 1;
     chosen.TocarSom = m_sound->isChecked();
     chosen.DestacarPecas = m_highlight->isChecked();
+    if (m_level->checkedId() >= 1) chosen.NivelComputador = m_level->checkedId();
     m_chosen = std::move(chosen);
     accept();
 }

@@ -56,6 +56,7 @@ private:
     const SettingsValues m_current;
     std::optional<SettingsValues> m_chosen;
     QButtonGroup* m_style;
+    QButtonGroup* m_level;
     QLabel* m_sample;
     std::array<QLineEdit*, 4> m_names{};
     QScrollBar* m_speed;
