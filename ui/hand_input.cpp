@@ -22,8 +22,6 @@ namespace {
 
 // The hot areas of the caption bar, the window buttons and the menu, in twips.
 const QRectF kCaptionBar(-45, -15, 10230, 900);
-const QRectF kMinimise(10350, 405, 375, 375);
-const QRectF kDisplaySwitch(10740, 375, 450, 465);
 const QRectF kOptions(1455, 1080, 840, 195);
 const QRectF kHelp(2340, 1080, 660, 195);
 
@@ -54,8 +52,8 @@ MainWindow::Hit MainWindow::hitTest(QPointF at) const {
     if (kOptions.contains(at)) return {Hot::Options, 0};
     if (kHelp.contains(at)) return {Hot::Help, 0};
     if (closeButtonArea().contains(at)) return {Hot::Close, 0};
-    if (kMinimise.contains(at)) return {Hot::Minimise, 0};
-    if (kDisplaySwitch.contains(at)) return {Hot::DisplaySwitch, 0};
+    if (minimiseButtonArea().contains(at)) return {Hot::Minimise, 0};
+    if (displaySwitchButtonArea().contains(at)) return {Hot::DisplaySwitch, 0};
     if (kCaptionBar.contains(at)) return {Hot::CaptionBar, 0};
     return {};
 }

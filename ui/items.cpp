@@ -56,6 +56,7 @@ void TextItem::setText(const QString& text) {
     m_text = text;
     if (m_autoSize) fitToText();
     update();
+    if (m_textHandler) m_textHandler();
 }
 
 void TextItem::setAutoSize(bool autoSize) {

@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 #include "engine/layout.h"
 #include "ui/dialogs/window_font.h"
@@ -64,6 +65,8 @@ public:
 
     void setText(const QString& text);
     const QString& text() const { return m_text; }
+    // Called after every setText, for whoever follows what the label says.
+    void setTextHandler(std::function<void()> handler) { m_textHandler = std::move(handler); }
     void setAutoSize(bool autoSize);
     void setColour(QColor colour) {
         m_colour = colour;
@@ -77,6 +80,7 @@ private:
     void fitToText();
 
     QString m_text;
+    std::function<void()> m_textHandler;
     QSizeF m_size;
     QFont m_font;
     QColor m_colour;

@@ -22,7 +22,9 @@
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
+#include "ui/keyboard_input.h"
 #include "ui/sound_player.h"
+#include "ui/table_accessibility.h"
 #include "ui/table_view.h"
 
 namespace lajota {
@@ -104,6 +106,9 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
             m_messageShadow->show();
         }
     });
+
+    m_keys = new KeyboardInput(*this);
+    TableAccessibility::watch(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -275,7 +280,9 @@ void MainWindow::callEngine(const std::function<void()>& call) {
     if (m_closing) return;
     m_due = -1;
     try {
+        m_keys->engineCalled();
         call();
+        m_keys->settle();
     } catch (const ProgramClosing&) {
         // The engine has unwound; the window is on its way out.
         endProgram();
@@ -378,6 +385,14 @@ QRectF MainWindow::closeButtonArea() {
     return {11175, 390, 450, 435};
 }
 
+QRectF MainWindow::minimiseButtonArea() {
+    return {10350, 405, 375, 375};
+}
+
+QRectF MainWindow::displaySwitchButtonArea() {
+    return {10740, 375, 450, 465};
+}
+
 // --- The deal
 
 void MainWindow::createPileTile(int p) {
@@ -398,6 +413,7 @@ void MainWindow::showPileTile(int p) {
 
 void MainWindow::setPileEnabled(bool enabled) {
     m_pileEnabled = enabled;
+    if (enabled) m_keys->picksBegin();
 }
 
 void MainWindow::flyPileTileToHand(int p, int seat, int slot) {
@@ -484,6 +500,7 @@ void MainWindow::showComputerTile(int seat, int slot) {
 
 void MainWindow::setHumanEnabled(bool enabled) {
     m_humanEnabled = enabled;
+    if (enabled) m_keys->turnBegins();
 }
 
 void MainWindow::revealHands(const std::array<Hand, kSeats>& hands) {

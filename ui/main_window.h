@@ -25,6 +25,7 @@ namespace lajota {
 namespace dialogs {
 class DisplaySwitch;
 }
+class KeyboardInput;
 class PictureItem;
 class SettingsStore;
 class SoundPlayer;
@@ -77,10 +78,14 @@ public:
     QString dealCaption() const;
     bool dealCaptionVisible() const;
     const SoundPlayer* soundPlayer() const { return m_sound; }
+    // What the keys act on (keyboard_input.h).
+    const KeyboardInput& keyboard() const { return *m_keys; }
     // The hot areas of the commands, in twips.
     static QRectF newGameCommandArea();
     static QRectF passCommandArea();
     static QRectF closeButtonArea();
+    static QRectF minimiseButtonArea();
+    static QRectF displaySwitchButtonArea();
 
     // --- Board
     void createPileTile(int p) override;
@@ -141,6 +146,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The keys and the table's accessible interface reach the scene as the mouse does.
+    friend class KeyboardInput;
+    friend class TableAccessibility;
+
     enum class Hot {
         None,
         CaptionBar,
@@ -272,6 +281,7 @@ private:
     int m_hoveredSlot = 0;
     Hit m_pressed;
     bool m_captionArmed = false;
+    KeyboardInput* m_keys = nullptr;  // child of this window
 };
 
 }  // namespace lajota

@@ -1,0 +1,506 @@
+#include "ui/keyboard_input.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QPen>
+
+#include "engine/layout.h"
+#include "engine/rules/chain_layout.h"
+#include "ui/art/pictures.h"
+#include "ui/focus_frame.h"
+#include "ui/items.h"
+#include "ui/main_window.h"
+#include "ui/table_accessibility.h"
+#include "ui/tile_names.h"
+
+namespace lajota {
+
+namespace {
+
+// Above the tiles and the floating copy, below a lifted tile.
+constexpr qreal kFrameZ = 45;
+
+// A tile dropped with its top-left here lies in the middle of the table area.
+constexpr QPoint kTableMiddle(layout::kOpeningLeft, layout::kOpeningTop);
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+std::optional<Direction> arrow(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return Direction::Left;
+        case Qt::Key_Right:
+            return Direction::Right;
+        case Qt::Key_Up:
+            return Direction::Up;
+        case Qt::Key_Down:
+            return Direction::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The keys of the table, whatever the moment; they never reach the window.
+bool isTableKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+        case Qt::Key_R:
+        case Qt::Key_P:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Side otherSide(Side side) {
+    return side == Side::A ? Side::B : Side::A;
+}
+
+}  // namespace
+
+KeyboardInput::KeyboardInput(MainWindow& window)
+    : QObject(&window),
+      m_window(window),
+      m_frame(new FocusFrame(FocusFrame::Line::Solid)),
+      m_endMarker(new FocusFrame(FocusFrame::Line::Dashed)) {
+    for (FocusFrame* frame : {m_frame, m_endMarker}) {
+        m_window.m_scene->addItem(frame);
+        frame->setZValue(kFrameZ);
+        frame->hide();
+    }
+    labelCommands();
+    m_window.installEventFilter(this);
+}
+
+// Each command tells its key in its tooltip; the window buttons are painted in
+// the background, so invisible areas over them carry theirs.
+void KeyboardInput::labelCommands() {
+    m_window.m_menu[0]->setToolTip(QStringLiteral("Novo Jogo (F2)"));
+    m_window.m_menu[1]->setToolTip(QStringLiteral("Opções (F3)"));
+    m_window.m_menu[2]->setToolTip(QStringLiteral("Ajuda (F1)"));
+    m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
+    const std::pair<QRectF, QString> buttons[] = {
+        {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
+        {MainWindow::displaySwitchButtonArea(), QStringLiteral("Trocar o modo da tela (F11)")},
+        {MainWindow::closeButtonArea(), QStringLiteral("Fechar (Ctrl+Q)")}};
+    for (const auto& [area, tip] : buttons) {
+        auto* item = new QGraphicsRectItem(area);
+        item->setPen(Qt::NoPen);
+        item->setBrush(Qt::NoBrush);
+        item->setToolTip(tip);
+        item->setZValue(1);
+        m_window.m_scene->addItem(item);
+    }
+}
+
+bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::KeyPress) {
+        return handleKey(*static_cast<QKeyEvent*>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardInput::handleKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (commandKey(key.key(), modifiers)) return true;
+    if (!isTableKey(key.key())) return false;
+    if (!humanMayAct()) return true;
+    refresh();
+    if (m_window.m_game->phase() == Phase::HumanPicking) {
+        pileKey(key.key(), modifiers);
+    } else if (m_markedEnd) {
+        endKey(key.key(), modifiers);
+    } else {
+        handKey(key.key(), modifiers);
+    }
+    refresh();
+    return true;
+}
+
+bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
+    using Hot = MainWindow::Hot;
+    std::optional<Hot> command;
+    if (modifiers == Qt::NoModifier) {
+        switch (key) {
+            case Qt::Key_F1:
+                command = Hot::Help;
+                break;
+            case Qt::Key_F2:
+                command = Hot::NewGame;
+                break;
+            case Qt::Key_F3:
+                command = Hot::Options;
+                break;
+            case Qt::Key_F11:
+                command = Hot::DisplaySwitch;
+                break;
+            default:
+                break;
+        }
+    } else if (modifiers == Qt::ControlModifier) {
+        if (key == Qt::Key_Q) command = Hot::Close;
+        if (key == Qt::Key_M) command = Hot::Minimise;
+    }
+    if (!command) return false;
+    if (!m_window.m_closing && m_window.m_game != nullptr) m_window.clickCommand(*command);
+    return true;
+}
+
+bool KeyboardInput::humanMayAct() const {
+    const Game* game = m_window.m_game;
+    if (game == nullptr || m_window.m_closing || game->busy() || m_window.m_drag.active) {
+        return false;
+    }
+    if (game->phase() == Phase::HumanPicking) return m_window.m_pileEnabled;
+    return game->humanMayPlay() && m_window.m_humanEnabled;
+}
+
+// --- The deal
+
+PileOnTable KeyboardInput::pileOnTable() const {
+    PileOnTable onTable;
+    for (int p = 1; p <= kTilesInSet; ++p) {
+        const PictureItem* tile = m_window.m_pile[static_cast<std::size_t>(p)];
+        onTable[static_cast<std::size_t>(p)] =
+            tile != nullptr && tile->isVisible() && m_window.m_game->pileTileAvailable(p);
+    }
+    return onTable;
+}
+
+void KeyboardInput::pileKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier || m_focus.target != Target::Pile) return;
+    if (const std::optional<Direction> direction = arrow(key)) {
+        m_focus.index = pileTileToward(m_focus.index, *direction, pileOnTable());
+        return;
+    }
+    if (isEnter(key)) pick(m_focus.index);
+}
+
+void KeyboardInput::pick(int p) {
+    if (!pileOnTable()[static_cast<std::size_t>(p)] || p == m_window.m_pileFlying) return;
+    Game& game = *m_window.m_game;
+    m_window.callEngine([&game, p] { game.humanPicks(p); });
+}
+
+// --- The human's turn
+
+int KeyboardInput::firstSlot() const {
+    const Hand& hand = m_window.m_game->position().hands[kHuman];
+    for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+        if (!hand[slot].empty()) return slot;
+    }
+    return 0;
+}
+
+int KeyboardInput::lastSlot() const {
+    const Hand& hand = m_window.m_game->position().hands[kHuman];
+    for (int slot = kTilesPerHand; slot >= 1; --slot) {
+        if (!hand[slot].empty()) return slot;
+    }
+    return 0;
+}
+
+bool KeyboardInput::passShown() const {
+    return m_window.passCommandVisible();
+}
+
+void KeyboardInput::handKey(int key, Qt::KeyboardModifiers modifiers) {
+    const Hand& hand = m_window.m_game->position().hands[kHuman];
+    const bool onTile = m_focus.target == Target::Hand;
+    const int slot = onTile ? m_focus.index : 0;
+    if (modifiers == Qt::ControlModifier) {
+        if (!onTile) return;
+        if (key == Qt::Key_Left) moveInHand(slot, slot - 1);
+        if (key == Qt::Key_Right) moveInHand(slot, slot + 1);
+        return;
+    }
+    if (modifiers != Qt::NoModifier) return;
+    switch (key) {
+        case Qt::Key_Left:
+            if (m_focus.target == Target::Pass) {
+                m_focus = {Target::Hand, lastSlot()};
+            } else if (onTile && slot > 1 && !hand[slot - 1].empty()) {
+                m_focus.index = slot - 1;
+            }
+            return;
+        case Qt::Key_Right:
+            if (onTile && slot < kTilesPerHand && !hand[slot + 1].empty()) {
+                m_focus.index = slot + 1;
+            } else if (onTile && passShown()) {
+                m_focus = {Target::Pass, 0};
+            }
+            return;
+        case Qt::Key_Home:
+            m_focus = {Target::Hand, firstSlot()};
+            return;
+        case Qt::Key_End:
+            m_focus = {Target::Hand, lastSlot()};
+            return;
+        case Qt::Key_R:
+            if (onTile) turnOver(slot);
+            return;
+        case Qt::Key_P:
+            pass();
+            return;
+        default:
+            break;
+    }
+    if (!isEnter(key)) return;
+    if (m_focus.target == Target::Pass) {
+        pass();
+    } else if (onTile) {
+        play(slot);
+    }
+}
+
+void KeyboardInput::hideHoverCopy() {
+    // The floating copy of a hovered tile would stand over a tile the keys change.
+    if (m_window.m_drag.active) return;
+    m_window.m_mover->hide();
+    m_window.m_hoveredSlot = 0;
+}
+
+void KeyboardInput::turnOver(int slot) {
+    hideHoverCopy();
+    Game& game = *m_window.m_game;
+    m_window.callEngine([&game, slot] { game.humanTurnsOver(slot); });
+}
+
+void KeyboardInput::moveInHand(int slot, int to) {
+    if (to < 1 || to > kTilesPerHand) return;
+    hideHoverCopy();
+    Game& game = *m_window.m_game;
+    m_window.callEngine([this, &game, slot, to] {
+        if (!game.humanMovesInHand(slot, to)) return;
+        // A drag keeps the tile in the air until the release; the key sets it
+        // down at once, and the frame goes with it.
+        m_window.showHumanTile(to, game.position().hands[kHuman][to]);
+        m_focus = {Target::Hand, to};
+    });
+}
+
+void KeyboardInput::pass() {
+    if (passShown()) m_window.clickCommand(MainWindow::Hot::Pass);
+}
+
+bool KeyboardInput::endsApart() const {
+    const ChainLayout& chain = m_window.m_game->state().chain;
+    return chain.endA.left != chain.endB.left || chain.endA.top != chain.endB.top;
+}
+
+QPoint KeyboardInput::endPlace(Side side) const {
+    const EndState& end = m_window.m_game->state().chain.end(side);
+    return {end.left, end.top};
+}
+
+QRectF KeyboardInput::placeAtEnd(int slot, Side side) const {
+    const Tile& tile = m_window.m_game->position().hands[kHuman][slot];
+    const EndState& end = m_window.m_game->state().chain.end(side);
+    const ChainPlacement at = side == Side::B
+                                  ? placeAtEndB(end, tile.isDouble(), standardTableFrame())
+                                  : placeAtEndA(end, tile.isDouble(), standardTableFrame());
+    const qreal width = at.vertical ? layout::kTileShort : layout::kTileLong;
+    const qreal height = at.vertical ? layout::kTileLong : layout::kTileShort;
+    return {at.left, at.top, width, height};
+}
+
+void KeyboardInput::play(int slot) {
+    const Position& position = m_window.m_game->position();
+    const Tile tile = position.hands[kHuman][slot];
+    if (tile.empty()) return;
+    if (position.opener == kHuman && position.chainEmpty()) {
+        // Only the opening tile's own check decides.
+        drop(slot, kTableMiddle);
+        return;
+    }
+    const bool fitsA = tile.fits(position.endA);
+    const bool fitsB = tile.fits(position.endB);
+    if (fitsA && fitsB && endsApart()) {
+        // The player chooses; a drop at an end's own place lays the tile there.
+        m_markedEnd = Side::A;
+        return;
+    }
+    // Both ends at one place (only the opening tile is down): the drop goes to A.
+    if (fitsA) {
+        drop(slot, endPlace(Side::A));
+    } else if (fitsB) {
+        drop(slot, endPlace(Side::B));
+    } else {
+        drop(slot, kTableMiddle);
+    }
+}
+
+void KeyboardInput::endKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier) return;
+    if (arrow(key)) {
+        m_markedEnd = otherSide(*m_markedEnd);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        m_markedEnd.reset();
+        return;
+    }
+    if (!isEnter(key)) return;
+    const Side side = *m_markedEnd;
+    m_markedEnd.reset();
+    drop(m_focus.index, endPlace(side));
+}
+
+void KeyboardInput::drop(int slot, QPoint at) {
+    MainWindow& w = m_window;
+    Game& game = *w.m_game;
+    // The tile is lifted from its slot as a drag lifts it, so that it flies to
+    // the table, or slides back when refused, from there.
+    w.m_hoveredSlot = 0;
+    w.playSound(Sound::Clic5);
+    w.m_human[slot]->hide();
+    w.m_mover->setZValue(50);
+    w.m_mover->setPicture(art::floatingTile(w.pedrax(), w.dpr()));
+    w.m_mover->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+    w.dress(w.m_mover, art::FaceKind::Floating, w.m_humanTiles[slot]);
+    w.m_mover->show();
+    w.callEngine([&w, &game, slot, at] {
+        if (!game.humanDrops(slot, at.x(), at.y(), false)) {
+            w.showHumanTile(slot, w.m_humanTiles[slot]);
+            w.hideDraggedTile();
+        }
+    });
+    w.endDrag();
+}
+
+// --- The frame
+
+void KeyboardInput::engineCalled() {
+    m_shown = false;
+    m_frame->hide();
+    m_endMarker->hide();
+}
+
+void KeyboardInput::settle() {
+    // Whatever the engine did, a pending choice of ends is over.
+    m_markedEnd.reset();
+    refresh();
+}
+
+void KeyboardInput::refresh() {
+    const Game* game = m_window.m_game;
+    const bool busy = game == nullptr || m_window.m_closing || game->busy();
+    m_shown = false;
+    if (!busy && humanMayAct()) {
+        if (game->phase() == Phase::HumanPicking) {
+            const PileOnTable onTable = pileOnTable();
+            if (m_picksStart || m_focus.target != Target::Pile) {
+                m_focus = {Target::Pile, nextPileTile(0, onTable)};
+            } else if (!onTable[static_cast<std::size_t>(m_focus.index)]) {
+                m_focus.index = nextPileTile(m_focus.index, onTable);
+            }
+            m_picksStart = false;
+            if (m_focus.index == 0) m_focus = {};
+        } else {
+            const Hand& hand = game->position().hands[kHuman];
+            if (m_turnStart || (m_focus.target != Target::Hand && m_focus.target != Target::Pass)) {
+                m_focus = passShown() ? Focus{Target::Pass, 0} : Focus{Target::Hand, firstSlot()};
+            } else if (m_focus.target == Target::Pass && !passShown()) {
+                m_focus = {Target::Hand, firstSlot()};
+            } else if (m_focus.target == Target::Hand && hand[m_focus.index].empty()) {
+                m_focus.index = lastSlot();
+            }
+            m_turnStart = false;
+            if (m_focus.target == Target::Hand && m_focus.index == 0) m_focus = {};
+        }
+        m_shown = m_focus.target != Target::None;
+    } else if (!busy && !m_window.m_drag.active) {
+        // Nobody is to act: the next moment of the human starts afresh.
+        m_focus = {};
+    }
+    if (!m_shown) m_markedEnd.reset();
+
+    if (m_shown) m_frame->surround(targetArea());
+    m_frame->setVisible(m_shown);
+    if (m_markedEnd) m_endMarker->surround(placeAtEnd(m_focus.index, *m_markedEnd));
+    m_endMarker->setVisible(m_markedEnd.has_value());
+
+    // A frame that is only away while the engine works comes back untold.
+    if (m_shown) {
+        const QString name = framedName();
+        if (m_focus != m_announcedFocus) {
+            TableAccessibility::framedMoved(m_window);
+        } else if (name != m_announcedName) {
+            TableAccessibility::framedRenamed(m_window);
+        }
+        m_announcedFocus = m_focus;
+        m_announcedName = name;
+    } else if (m_focus == Focus{}) {
+        m_announcedFocus = {};
+        m_announcedName.clear();
+    }
+}
+
+QRectF KeyboardInput::targetArea() const {
+    switch (m_focus.target) {
+        case Target::Pile:
+            return m_window.m_pile[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
+        case Target::Hand:
+            return m_window.m_human[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
+        case Target::Pass:
+            return MainWindow::passCommandArea();
+        case Target::None:
+            break;
+    }
+    return {};
+}
+
+QString KeyboardInput::framedName() const {
+    switch (target()) {
+        case Target::Pile: {
+            const int p = m_focus.index;
+            return QStringLiteral("Monte: fileira %1, pedra %2")
+                .arg((p - 1) / 7 + 1)
+                .arg((p - 1) % 7 + 1);
+        }
+        case Target::Hand: {
+            const Position& position = m_window.m_game->position();
+            const QString tile = spokenTile(position.hands[kHuman][m_focus.index]);
+            if (!m_markedEnd) return tile;
+            const Side side = *m_markedEnd;
+            return tile + QStringLiteral(" na ponta %1 (%2)")
+                              .arg(side == Side::A ? QStringLiteral("A") : QStringLiteral("B"),
+                                   pipName(position.openEnd(side)));
+        }
+        case Target::Pass:
+            return QStringLiteral("Passar a vez");
+        case Target::None:
+            break;
+    }
+    return {};
+}
+
+QString KeyboardInput::framedDescription() const {
+    switch (target()) {
+        case Target::Pile:
+            return QStringLiteral("Pedra virada do monte; Enter a tira");
+        case Target::Hand:
+            return QStringLiteral("Pedra %1 de %2 da sua mão")
+                .arg(m_focus.index)
+                .arg(m_window.m_game->position().handSize[kHuman]);
+        case Target::Pass:
+            return QStringLiteral("Nenhuma pedra serve; Enter ou P passa a vez");
+        case Target::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace lajota
