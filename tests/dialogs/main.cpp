@@ -8,7 +8,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failures = 0;
     for (auto* run : {runRulesWindowTests, runPreferencesWindowTests, runEndOfMatchWindowTests,
-                      runGameMessageBoxTests, runSplashWindowTests, runDisplaySwitchTests}) {
+                      runGameMessageBoxTests, runSplashWindowTests, runDisplaySwitchTests,
+                      runConfirmationBoxTests, runWinRateChartTests, runTitleStripDragTests,
+                      runStatisticsWindowTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

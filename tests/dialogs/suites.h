@@ -8,3 +8,7 @@ int runEndOfMatchWindowTests(int argc, char** argv);
 int runGameMessageBoxTests(int argc, char** argv);
 int runSplashWindowTests(int argc, char** argv);
 int runDisplaySwitchTests(int argc, char** argv);
+int runConfirmationBoxTests(int argc, char** argv);
+int runWinRateChartTests(int argc, char** argv);
+int runTitleStripDragTests(int argc, char** argv);
+int runStatisticsWindowTests(int argc, char** argv);
