@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "engine/rules/rule_set.h"
+#include "engine/saved_match_state.h"
 #include "engine/settings_values.h"
 #include "engine/table_events.h"
 
@@ -17,6 +20,7 @@ enum class Phase {
     Working,       // a deal, a chain of computer turns or the end of a hand
     HumanPicking,  // the human picks his tiles from the pile
     HumanToPlay,   // the human opens, plays or passes
+    BetweenHands,  // a hand has been settled; a restored game waits here for goOn
     Finished,      // "Sair" was chosen: no more matches
 };
 
@@ -64,6 +68,10 @@ public:
     // --- Entry points. Each returns whether the action was taken.
     // The first activation of the main window: a match, then its first hand.
     bool start();
+    // The same when the new-game window has already been answered with these
+    // settings (at start-up with a saved match the window offers that match
+    // first, and the player chose a new one instead).
+    bool startWith(const SettingsValues& chosen);
     // The "Novo Jogo |" command.
     bool newGameCommand();
     // The human clicks pile position p (1..28).
@@ -82,6 +90,27 @@ public:
     // names. The table shows the new names at once.
     void applyPreferences(const SettingsValues& chosen);
 
+    // --- Saving and restoring the match in progress
+    // The whole match as it stands, at the moments it can be restored to: while
+    // the human is to pick or to play, and just after a hand was settled (the
+    // moments TableEvents::restorePoint tells). Nothing at any other moment.
+    std::optional<SavedMatchState> savedState() const;
+    // Puts a game that has not started at the saved moment, showing nothing
+    // and telling no listener; from there it goes on exactly as the saved game
+    // would have. False, with `error` saying why and nothing changed, when the
+    // game has started, the state is inconsistent (savedMatchProblem) or the
+    // random source does not take its state.
+    bool restore(const SavedMatchState& saved, std::string& error);
+    // Shows a restored game's table through the board: names and scores, and
+    // while the human picks, the pile positions still on the table, the tiles
+    // picked so far and the caption; while he plays, the hands and every table
+    // tile at its place; the commands as they were. Between hands the table is
+    // left empty.
+    void showRestoredTable();
+    // A restored game between hands goes on: the next hand is dealt, or the
+    // match ends first, as it would have without the interruption.
+    bool goOn();
+
     // --- For tests: put the table in a given position without a deal.
     EstadoJogo& stateForTest() { return m_state; }
     void setSettingsForTest(const SettingsValues& settings);
@@ -94,6 +123,7 @@ public:
 
 private:
     class BusyScope;
+    class RestorePointScope;
 
     // Matches and hands.
     void startMatch(bool showWindow, bool cancelQuits);  // (InitGame)
@@ -113,6 +143,9 @@ private:
     void showPass(int seat);                             // (Pula)
     void recordPass(int seat);
     void handOverToHuman();
+    // The game has reached a moment it can be restored to: tell the listeners.
+    void tellRestorePoint();
+    bool restoreFrom(const SavedMatchState& saved, std::string& error);
     void enableHuman(bool enabled);                           // (HabilitaJog)
     void humanPlaysDroppedTile(int slot, int left, int top);  // (JogJoga)
     void refuseDrop(int slot, bool fitsA, bool fitsB);
@@ -146,6 +179,7 @@ private:
     bool m_newGameEnabled = false;
     bool m_passOffered = false;
     bool m_newGameCancelled = false;
+    bool m_atRestorePoint = false;
 };
 
 }  // namespace lajota

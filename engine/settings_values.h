@@ -26,6 +26,8 @@ struct SettingsValues {
 
     // Offset into the pip pictures: 0 for the ivory style, 7 for the colourful one.
     int DeslocPintas() const { return Pedrax == 0 ? 0 : 7; }
+
+    friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
 }  // namespace lajota
