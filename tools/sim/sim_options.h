@@ -18,6 +18,11 @@ struct SimOptions {
     HumanPolicy human = HumanPolicy::Ladder;
     bool log = false;
     bool help = false;
+    // Play the matches twice, the second time saving through the store, ending
+    // the game and restoring it at every restore point, and compare the logs.
+    bool resumeCheck = false;
+    // The folder of a game database to record the statistics of the matches in.
+    std::optional<std::string> statsFolder;
     SettingsValues settings;
 };
 
@@ -26,9 +31,16 @@ struct SimOptions {
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
 inline constexpr const char* kSimUsage =
-    "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random] [--log] [NAME=VALUE ...]\n"
+    "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random] [--log]\n"
+    "                  [--resume-check] [--stats-db FOLDER] [NAME=VALUE ...]\n"
     "Plays whole matches without a window. Settings are given in their stored forms,\n"
     "for example TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
-    "FecharSoNoNatural=False jog=Ana cpu1=Bia. Without --log it prints a summary.\n";
+    "FecharSoNoNatural=False jog=Ana cpu1=Bia. Without --log it prints a summary.\n"
+    "--stats-db records the matches' statistics in the game database in FOLDER.\n"
+    "--resume-check plays the matches again, saving the match through the game database\n"
+    "(in a temporary folder, or FOLDER), ending the game and restoring it at every moment\n"
+    "the human is waited for and after every hand, and checks that the log is the same as\n"
+    "without the interruptions. It exits with 1 at the first line that differs; with --log\n"
+    "it writes the restored run's log.\n";
 
 }  // namespace lajota::sim
