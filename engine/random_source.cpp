@@ -44,18 +44,22 @@ std::string SeededRandom::saveState() const {
 }
 
 bool SeededRandom::restoreState(std::string_view state) {
-    StateWords words;
-    StateWords own;
-    if (!readWords(state, words) || !readWords(saveState(), own)) return false;
-    // As many words as the generator writes; and a state of (nearly) only zeros
-    // would draw zeros for ever, so the deal could never find a free position.
-    if (words.count != own.count || words.nonZero < 2) return false;
+    if (!isState(state)) return false;
     std::istringstream in{std::string(state)};
     std::mt19937 engine;
     in >> engine;
     if (in.fail()) return false;
     m_engine = engine;
     return true;
+}
+
+bool SeededRandom::isState(std::string_view state) {
+    StateWords words;
+    StateWords own;
+    if (!readWords(state, words) || !readWords(SeededRandom(0).saveState(), own)) return false;
+    // As many words as the generator writes; and a state of (nearly) only zeros
+    // would draw zeros for ever, so the deal could never find a free position.
+    return words.count == own.count && words.nonZero >= 2;
 }
 
 }  // namespace lajota

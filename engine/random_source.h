@@ -40,6 +40,8 @@ public:
     // The generator's own text form: its 624 state words and its place in them.
     std::string saveState() const override;
     bool restoreState(std::string_view state) override;
+    // Whether restoreState would take this state.
+    static bool isState(std::string_view state);
 
 private:
     std::mt19937 m_engine;

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/layout.h"
+#include "engine/random_source.h"
+#include "engine/rules/chain_layout.h"
 #include "engine/rules/rule_set.h"
 
 namespace lajota {
@@ -53,9 +56,8 @@ std::string settingsProblem(const SettingsValues& v) {
 std::string rangeProblem(const SavedMatchState& state) {
     const EstadoJogo& s = state.table;
     const Position& t = s.table;
-    if (state.random.empty()) return "the random source's state is empty";
-    if (state.random.find_first_of("\r\n") != std::string::npos) {
-        return "the random source's state is not one line";
+    if (!SeededRandom::isState(state.random)) {
+        return "the random source's state is not one the seeded generator wrote";
     }
     if (t.opener && !validSeat(*t.opener)) return "the opener is not a seat";
     if (!validSeat(s.nextOpener) || !validSeat(t.toMove)) return "a seat to play is not a seat";
@@ -129,6 +131,23 @@ std::string pileProblem(const EstadoJogo& s) {
     return {};
 }
 
+// An end lies at the last tile laid there: the opening tile while none was,
+// running in its first direction; otherwise one of the later table tiles.
+bool endLiesAtATile(const EstadoJogo& s, const EndState& end, int laidThere, int firstDirection) {
+    if (laidThere == 0) {
+        return end.left == layout::kOpeningLeft && end.top == layout::kOpeningTop &&
+               end.lastWasDouble == s.tableTiles[1].isDouble() && end.direction == firstDirection;
+    }
+    for (int i = 2; i <= s.table.tilesOnTable; ++i) {
+        const TablePlacement& placed = s.placements[i];
+        if (roundTwips(placed.left) == end.left && roundTwips(placed.top) == end.top &&
+            placed.drawn.isDouble() == end.lastWasDouble) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The table list and its places: tile i at place i, with the counts at each end.
 std::string tableProblem(const EstadoJogo& s) {
     const Position& t = s.table;
@@ -140,10 +159,15 @@ std::string tableProblem(const EstadoJogo& s) {
             return "table tile " + std::to_string(i) + " has no place";
         }
     }
-    if (n == 0 && (t.tilesAtA != 0 || t.tilesAtB != 0))
+    if (n == 0 && (t.tilesAtA != 0 || t.tilesAtB != 0)) {
         return "tiles are counted at an empty chain";
+    }
     if (n > 0 && t.tilesAtA + t.tilesAtB + 1 != n) {
         return "the tiles at the two ends do not add up to the table";
+    }
+    if (n > 0 && (!endLiesAtATile(s, s.chain.endA, t.tilesAtA, kLeft) ||
+                  !endLiesAtATile(s, s.chain.endB, t.tilesAtB, kRight))) {
+        return "a chain end lies where no table tile is";
     }
     return {};
 }

@@ -12,7 +12,8 @@ namespace lajota {
 // or table place); hands not compacted or not dealt as the picking order
 // deals them; counts of the chain, the passes or the picks that do not match;
 // a seat, slot, pip value or end layout out of range; the human to play with
-// neither a move nor the pass offered; an empty random source state.
+// neither a move nor the pass offered; a random source state the seeded
+// generator would not take (SeededRandom::isState).
 std::string savedMatchProblem(const SavedMatchState& state);
 
 }  // namespace lajota
