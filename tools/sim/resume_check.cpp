@@ -51,10 +51,10 @@ public:
           m_log(log),
           m_humanRandom(seed ^ kHumanSeedMask),
           m_human(options.human, m_humanRandom),
-          m_database(database),
-          m_recorder(database),
-          m_saver(database, m_recorder) {
+          m_database(database) {
         m_random = std::make_unique<SeededRandom>(seed);
+        m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
+        m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
         m_game = std::make_unique<Game>(m_table, *m_random, options.settings);
         listen();
     }
@@ -75,11 +75,11 @@ private:
     void listen() {
         m_game->addListener(m_table);
         m_game->addListener(m_log);
-        m_game->addListener(m_recorder);
-        m_game->addListener(m_saver);
+        m_game->addListener(*m_recorder);
+        m_game->addListener(*m_saver);
         m_game->addListener(m_interrupter);
-        m_recorder.follow(*m_game);
-        m_saver.follow(*m_game);
+        m_recorder->follow(*m_game);
+        m_saver->follow(*m_game);
         m_interrupter.follow(*m_game);
     }
 
@@ -106,9 +106,13 @@ private:
         }
     }
 
+    // As the program starts again: a new game, random source, recorder and
+    // saver; the board, the log and the human stay.
     bool restoreFromStore() {
         m_game.reset();
         m_random.reset();
+        m_saver.reset();
+        m_recorder.reset();
         const std::optional<store::SavedMatch> row = m_database.loadSavedMatch();
         if (!row) {
             fail("no saved match was found at a restore point");
@@ -126,12 +130,14 @@ private:
         }
         m_random = std::make_unique<SeededRandom>(0);
         m_game = std::make_unique<Game>(m_table, *m_random);
+        m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
+        m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
         listen();
         if (!m_game->restore(*state, error)) {
             fail("the saved match cannot be restored: " + error);
             return false;
         }
-        m_recorder.resumeMatch(row->matchId);
+        m_recorder->resumeMatch(row->matchId);
         m_game->showRestoredTable();
         ++m_result.restores;
         return true;
@@ -142,9 +148,9 @@ private:
     SeededRandom m_humanRandom;
     HumanPlayer m_human;
     store::GameDatabase& m_database;
-    record::StatisticsRecorder m_recorder;
-    record::MatchSaver m_saver;
     Interrupter m_interrupter;
+    std::unique_ptr<record::StatisticsRecorder> m_recorder;
+    std::unique_ptr<record::MatchSaver> m_saver;
     std::unique_ptr<SeededRandom> m_random;
     std::unique_ptr<Game> m_game;
     ResumeCheckResult m_result;
