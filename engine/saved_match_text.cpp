@@ -15,7 +15,7 @@ constexpr std::string_view kHeading = "lajota saved match";
 constexpr std::string_view kNoTile = "--";
 constexpr std::string_view kNoSeat = "none";
 // Table places lie in the client area; this is far outside it either way.
-constexpr double kFarestTwips = 1e6;
+constexpr double kFarthestTwips = 1e6;
 constexpr int kMostPoints = 1'000'000;
 
 const char* phaseWord(SavedPhase phase) {
@@ -225,7 +225,7 @@ public:
         double read = 0;
         const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
         if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(read) ||
-            std::fabs(read) > kFarestTwips) {
+            std::fabs(read) > kFarthestTwips) {
             return fail(joined({"'", text, "' is not a place on the table"}));
         }
         value = read;

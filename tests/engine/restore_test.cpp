@@ -9,7 +9,6 @@
 #include "engine/game.h"
 #include "engine/layout.h"
 #include "engine/rules/moves.h"
-#include "engine/saved_match_check.h"
 #include "tests/support/played_match.h"
 
 namespace lajota::testing {
