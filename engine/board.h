@@ -7,6 +7,7 @@
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
 #include "engine/settings_values.h"
+#include "engine/table_placement.h"
 #include "engine/tile.h"
 
 namespace lajota {
@@ -29,15 +30,6 @@ struct NewGameChoice {
 // closed), so that the engine's nested calls unwind at once instead of going
 // on with a game whose window is gone. The engine never catches it.
 struct ProgramClosing {};
-
-// A table tile as the chain layout placed it.
-struct TablePlacement {
-    int index = 0;    // table picture number (the tile count after laying it)
-    double left = 0;  // twips
-    double top = 0;
-    bool vertical = false;
-    Tile drawn;  // first digit in the left or top half
-};
 
 // What is seen and heard at the table. The conductor calls these operations
 // with everything they show; no implementation reads the game back. The window

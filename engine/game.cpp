@@ -7,6 +7,7 @@
 #include "engine/layout.h"
 #include "engine/rules/computer_choice.h"
 #include "engine/rules/moves.h"
+#include "engine/saved_match_check.h"
 #include "engine/timing.h"
 
 namespace lajota {
@@ -14,6 +15,50 @@ namespace lajota {
 namespace {
 
 constexpr Tile kDoubleSix('6', '6');
+
+// The deal caption while the human picks, after `picks` tiles.
+std::string pickingCaption(int picks) {
+    if (picks == 0) return "Escolha as suas peças";
+    return "Escolha a sua " + std::to_string(picks + 1) + "ª peça";
+}
+
+std::optional<SavedPhase> savedPhaseOf(Phase phase) {
+    switch (phase) {
+        case Phase::HumanPicking:
+            return SavedPhase::HumanPicking;
+        case Phase::HumanToPlay:
+            return SavedPhase::HumanToPlay;
+        case Phase::BetweenHands:
+            return SavedPhase::BetweenHands;
+        default:
+            return std::nullopt;
+    }
+}
+
+Phase phaseOf(SavedPhase phase) {
+    switch (phase) {
+        case SavedPhase::HumanPicking:
+            return Phase::HumanPicking;
+        case SavedPhase::HumanToPlay:
+            return Phase::HumanToPlay;
+        case SavedPhase::BetweenHands:
+            return Phase::BetweenHands;
+    }
+    return Phase::Working;
+}
+
+// What the next deal or the opening overwrites is left empty, and the counts
+// are taken from the hands and the table, so that a saved state holds only
+// what the game will read.
+void leaveOnlyWhatIsRead(EstadoJogo& s) {
+    const int laid = s.table.tilesOnTable;
+    for (int i = laid + 1; i <= kTilesInSet; ++i) {
+        s.tableTiles[i] = Tile();
+        s.placements[i] = TablePlacement{};
+    }
+    if (laid == 0) s.chain = ChainLayout{};
+    recount(s.table, s.tableTiles.data() + 1, laid);
+}
 
 }  // namespace
 
@@ -50,6 +95,19 @@ public:
     ~BusyScope() { --m_game.m_busy; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Game& m_game;
+};
+
+// Marks the moment the listeners are told of a restore point, also when one
+// of them unwinds it.
+class Game::RestorePointScope {
+public:
+    explicit RestorePointScope(Game& game) : m_game(game) { m_game.m_atRestorePoint = true; }
+    ~RestorePointScope() { m_game.m_atRestorePoint = false; }
+    RestorePointScope(const RestorePointScope&) = delete;
+    RestorePointScope& operator=(const RestorePointScope&) = delete;
 
 private:
     Game& m_game;
@@ -99,13 +157,29 @@ bool Game::start() {
     return true;
 }
 
+bool Game::startWith(const SettingsValues& chosen) {
+    if (busy() || m_phase != Phase::NotStarted) return false;
+    BusyScope scope(*this);
+    m_phase = Phase::Working;
+    m_settings = chosen;
+    m_rules = ruleSetOf(m_settings);
+    startMatch(false, true);
+    startHand();
+    return true;
+}
+
 bool Game::newGameCommand() {
     if (!newGameCommandEnabled() || m_phase == Phase::Finished) return false;
     BusyScope scope(*this);
     m_board.playSound(Sound::Clic3);
     startMatch(true, false);
-    if (!m_newGameCancelled) startHand();
+    if (!m_newGameCancelled) {
+        startHand();
+        return true;
+    }
     m_newGameCancelled = false;
+    // The match goes on, with the rules the window read.
+    tellRestorePoint();
     return true;
 }
 
@@ -136,6 +210,7 @@ bool Game::humanTurnsOver(int slot) {
     m_board.showHumanTile(slot, tile);
     m_board.hideDraggedTile();
     m_board.playSound(Sound::Clic5);
+    tellRestorePoint();
     return true;
 }
 
@@ -155,6 +230,7 @@ bool Game::humanMovesInHand(int from, int to) {
     m_state.selectedSlot = to;
     m_state.rearranged = true;
     m_board.playSound(Sound::Clic5);
+    tellRestorePoint();
     return true;
 }
 
@@ -177,6 +253,113 @@ void Game::applyPreferences(const SettingsValues& chosen) {
         m_state.names[seat] = chosen.names[seat];
         m_board.showName(seat, m_state.names[seat]);
     }
+    if (!busy()) tellRestorePoint();
+}
+
+// --- Saving and restoring the match in progress
+
+std::optional<SavedMatchState> Game::savedState() const {
+    const std::optional<SavedPhase> phase = savedPhaseOf(m_phase);
+    if (!phase || (busy() && !m_atRestorePoint)) return std::nullopt;
+    // While a drop is handled the human's turn is not over yet.
+    if (*phase == SavedPhase::HumanToPlay && m_state.busyWithDrop) return std::nullopt;
+    SavedMatchState saved;
+    saved.settings = m_settings;
+    saved.phase = *phase;
+    saved.table = m_state;
+    leaveOnlyWhatIsRead(saved.table);
+    saved.newGameEnabled = m_newGameEnabled;
+    saved.passOffered = m_passOffered;
+    saved.random = m_random.saveState();
+    if (saved.random.empty()) return std::nullopt;
+    return saved;
+}
+
+bool Game::restore(const SavedMatchState& saved, std::string& error) {
+    if (busy() || m_phase != Phase::NotStarted) {
+        error = "the game has already started";
+        return false;
+    }
+    return restoreFrom(saved, error);
+}
+
+bool Game::restoreFrom(const SavedMatchState& saved, std::string& error) {
+    error = savedMatchProblem(saved);
+    if (!error.empty()) return false;
+    if (!m_random.restoreState(saved.random)) {
+        error = "the random source does not take the saved state";
+        return false;
+    }
+    m_settings = saved.settings;
+    m_rules = ruleSetOf(m_settings);
+    m_state = saved.table;
+    leaveOnlyWhatIsRead(m_state);
+    m_newGameEnabled = saved.newGameEnabled;
+    m_passOffered = saved.passOffered;
+    m_newGameCancelled = false;
+    m_phase = phaseOf(saved.phase);
+    return true;
+}
+
+void Game::showRestoredTable() {
+    if (busy() || !savedPhaseOf(m_phase)) return;
+    const auto& s = m_state;
+    const Position& table = s.table;
+    m_board.removePile();
+    m_board.clearTable();
+    m_board.hideHands();
+    m_board.hideDraggedTile();
+    m_board.hideMessage();
+    for (int seat = 0; seat < kSeats; ++seat) m_board.showName(seat, s.names[seat]);
+    m_board.showScores(s.scores);
+
+    const bool picking = m_phase == Phase::HumanPicking;
+    if (picking) {
+        for (int p = 1; p <= kTilesInSet; ++p) {
+            if (s.pileTaken[p]) continue;
+            m_board.createPileTile(p);
+            m_board.showPileTile(p);
+        }
+    }
+    if (m_phase != Phase::BetweenHands) {
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            if (!table.hands[kHuman][slot].empty()) {
+                m_board.showHumanTile(slot, table.hands[kHuman][slot]);
+            }
+            for (int seat = 1; seat < kSeats; ++seat) {
+                if (!table.hands[seat][slot].empty()) m_board.showComputerTile(seat, slot);
+            }
+        }
+        if (table.tilesOnTable > 0) {
+            m_board.setOpeningTile(s.tableTiles[1]);
+            m_board.showTableTile(0);
+        }
+        for (int i = 2; i <= table.tilesOnTable; ++i) {
+            m_board.placeTableTile(s.placements[i]);
+            m_board.showTableTile(i);
+        }
+    }
+    m_board.setDealCaption(picking ? pickingCaption(s.humanPicks) : std::string(), picking);
+    m_board.setPileEnabled(picking);
+    m_board.setHumanEnabled(m_phase == Phase::HumanToPlay);
+    m_board.setPassCommandVisible(m_passOffered);
+    if (m_passOffered) m_board.showMessage("Clique em 'Passar a vez'", 0);
+    m_board.setNewGameCommandEnabled(m_newGameEnabled);
+    if (picking) m_board.markTurn(kHuman);
+    if (m_phase == Phase::HumanToPlay) announceHumanTurn();
+}
+
+bool Game::goOn() {
+    if (busy() || m_phase != Phase::BetweenHands) return false;
+    BusyScope scope(*this);
+    finishHand();
+    return true;
+}
+
+void Game::tellRestorePoint() {
+    if (!savedPhaseOf(m_phase)) return;
+    RestorePointScope scope(*this);
+    tell([](TableEvents& e) { e.restorePoint(); });
 }
 
 // --- Matches and hands
@@ -200,6 +383,7 @@ void Game::startMatch(bool showWindow, bool cancelQuits) {
     }
     auto& s = m_state;
     s.scores = {0, 0, 0, 0};
+    s.handsPlayed = 0;
     s.names[0] = m_settings.names[0].empty() ? "Jogador" : m_settings.names[0];
     for (int seat = 1; seat < kSeats; ++seat) s.names[seat] = m_settings.names[seat];
     s.table.opener.reset();
@@ -269,10 +453,11 @@ void Game::deal() {
 
 void Game::humanTurnToPick() {
     m_board.markTurn(kHuman);
-    m_board.setDealCaption("Escolha as suas peças", true);
+    m_board.setDealCaption(pickingCaption(0), true);
     m_state.humanPicks = 0;
     m_board.setPileEnabled(true);
     m_phase = Phase::HumanPicking;
+    tellRestorePoint();
 }
 
 void Game::humanTakesPileTile(int p) {
@@ -287,13 +472,15 @@ void Game::humanTakesPileTile(int p) {
         }
         m_board.flyPileTileToHand(p, kHuman, s.humanPicks);
         m_board.playSound(Sound::Clic5);
-        m_board.setDealCaption("Escolha a sua " + std::to_string(s.humanPicks + 1) + "ª peça",
-                               true);
+        m_board.setDealCaption(pickingCaption(s.humanPicks), true);
         m_board.showHumanTile(s.humanPicks, tile);
 
         if (s.humanPicks == kTilesPerHand) break;
         // Not last in the picking order: wait for the next click.
-        if (s.pickingOrder[kSeats - 1] != kHuman) return;
+        if (s.pickingOrder[kSeats - 1] != kHuman) {
+            tellRestorePoint();
+            return;
+        }
         // Last: the remaining tiles are picked for him.
         m_phase = Phase::Working;
         m_board.setPileEnabled(false);
@@ -389,6 +576,7 @@ void Game::firstPlay() {
         enableHuman(true);
         m_phase = Phase::HumanToPlay;
         announceHumanTurn();
+        tellRestorePoint();
     } else {
         computerTurn(opener);
     }
@@ -471,7 +659,8 @@ void Game::layTile(int seat, int slot, Side side, bool pauseTaken) {
         const LaidTile laid = layAtEnd(s.chain, side, tile, s.table.openEnd(side));
         s.tableTiles[index] = laid.drawn;
         const ChainPlacement& at = laid.placement;
-        m_board.placeTableTile(TablePlacement{index, at.left, at.top, at.vertical, laid.drawn});
+        s.placements[index] = TablePlacement{index, at.left, at.top, at.vertical, laid.drawn};
+        m_board.placeTableTile(s.placements[index]);
         flyTileToTable(seat, slot, side);
         m_board.showTableTile(index);
         const EndState& end = s.chain.end(side);
@@ -486,6 +675,9 @@ void Game::layTile(int seat, int slot, Side side, bool pauseTaken) {
         m_board.showTableTile(0);
         s.chain = openingLayout(tile);
         s.tableTiles[1] = tile;
+        // Table tile 0 at its fixed place: a double stands.
+        s.placements[1] =
+            TablePlacement{1, layout::kOpeningLeft, layout::kOpeningTop, tile.isDouble(), tile};
         play.drawn = tile;
         play.left = layout::kOpeningLeft;
         play.top = layout::kOpeningTop;
@@ -551,6 +743,7 @@ void Game::handOverToHuman() {
         say("Clique em 'Passar a vez'", 0);
     }
     announceHumanTurn();
+    tellRestorePoint();
 }
 
 void Game::announceHumanTurn() {
@@ -600,6 +793,7 @@ void Game::humanPlaysDroppedTile(int slot, int left, int top) {
             say(std::string("Você deve jogar o ") + required.firstDigit() + ":" +
                     required.secondDigit(),
                 timing::kRefusalMessageMs);
+            tellRestorePoint();
             return;
         }
         // Any tile opens the chain at both its ends.
@@ -660,6 +854,7 @@ void Game::refuseDrop(int slot, bool fitsA, bool fitsB) {
     } else if (!s.rearranged) {
         say("Clique na pedra que quer jogar e arraste para a área verde, e então solte", 0);
     }
+    tellRestorePoint();
 }
 
 void Game::humanPassesTurn() {
@@ -706,15 +901,19 @@ void Game::settleHand(const HandOutcome& outcome) {
     for (int seat = 0; seat < kSeats; ++seat) {
         if (outcome.winners[seat]) m_state.scores[seat] += outcome.points;
     }
+    ++m_state.handsPlayed;
     tell([&](TableEvents& e) { e.handEnded(outcome); });
     if (outcome.kind != HandEnd::ClosedTied) showScores();
     m_state.table.opener = outcome.nextOpener;
+    m_phase = Phase::BetweenHands;
+    tellRestorePoint();
     finishHand();
 }
 
 // Clears the table, ends the match when a seat reached the limit (a new match
 // then starts through the new-game window), and deals the next hand.
 void Game::finishHand() {
+    m_phase = Phase::Working;
     m_board.clearTable();
     m_board.processEvents();
     if (endMatchIfReached()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
@@ -10,6 +11,7 @@
 #include "engine/players/player_roster.h"
 #include "engine/random_source.h"
 #include "engine/rules/rule_set.h"
+#include "engine/saved_match_state.h"
 #include "engine/settings_values.h"
 #include "engine/table_events.h"
 
@@ -21,6 +23,7 @@ enum class Phase {
     Working,       // a deal, a chain of computer turns or the end of a hand
     HumanPicking,  // the human picks his tiles from the pile
     HumanToPlay,   // the human opens, plays or passes
+    BetweenHands,  // a hand has been settled; a restored game waits here for goOn
     Finished,      // "Sair" was chosen: no more matches
 };
 
@@ -68,6 +71,10 @@ public:
     // --- Entry points. Each returns whether the action was taken.
     // The first activation of the main window: a match, then its first hand.
     bool start();
+    // The same when the new-game window has already been answered with these
+    // settings (at start-up with a saved match the window offers that match
+    // first, and the player chose a new one instead).
+    bool startWith(const SettingsValues& chosen);
     // The "Novo Jogo |" command.
     bool newGameCommand();
     // The human clicks pile position p (1..28).
@@ -100,6 +107,26 @@ public:
     void setSamplingOptions(const SamplingOptions& options) { m_players.setSampling(options); }
     // The level each seat plays at in this hand (seat 0's entry is unused).
     ComputerLevel seatLevel(int seat) const { return m_seatLevels[seat]; }
+    // --- Saving and restoring the match in progress
+    // The whole match as it stands, at the moments it can be restored to: while
+    // the human is to pick or to play, and just after a hand was settled (the
+    // moments TableEvents::restorePoint tells). Nothing at any other moment.
+    std::optional<SavedMatchState> savedState() const;
+    // Puts a game that has not started at the saved moment, showing nothing
+    // and telling no listener; from there it goes on exactly as the saved game
+    // would have. False, with `error` saying why and nothing changed, when the
+    // game has started, the state is inconsistent (savedMatchProblem) or the
+    // random source does not take its state.
+    bool restore(const SavedMatchState& saved, std::string& error);
+    // Shows a restored game's table through the board: names and scores, and
+    // while the human picks, the pile positions still on the table, the tiles
+    // picked so far and the caption; while he plays, the hands and every table
+    // tile at its place; the commands as they were. Between hands the table is
+    // left empty.
+    void showRestoredTable();
+    // A restored game between hands goes on: the next hand is dealt, or the
+    // match ends first, as it would have without the interruption.
+    bool goOn();
 
     // --- For tests: put the table in a given position without a deal.
     EstadoJogo& stateForTest() { return m_state; }
@@ -113,6 +140,7 @@ public:
 
 private:
     class BusyScope;
+    class RestorePointScope;
 
     // Matches and hands.
     void startMatch(bool showWindow, bool cancelQuits);  // (InitGame)
@@ -140,6 +168,9 @@ private:
     // the tiles he may play.
     void announceHumanTurn();
     void endHumanTurn();
+    // The game has reached a moment it can be restored to: tell the listeners.
+    void tellRestorePoint();
+    bool restoreFrom(const SavedMatchState& saved, std::string& error);
     void enableHuman(bool enabled);                           // (HabilitaJog)
     void humanPlaysDroppedTile(int slot, int left, int top);  // (JogJoga)
     void refuseDrop(int slot, bool fitsA, bool fitsB);
@@ -180,6 +211,7 @@ private:
     std::array<ComputerLevel, kSeats> m_seatLevels{ComputerLevel::Normal, ComputerLevel::Normal,
                                                    ComputerLevel::Normal, ComputerLevel::Normal};
     DecisionRunner* m_decisionRunner = nullptr;
+    bool m_atRestorePoint = false;
 };
 
 }  // namespace lajota

@@ -8,6 +8,7 @@
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
+#include "engine/table_placement.h"
 
 namespace lajota {
 
@@ -25,8 +26,10 @@ struct EstadoJogo {
     int humanPicks = 0;
 
     // The chain as drawn: tile i (1..tilesOnTable) as laid, the opening tile
-    // first (PedrasMesa), and where its two ends lie.
+    // first (PedrasMesa), where each of them lies on the table (the opening
+    // tile at its fixed place), and where the chain's two ends lie.
     std::array<Tile, kTilesInSet + 1> tableTiles{};
+    std::array<TablePlacement, kTilesInSet + 1> placements{};
     ChainLayout chain;
 
     // The rotation of the opener (ProximoInicia).
@@ -34,12 +37,16 @@ struct EstadoJogo {
 
     Scores scores{};    // Placar
     SeatNames names{};  // NomesJogadores
+    // The hands of this match that have ended (a redeal is no hand).
+    int handsPlayed = 0;
 
     // The human's input: a drop is being handled (Ocupado), the tile he holds
     // (PedraSelecionada), and whether the drag only rearranged his hand (JMoveu).
     bool busyWithDrop = false;
     int selectedSlot = 0;
     bool rearranged = false;
+
+    friend bool operator==(const EstadoJogo&, const EstadoJogo&) = default;
 };
 
 }  // namespace lajota

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace lajota {
 
@@ -14,6 +16,13 @@ public:
     virtual double uniform() = 0;
     // Uniform whole number in 1..n.
     int drawPosition(int n) { return static_cast<int>(uniform() * n) + 1; }
+
+    // The source's state as one line of text, so that a saved match draws on
+    // exactly as it would have; empty when the source cannot be saved.
+    virtual std::string saveState() const { return {}; }
+    // Takes back a state saveState wrote. On any other text it returns false
+    // and the source is left as it was.
+    virtual bool restoreState(std::string_view /*state*/) { return false; }
 };
 
 // The standard source: a Mersenne Twister mapped to [0, 1) by hand, so the same
@@ -27,6 +36,12 @@ public:
         const std::uint64_t low = m_engine() >> 6;   // 26 bits
         return static_cast<double>((high << 26) | low) * (1.0 / 9007199254740992.0);
     }
+
+    // The generator's own text form: its 624 state words and its place in them.
+    std::string saveState() const override;
+    bool restoreState(std::string_view state) override;
+    // Whether restoreState would take this state.
+    static bool isState(std::string_view state);
 
 private:
     std::mt19937 m_engine;

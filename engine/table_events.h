@@ -53,6 +53,13 @@ public:
     virtual void scored(const Scores& /*scores*/) {}
     virtual void handEnded(const HandOutcome& /*outcome*/) {}
     virtual void matchEnded(const MatchResult& /*result*/) {}
+    // The game has reached a moment it can be saved at and restored to
+    // (Game::savedState): the human is to pick (at the start of his turn to
+    // pick and after each pick that waits for the next), to open, play or pass
+    // (also after a refused drop, a tile turned over or the hand rearranged, and
+    // after the new-game window was cancelled or the preferences applied), or a
+    // hand has just been settled and the next is about to be dealt.
+    virtual void restorePoint() {}
 };
 
 }  // namespace lajota

@@ -249,6 +249,15 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     return transaction.commit();
 }
 
+QDateTime GameDatabase::matchStartedAt(qint64 id) const {
+    if (!isAvailable()) return {};
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT started_at FROM matches WHERE id = ?"));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next()) return {};
+    return timeFromStored(query.value(0).toString());
+}
+
 bool GameDatabase::saveMatch(const SavedMatch& match) {
     if (!isAvailable()) return false;
     QSqlQuery query(m_database);

@@ -57,6 +57,9 @@ public:
     // removes the saved match of that key in the same transaction. Recording the
     // same match again replaces its row.
     bool recordMatch(const MatchRow& match);
+    // When the match of this key began; an invalid time when it has no row.
+    // A restored match records its end with the start it was begun with.
+    QDateTime matchStartedAt(qint64 id) const;
 
     // Replaces the match in progress.
     bool saveMatch(const SavedMatch& match);

@@ -18,6 +18,8 @@ struct EndState {
     int top = 0;
     bool lastWasDouble = false;
     int direction = kLeft;
+
+    friend bool operator==(const EndState&, const EndState&) = default;
 };
 
 // Where a new tile goes at an end, and how it lies.
@@ -54,6 +56,8 @@ struct ChainLayout {
     EndState endA{0, 0, false, kLeft};
     EndState endB{0, 0, false, kRight};
     const EndState& end(Side side) const { return side == Side::B ? endB : endA; }
+
+    friend bool operator==(const ChainLayout&, const ChainLayout&) = default;
 };
 
 // The opening tile at its fixed place in the middle of the area.

@@ -80,6 +80,8 @@ struct Position {
     bool chainEmpty() const { return tilesOnTable == 0; }
     int openEnd(Side side) const { return side == Side::B ? endB : endA; }
     int otherEnd(Side side) const { return side == Side::B ? endA : endB; }
+
+    friend bool operator==(const Position&, const Position&) = default;
 };
 
 // The index 0..27 of a tile in the canonical order 00, 01, ..., 06, 11, ..., 66.

@@ -2,38 +2,22 @@
 // the rules and checks the invariants of the table from its JSON log.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/sim/sim_process.h"
+
 namespace {
 
 using nlohmann::json;
 
-struct RunOutput {
-    int status = -1;
-    std::string out;
-};
-
-RunOutput run(const std::string& arguments) {
-    RunOutput result;
-    const std::string command = std::string(LAJOTA_SIM_PATH) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 65536> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using lajota::testing::runSim;
+using RunOutput = lajota::testing::SimRun;
 
 std::string canonical(const std::string& code) {
     if (code.size() != 2) return code;
@@ -234,7 +218,7 @@ TEST(SimInvariants, ThousandsOfSeededMatchesAcrossAllSettings) {
                                 " SentidoHorario=" + horario + " FecharSoNoNatural=" + natural +
                                 " PontosLimit=" + std::to_string(limit);
                             ++configuration;
-                            const RunOutput output = run(args);
+                            const RunOutput output = runSim(args);
                             ASSERT_EQ(output.status, 0) << args;
                             std::size_t start = 0;
                             while (start < output.out.size()) {
@@ -277,7 +261,7 @@ TEST(SimInvariants, FacilAndDificilSeatsPlayOnlyLegalMovesUnderEveryRuleCombinat
                             " SentidoHorario=" + horario + " FecharSoNoNatural=" + natural +
                             (tipoRegra == 2 ? " PontosLimit=50" : "");
                         ++configuration;
-                        const RunOutput output = run(args);
+                        const RunOutput output = runSim(args);
                         ASSERT_EQ(output.status, 0) << args;
                         std::size_t start = 0;
                         while (start < output.out.size()) {
@@ -300,16 +284,16 @@ TEST(SimInvariants, FacilAndDificilSeatsPlayOnlyLegalMovesUnderEveryRuleCombinat
 TEST(SimRuns, DificilRepeatsForTheSameSeed) {
     const std::string args =
         " --matches 2 --samples 50 --human dificil --levels dificil,facil,dificil";
-    const RunOutput first = run("--log --seed 31" + args);
-    const RunOutput second = run("--log --seed 31" + args);
+    const RunOutput first = runSim("--log --seed 31" + args);
+    const RunOutput second = runSim("--log --seed 31" + args);
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(first.out, second.out);
-    EXPECT_NE(first.out, run("--log --seed 32" + args).out);
+    EXPECT_NE(first.out, runSim("--log --seed 32" + args).out);
 }
 
 TEST(SimRuns, SummaryGivesWinsWithIntervalsPointsAndDecisionTimes) {
     const RunOutput output =
-        run("--seed 3 --matches 40 --samples 20 --levels dificil,normal,facil");
+        runSim("--seed 3 --matches 40 --samples 20 --levels dificil,normal,facil");
     ASSERT_EQ(output.status, 0);
     const auto lineAfter = [&](const std::string& label) {
         const auto at = output.out.find(label);
@@ -350,16 +334,16 @@ TEST(SimRuns, SummaryGivesWinsWithIntervalsPointsAndDecisionTimes) {
 }
 
 TEST(SimRuns, SameSeedSameGame) {
-    const RunOutput first = run("--log --seed 77 --matches 3 TipoJogo=2");
-    const RunOutput second = run("--log --seed 77 --matches 3 TipoJogo=2");
+    const RunOutput first = runSim("--log --seed 77 --matches 3 TipoJogo=2");
+    const RunOutput second = runSim("--log --seed 77 --matches 3 TipoJogo=2");
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(first.out, second.out);
-    const RunOutput other = run("--log --seed 78 --matches 3 TipoJogo=2");
+    const RunOutput other = runSim("--log --seed 78 --matches 3 TipoJogo=2");
     EXPECT_NE(first.out, other.out);
 }
 
 TEST(SimRuns, SummaryEndsWithTheSpeed) {
-    const RunOutput output = run("--seed 3 --matches 20");
+    const RunOutput output = runSim("--seed 3 --matches 20");
     ASSERT_EQ(output.status, 0);
     EXPECT_NE(output.out.find("matches: 20\n"), std::string::npos);
     const auto last = output.out.rfind("speed: ");
@@ -372,7 +356,7 @@ TEST(SimRuns, SummaryEndsWithTheSpeed) {
 
 TEST(SimRuns, SettingsAndNamesReachTheMatch) {
     const RunOutput output =
-        run("--log --seed 9 --matches 1 TipoRegra=2 jog=Ana cpu2=Bia SentidoHorario=falso");
+        runSim("--log --seed 9 --matches 1 TipoRegra=2 jog=Ana cpu2=Bia SentidoHorario=falso");
     ASSERT_EQ(output.status, 0);
     const json match = json::parse(output.out.substr(0, output.out.find('\n')));
     EXPECT_EQ(match.at("ev"), "match");
@@ -400,9 +384,10 @@ TEST(SimRuns, BadArgumentsPlayNothingAndExitWithTwo) {
         "--levels",
         "--samples 0",
         "--samples x",
+        "--stats-db",
     };
     for (const char* args : cases) {
-        const RunOutput output = run(args);
+        const RunOutput output = runSim(args);
         EXPECT_EQ(output.status, 2) << args;
         EXPECT_TRUE(output.out.empty()) << args;
     }

@@ -42,6 +42,18 @@ TEST_F(MatchRecordsTest, BeginningAMatchRecordsItsStartOnly) {
         (QVariantList{"2024-03-01T20:00:00.000Z", 1, "Ana", 2, 2, 3, 200, 0, 0, "Ana", "Ceniro"}));
 }
 
+TEST_F(MatchRecordsTest, StartOfAMatchIsReadBackByItsKey) {
+    GameDatabase database(folder());
+    MatchRow later = pairsMatch();
+    later.startedAt = firstMoment().addMSecs(90'250);
+    const std::optional<qint64> first = database.beginMatch(pairsMatch());
+    const std::optional<qint64> second = database.beginMatch(later);
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    EXPECT_EQ(database.matchStartedAt(*first), firstMoment());
+    EXPECT_EQ(database.matchStartedAt(*second), later.startedAt);
+    EXPECT_FALSE(database.matchStartedAt(*second + 1).isValid());
+}
+
 TEST_F(MatchRecordsTest, EndOfMatchFillsItsRow) {
     GameDatabase database(folder());
     MatchRow match = pairsMatch();

@@ -1,6 +1,7 @@
 #include "tests/support/recording_board.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace lajota::testing {
 
@@ -12,6 +13,13 @@ std::string n(int value) {
 
 std::string b(bool value) {
     return value ? "1" : "0";
+}
+
+// A place on the table in its shortest form: "5835", "5617.5".
+std::string twips(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 std::string scoreLine(const Scores& scores) {
@@ -134,7 +142,8 @@ void RecordingBoard::setOpeningTile(const Tile& tile) {
     record("openingTile:" + tile.code());
 }
 void RecordingBoard::placeTableTile(const TablePlacement& p) {
-    record("placeTableTile:" + n(p.index) + ":" + p.drawn.code());
+    record("placeTableTile:" + n(p.index) + ":" + p.drawn.code() + ":" + twips(p.left) + ":" +
+           twips(p.top) + ":" + b(p.vertical));
 }
 void RecordingBoard::prepareFlight(int seat, int slot) {
     record("prepareFlight:" + n(seat) + ":" + n(slot));

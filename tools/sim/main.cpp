@@ -1,10 +1,13 @@
 // lajota-sim: plays whole matches without a window.
 
+#include <QCoreApplication>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tools/sim/resume_check.h"
 #include "tools/sim/simulation.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +25,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::uint32_t seed = options->seed ? *options->seed : std::random_device{}();
-    if (!options->seed && options->log) std::cerr << "seed: " << seed << '\n';
+    if (!options->seed && (options->log || options->resumeCheck)) {
+        std::cerr << "seed: " << seed << '\n';
+    }
+    // The game database goes through Qt SQL, which wants an application object.
+    std::optional<QCoreApplication> application;
+    if (options->resumeCheck || options->statsFolder) application.emplace(argc, argv);
+
+    if (options->resumeCheck) {
+        const ResumeCheckResult check =
+            runResumeCheck(*options, seed, options->log ? &std::cout : nullptr);
+        if (!check.ok) {
+            std::cerr << "lajota-sim: resume check failed (seed " << seed << "): " << check.problem
+                      << '\n';
+            return 1;
+        }
+        (options->log ? std::cerr : std::cout)
+            << "resume check: " << check.restores << " restores, " << check.lines
+            << " log lines the same\n";
+        return 0;
+    }
 
     const SimResult result = runSimulation(*options, seed, options->log ? &std::cout : nullptr);
     if (!options->log) printSummary(std::cout, result, seed);

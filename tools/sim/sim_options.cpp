@@ -60,6 +60,16 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
             options.help = true;
         } else if (arg == "--log") {
             options.log = true;
+        } else if (arg == "--resume-check") {
+            options.resumeCheck = true;
+        } else if (arg == "--stats-db") {
+            const std::string* text = value("--stats-db");
+            if (!text) return std::nullopt;
+            if (text->empty()) {
+                error = "--stats-db needs a folder";
+                return std::nullopt;
+            }
+            options.statsFolder = *text;
         } else if (arg == "--seed") {
             const std::string* text = value("--seed");
             if (!text) return std::nullopt;

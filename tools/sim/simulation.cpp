@@ -1,11 +1,15 @@
 #include "tools/sim/simulation.h"
 
+#include <QString>
 #include <chrono>
 #include <iomanip>
 #include <optional>
 
 #include "engine/game.h"
 #include "eventlog/event_log.h"
+#include "record/match_saver.h"
+#include "record/statistics_recorder.h"
+#include "store/game_database.h"
 #include "tools/sim/human_policy.h"
 #include "tools/sim/wilson_interval.h"
 
@@ -18,9 +22,7 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     std::optional<EventLog> eventLog;
 
     SeededRandom tableRandom(seed);
-    // The human's own choices draw from a source of their own, so the policy
-    // does not shift the deal's draws.
-    SeededRandom humanRandom(seed ^ 0x9e3779b9u);
+    SeededRandom humanRandom(seed ^ kHumanSeedMask);
     Game game(table, tableRandom, options.settings);
     game.addListener(table);
     if (log) game.addListener(eventLog.emplace(*log));
@@ -31,6 +33,25 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
         game.setSeatLevels({ComputerLevel::Normal, levels[0], levels[1], levels[2]});
     }
     HumanPlayer human(options.human, humanRandom, options.sampling, &table);
+
+    // The statistics, and the saved match, as the program keeps them.
+    std::optional<store::GameDatabase> database;
+    std::optional<record::StatisticsRecorder> recorder;
+    std::optional<record::MatchSaver> saver;
+    if (options.statsFolder) {
+        database.emplace(QString::fromStdString(*options.statsFolder));
+        if (!database->isAvailable()) {
+            result.ok = false;
+            result.problem = "the game database in " + *options.statsFolder + " cannot be written";
+            return result;
+        }
+        recorder.emplace(*database);
+        saver.emplace(*database, *recorder);
+        recorder->follow(game);
+        saver->follow(game);
+        game.addListener(*recorder);
+        game.addListener(*saver);
+    }
 
     const auto started = std::chrono::steady_clock::now();
     game.start();

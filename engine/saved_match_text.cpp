@@ -1,0 +1,554 @@
+#include "engine/saved_match_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "engine/saved_match_check.h"
+
+namespace lajota {
+
+namespace {
+
+constexpr std::string_view kHeading = "lajota saved match";
+constexpr std::string_view kNoTile = "--";
+constexpr std::string_view kNoSeat = "none";
+// Table places lie in the client area; this is far outside it either way.
+constexpr double kFarthestTwips = 1e6;
+constexpr int kMostPoints = 1'000'000;
+
+const char* phaseWord(SavedPhase phase) {
+    switch (phase) {
+        case SavedPhase::HumanPicking:
+            return "picking";
+        case SavedPhase::HumanToPlay:
+            return "playing";
+        case SavedPhase::BetweenHands:
+            return "between-hands";
+    }
+    return "";
+}
+
+// The parts one after the other.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
+// --- Writing
+
+class TextOut {
+public:
+    std::string take() { return std::move(m_text); }
+
+    TextOut& key(std::string_view key) {
+        m_text += key;
+        return *this;
+    }
+    TextOut& number(long long value) {
+        m_text += ' ';
+        m_text += std::to_string(value);
+        return *this;
+    }
+    TextOut& flag(bool value) { return number(value ? 1 : 0); }
+    TextOut& word(std::string_view word) {
+        m_text += ' ';
+        m_text += word;
+        return *this;
+    }
+    TextOut& tile(const Tile& tile) { return word(tile.empty() ? kNoTile : tile.code()); }
+    TextOut& decimal(double value) {
+        char digits[32];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        return word(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+    }
+    TextOut& quoted(std::string_view text) {
+        m_text += " \"";
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_text += '\\';
+                m_text += c;
+            } else if (byte < 0x20 || byte == 0x7f) {
+                char escaped[5];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(byte));
+                m_text += escaped;
+            } else {
+                m_text += c;
+            }
+        }
+        m_text += '"';
+        return *this;
+    }
+    void end() { m_text += '\n'; }
+
+private:
+    std::string m_text;
+};
+
+void writeEnd(TextOut& out, const char* key, const EndState& end) {
+    out.key(key).number(end.left).number(end.top).flag(end.lastWasDouble).number(end.direction);
+    out.end();
+}
+
+// --- Reading
+
+// Reads the text line by line, each line a key and values separated by single
+// spaces. Every read that fails records the first error, with its line number.
+class TextIn {
+public:
+    explicit TextIn(std::string_view text) : m_text(text) {}
+
+    bool failed() const { return !m_error.empty(); }
+    const std::string& error() const { return m_error; }
+
+    // Starts the next line, which must be exactly `key` or begin with it and a space.
+    bool line(std::string_view key) {
+        if (failed()) return false;
+        if (!m_line.empty()) return fail("more values than expected");
+        if (m_next >= m_text.size()) {
+            ++m_lineNumber;
+            return fail(joined({"the text ends before '", key, "'"}));
+        }
+        const std::size_t newline = m_text.find('\n', m_next);
+        if (newline == std::string_view::npos) {
+            ++m_lineNumber;
+            return fail("the last line does not end");
+        }
+        m_line = m_text.substr(m_next, newline - m_next);
+        m_next = newline + 1;
+        ++m_lineNumber;
+        if (m_line.substr(0, key.size()) != key ||
+            (m_line.size() > key.size() && m_line[key.size()] != ' ')) {
+            return fail(joined({"expected '", key, "'"}));
+        }
+        m_column = key.size();
+        return true;
+    }
+
+    // The line has no more values.
+    bool done() {
+        if (failed()) return false;
+        if (m_column != m_line.size()) return fail("more values than expected");
+        m_line = {};
+        m_column = 0;
+        return true;
+    }
+
+    // After the last line: nothing more.
+    bool atEnd() {
+        if (failed()) return false;
+        if (m_next != m_text.size()) {
+            ++m_lineNumber;
+            return fail("text after the end");
+        }
+        return true;
+    }
+
+    bool word(std::string_view& word) {
+        if (failed()) return false;
+        if (m_column >= m_line.size() || m_line[m_column] != ' ') return fail("a value is missing");
+        const std::size_t start = m_column + 1;
+        std::size_t end = m_line.find(' ', start);
+        if (end == std::string_view::npos) end = m_line.size();
+        if (end == start) return fail("an empty value");
+        word = m_line.substr(start, end - start);
+        m_column = end;
+        return true;
+    }
+
+    bool number(int& value, int minimum, int maximum) {
+        std::string_view text;
+        if (!word(text)) return false;
+        int read = 0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+        if (error != std::errc() || stop != text.data() + text.size() || read < minimum ||
+            read > maximum) {
+            return fail(joined({"'", text, "' is not a whole number from ", std::to_string(minimum),
+                                " to ", std::to_string(maximum)}));
+        }
+        value = read;
+        return true;
+    }
+
+    template <typename Small>
+    bool smallNumber(Small& value, int minimum, int maximum) {
+        int read = 0;
+        if (!number(read, minimum, maximum)) return false;
+        value = static_cast<Small>(read);
+        return true;
+    }
+
+    bool flag(bool& value) {
+        int read = 0;
+        if (!number(read, 0, 1)) return false;
+        value = read == 1;
+        return true;
+    }
+
+    bool seat(int& value) { return number(value, 0, kSeats - 1); }
+
+    bool seatOrNone(std::optional<int>& value) {
+        std::string_view text;
+        if (!word(text)) return false;
+        if (text == kNoSeat) {
+            value.reset();
+            return true;
+        }
+        if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kSeats) {
+            value = text[0] - '0';
+            return true;
+        }
+        return fail(joined({"'", text, "' is not a seat"}));
+    }
+
+    bool tile(Tile& value) {
+        std::string_view text;
+        if (!word(text)) return false;
+        if (text == kNoTile) {
+            value = Tile();
+            return true;
+        }
+        const auto pip = [](char c) { return c >= '0' && c < '0' + kPipValues; };
+        if (text.size() != 2 || !pip(text[0]) || !pip(text[1])) {
+            return fail(joined({"'", text, "' is not a tile"}));
+        }
+        value = Tile(text[0], text[1]);
+        return true;
+    }
+
+    bool decimal(double& value) {
+        std::string_view text;
+        if (!word(text)) return false;
+        double read = 0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+        if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(read) ||
+            std::fabs(read) > kFarthestTwips) {
+            return fail(joined({"'", text, "' is not a place on the table"}));
+        }
+        value = read;
+        return true;
+    }
+
+    bool quoted(std::string& value) {
+        if (failed()) return false;
+        if (m_column + 1 >= m_line.size() || m_line[m_column] != ' ' ||
+            m_line[m_column + 1] != '"') {
+            return fail("a quoted name is missing");
+        }
+        std::string read;
+        std::size_t at = m_column + 2;
+        for (;;) {
+            if (at >= m_line.size()) return fail("a name is not closed");
+            const char c = m_line[at++];
+            if (c == '"') break;
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                return fail("a name holds a control character");
+            }
+            if (c != '\\') {
+                read += c;
+                continue;
+            }
+            if (at >= m_line.size()) return fail("a name is not closed");
+            const char escaped = m_line[at++];
+            if (escaped == '"' || escaped == '\\') {
+                read += escaped;
+            } else if (escaped == 'x' && at + 2 <= m_line.size()) {
+                unsigned byte = 0;
+                const char* from = m_line.data() + at;
+                const auto [stop, error] = std::from_chars(from, from + 2, byte, 16);
+                if (error != std::errc() || stop != from + 2) return fail("a bad escape in a name");
+                read += static_cast<char>(byte);
+                at += 2;
+            } else {
+                return fail("a bad escape in a name");
+            }
+        }
+        if (at < m_line.size() && m_line[at] != ' ') return fail("a name runs into the next value");
+        m_column = at;
+        value = std::move(read);
+        return true;
+    }
+
+    // The rest of the line, which must not be empty.
+    bool rest(std::string& value) {
+        if (failed()) return false;
+        if (m_column + 1 >= m_line.size() || m_line[m_column] != ' ') {
+            return fail("a value is missing");
+        }
+        value = std::string(m_line.substr(m_column + 1));
+        m_column = m_line.size();
+        return true;
+    }
+
+    bool fail(const std::string& what) {
+        if (m_error.empty()) m_error = "line " + std::to_string(m_lineNumber) + ": " + what;
+        return false;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_next = 0;
+    std::string_view m_line;
+    std::size_t m_column = 0;
+    int m_lineNumber = 0;
+    std::string m_error;
+};
+
+bool readEnd(TextIn& in, const char* key, EndState& end) {
+    return in.line(key) && in.number(end.left, -1'000'000, 1'000'000) &&
+           in.number(end.top, -1'000'000, 1'000'000) && in.flag(end.lastWasDouble) &&
+           in.number(end.direction, kUp, kLeft) && in.done();
+}
+
+// The version line, read before anything else so that a text of another
+// version is named as such rather than as malformed.
+bool readHeading(TextIn& in) {
+    if (!in.line(kHeading) || !in.done()) return false;
+    std::string_view text;
+    if (!in.line("version") || !in.word(text) || !in.done()) return false;
+    int version = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (error != std::errc() || stop != text.data() + text.size()) {
+        return in.fail(joined({"'", text, "' is not a version number"}));
+    }
+    if (version != kSavedMatchFormatVersion) {
+        return in.fail("format version " + std::to_string(version) +
+                       " is not known; this program reads version " +
+                       std::to_string(kSavedMatchFormatVersion));
+    }
+    return true;
+}
+
+bool readSettings(TextIn& in, SettingsValues& v) {
+    if (!in.line("rules") || !in.number(v.TipoJogo, 1, 2) || !in.number(v.TipoRegra, 1, 2) ||
+        !in.number(v.TipoInicio, 1, 3) || !in.number(v.PontosLimit, 1, kMostPoints) ||
+        !in.flag(v.SentidoHorario) || !in.flag(v.FecharSoNoNatural) || !in.done()) {
+        return false;
+    }
+    if (!in.line("preferences") || !in.number(v.Veloc, 5, 25) || !in.number(v.Pedrax, 0, 1) ||
+        !in.flag(v.TocarSom) || !in.done()) {
+        return false;
+    }
+    if (!in.line("stored-names")) return false;
+    for (std::string& name : v.names) {
+        if (!in.quoted(name)) return false;
+    }
+    return in.done();
+}
+
+bool readPhase(TextIn& in, SavedPhase& phase) {
+    std::string_view word;
+    if (!in.line("phase") || !in.word(word) || !in.done()) return false;
+    for (const SavedPhase known :
+         {SavedPhase::HumanPicking, SavedPhase::HumanToPlay, SavedPhase::BetweenHands}) {
+        if (word == phaseWord(known)) {
+            phase = known;
+            return true;
+        }
+    }
+    return in.fail(joined({"'", word, "' is not a phase"}));
+}
+
+bool readMatch(TextIn& in, EstadoJogo& s) {
+    if (!in.line("names")) return false;
+    for (std::string& name : s.names) {
+        if (!in.quoted(name)) return false;
+    }
+    if (!in.done() || !in.line("scores")) return false;
+    for (int& score : s.scores) {
+        if (!in.number(score, 0, kMostPoints)) return false;
+    }
+    Position& t = s.table;
+    return in.done() && in.line("hands-played") && in.number(s.handsPlayed, 0, kMostPoints) &&
+           in.done() && in.line("opener") && in.seatOrNone(t.opener) && in.done() &&
+           in.line("first-hand") && in.flag(t.firstHand) && in.done() && in.line("next-opener") &&
+           in.seat(s.nextOpener) && in.done() && in.line("to-move") && in.seat(t.toMove) &&
+           in.done();
+}
+
+bool readHandsAndPile(TextIn& in, EstadoJogo& s) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!in.line("hand-" + std::to_string(seat))) return false;
+        Hand& hand = s.table.hands[seat];
+        hand.fill(Tile());
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            if (!in.tile(hand[slot])) return false;
+        }
+        if (!in.done()) return false;
+    }
+    if (!in.line("pile")) return false;
+    s.pile[0] = Tile();
+    for (int p = 1; p <= kTilesInSet; ++p) {
+        if (!in.tile(s.pile[p])) return false;
+    }
+    std::string_view taken;
+    if (!in.done() || !in.line("pile-taken") || !in.word(taken) || !in.done()) return false;
+    if (taken.size() != kTilesInSet || taken.find_first_not_of("01") != std::string_view::npos) {
+        return in.fail("the taken pile positions are not 28 digits 0 or 1");
+    }
+    s.pileTaken.reset();
+    for (int p = 1; p <= kTilesInSet; ++p) s.pileTaken[p] = taken[p - 1] == '1';
+    if (!in.line("picking-order")) return false;
+    for (int& seat : s.pickingOrder) {
+        if (!in.seat(seat)) return false;
+    }
+    return in.done() && in.line("human-picks") && in.number(s.humanPicks, 0, kTilesPerHand) &&
+           in.done();
+}
+
+bool readChain(TextIn& in, EstadoJogo& s) {
+    Position& t = s.table;
+    int count = 0;
+    if (!in.line("ends") || !in.number(t.endA, 0, kPipValues - 1) ||
+        !in.number(t.endB, 0, kPipValues - 1) || !in.done() || !in.line("tiles-at") ||
+        !in.number(t.tilesAtA, 0, kTilesInSet) || !in.number(t.tilesAtB, 0, kTilesInSet) ||
+        !in.done() || !in.line("table") || !in.number(count, 0, kTilesInSet) || !in.done()) {
+        return false;
+    }
+    t.tilesOnTable = count;
+    s.tableTiles.fill(Tile());
+    s.placements.fill(TablePlacement{});
+    for (int i = 1; i <= count; ++i) {
+        TablePlacement& placed = s.placements[i];
+        int index = 0;
+        if (!in.line("tile") || !in.number(index, 1, kTilesInSet)) return false;
+        if (index != i) return in.fail("table tile " + std::to_string(i) + " is out of order");
+        placed.index = index;
+        if (!in.decimal(placed.left) || !in.decimal(placed.top) || !in.flag(placed.vertical) ||
+            !in.tile(placed.drawn) || !in.done()) {
+            return false;
+        }
+        if (placed.drawn.empty()) return in.fail("a table tile without a tile");
+        s.tableTiles[i] = placed.drawn;
+    }
+    if (!readEnd(in, "chain-a", s.chain.endA) || !readEnd(in, "chain-b", s.chain.endB)) {
+        return false;
+    }
+    if (!in.line("laid-by")) return false;
+    for (std::int8_t& seat : t.laidBy) {
+        if (!in.smallNumber(seat, -1, kSeats - 1)) return false;
+    }
+    LastPlay& last = t.lastPlay;
+    if (!in.done() || !in.line("last-play") || !in.flag(last.valid) ||
+        !in.number(last.endA, 0, kPipValues - 1) || !in.number(last.endB, 0, kPipValues - 1) ||
+        !in.tile(last.tile) || !in.done()) {
+        return false;
+    }
+    if (!in.line("passes-in-row") || !in.number(t.passesInRow, 0, kSeats - 1) || !in.done() ||
+        !in.line("lacks")) {
+        return false;
+    }
+    for (PipSet& lacks : t.lacks) {
+        int bits = 0;
+        if (!in.number(bits, 0, (1 << kPipValues) - 1)) return false;
+        lacks = PipSet::fromBits(static_cast<std::uint8_t>(bits));
+    }
+    return in.done();
+}
+
+}  // namespace
+
+std::string savedMatchText(const SavedMatchState& state) {
+    const SettingsValues& v = state.settings;
+    const EstadoJogo& s = state.table;
+    const Position& t = s.table;
+    TextOut out;
+    out.key(kHeading).end();
+    out.key("version").number(kSavedMatchFormatVersion).end();
+    out.key("phase").word(phaseWord(state.phase)).end();
+    out.key("rules").number(v.TipoJogo).number(v.TipoRegra).number(v.TipoInicio);
+    out.number(v.PontosLimit).flag(v.SentidoHorario).flag(v.FecharSoNoNatural).end();
+    out.key("preferences").number(v.Veloc).number(v.Pedrax).flag(v.TocarSom).end();
+    out.key("stored-names");
+    for (const std::string& name : v.names) out.quoted(name);
+    out.end();
+
+    out.key("names");
+    for (const std::string& name : s.names) out.quoted(name);
+    out.end();
+    out.key("scores");
+    for (const int score : s.scores) out.number(score);
+    out.end();
+    out.key("hands-played").number(s.handsPlayed).end();
+    out.key("opener");
+    if (t.opener) {
+        out.number(*t.opener);
+    } else {
+        out.word(kNoSeat);
+    }
+    out.end();
+    out.key("first-hand").flag(t.firstHand).end();
+    out.key("next-opener").number(s.nextOpener).end();
+    out.key("to-move").number(t.toMove).end();
+
+    for (int seat = 0; seat < kSeats; ++seat) {
+        out.key("hand-" + std::to_string(seat));
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) out.tile(t.hands[seat][slot]);
+        out.end();
+    }
+    out.key("pile");
+    for (int p = 1; p <= kTilesInSet; ++p) out.tile(s.pile[p]);
+    out.end();
+    std::string taken(kTilesInSet, '0');
+    for (int p = 1; p <= kTilesInSet; ++p) taken[p - 1] = s.pileTaken[p] ? '1' : '0';
+    out.key("pile-taken").word(taken).end();
+    out.key("picking-order");
+    for (const int seat : s.pickingOrder) out.number(seat);
+    out.end();
+    out.key("human-picks").number(s.humanPicks).end();
+
+    out.key("ends").number(t.endA).number(t.endB).end();
+    out.key("tiles-at").number(t.tilesAtA).number(t.tilesAtB).end();
+    out.key("table").number(t.tilesOnTable).end();
+    for (int i = 1; i <= t.tilesOnTable && i <= kTilesInSet; ++i) {
+        const TablePlacement& placed = s.placements[i];
+        out.key("tile").number(i).decimal(placed.left).decimal(placed.top);
+        out.flag(placed.vertical).tile(placed.drawn).end();
+    }
+    writeEnd(out, "chain-a", s.chain.endA);
+    writeEnd(out, "chain-b", s.chain.endB);
+    out.key("laid-by");
+    for (const std::int8_t seat : t.laidBy) out.number(seat);
+    out.end();
+    const LastPlay& last = t.lastPlay;
+    out.key("last-play").flag(last.valid).number(last.endA).number(last.endB);
+    out.tile(last.tile).end();
+    out.key("passes-in-row").number(t.passesInRow).end();
+    out.key("lacks");
+    for (const PipSet& lacks : t.lacks) out.number(lacks.bits());
+    out.end();
+
+    out.key("human-input").flag(s.busyWithDrop).number(s.selectedSlot).flag(s.rearranged).end();
+    out.key("commands").flag(state.newGameEnabled).flag(state.passOffered).end();
+    out.key("random").word(state.random).end();
+    out.key("end").end();
+    return out.take();
+}
+
+std::optional<SavedMatchState> readSavedMatchText(std::string_view text, std::string& error) {
+    SavedMatchState state;
+    EstadoJogo& s = state.table;
+    s.table.laidBy.fill(-1);
+    TextIn in(text);
+    const bool read = readHeading(in) && readPhase(in, state.phase) &&
+                      readSettings(in, state.settings) && readMatch(in, s) &&
+                      readHandsAndPile(in, s) && readChain(in, s) && in.line("human-input") &&
+                      in.flag(s.busyWithDrop) && in.number(s.selectedSlot, 0, kTilesPerHand) &&
+                      in.flag(s.rearranged) && in.done() && in.line("commands") &&
+                      in.flag(state.newGameEnabled) && in.flag(state.passOffered) && in.done() &&
+                      in.line("random") && in.rest(state.random) && in.done() && in.line("end") &&
+                      in.done() && in.atEnd();
+    if (!read) {
+        error = in.error();
+        return std::nullopt;
+    }
+    recount(s.table, s.tableTiles.data() + 1, s.table.tilesOnTable);
+    error = savedMatchProblem(state);
+    if (!error.empty()) return std::nullopt;
+    return state;
+}
+
+}  // namespace lajota

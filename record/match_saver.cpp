@@ -1,0 +1,29 @@
+#include "record/match_saver.h"
+
+#include <optional>
+#include <utility>
+
+#include "record/saved_match_row.h"
+
+namespace lajota::record {
+
+MatchSaver::MatchSaver(store::GameDatabase& database, const StatisticsRecorder& recorder,
+                       Clock clock)
+    : m_database(database), m_recorder(recorder), m_clock(std::move(clock)) {}
+
+bool MatchSaver::save() {
+    if (m_game == nullptr) return false;
+    const std::optional<SavedMatchState> state = m_game->savedState();
+    if (!state) return false;
+    return m_database.saveMatch(savedMatchRow(*state, m_recorder.matchId(), m_clock()));
+}
+
+void MatchSaver::matchStarted(const SettingsValues&, const SeatNames&) {
+    m_database.removeSavedMatch();
+}
+
+void MatchSaver::matchEnded(const MatchResult&) {
+    m_database.removeSavedMatch();
+}
+
+}  // namespace lajota::record

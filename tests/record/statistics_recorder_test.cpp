@@ -1,0 +1,124 @@
+// The statistics rows written as a match is played: its start, a row per hand
+// with its number, ending, winner, points and scores, and its end.
+
+#include <gtest/gtest.h>
+
+#include "engine/saved_match_text.h"
+#include "record/saved_match_row.h"
+#include "record/store_values.h"
+#include "tests/record/recorded_table.h"
+
+namespace lajota::record::testing {
+namespace {
+
+using StatisticsRecorderTest = RecordedTable;
+
+// The hand rows the board's events call for, in the columns read back below.
+std::vector<QVariantList> expectedHandRows(const std::vector<HandOutcome>& hands,
+                                           const std::vector<Scores>& scores) {
+    std::vector<QVariantList> expected;
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        const HandOutcome& hand = hands[i];
+        const bool tied = hand.kind == HandEnd::ClosedTied;
+        expected.push_back({static_cast<int>(i) + 1, store::endingKey(handEndingOf(hand.kind)),
+                            tied ? -1 : hand.seat.value_or(-1), tied ? 0 : hand.points,
+                            scores[i][0], scores[i][1], scores[i][2], scores[i][3]});
+    }
+    return expected;
+}
+
+const QString kHandColumns = QStringLiteral(
+    "SELECT hand_number, ending, winner_seat, points, score0, score1, score2, score3 FROM hands"
+    " ORDER BY hand_number");
+
+TEST_F(StatisticsRecorderTest, AMatchLeavesItsStartEveryHandAndItsEnd) {
+    Game& played = newGame(pairsByPips("Ana"), 41);
+    SeededHuman human(3);
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
+    ASSERT_EQ(board.matches.size(), 1u);
+    ASSERT_GE(board.hands.size(), 2u);
+
+    EXPECT_EQ(rows(kHandColumns), expectedHandRows(board.hands, scoresAtHandEnd.scores));
+    const Scores& final = played.state().scores;
+    const int winner = board.matches[0].winner;
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT count(*), min(human_name), min(mode), min(scoring_rule), min(start_rule),"
+                  " min(points_limit), min(clockwise), min(close_only_natural), min(seat0_name),"
+                  " min(seat2_name) FROM hands")),
+              (std::vector<QVariantList>{{static_cast<int>(board.hands.size()), "Ana", 2, 2, 3, 60,
+                                          0, 1, "Ana", "Lirena"}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT human_name, started_at, score0, score1, score2,"
+                            " score3, winner_seat, human_side_won FROM matches")),
+        (std::vector<QVariantList>{{"Ana", "2024-05-01T18:00:01.000Z", final[0], final[1], final[2],
+                                    final[3], winner, winner == 0 || winner == 2 ? 1 : 0}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM matches"
+                                  " WHERE ended_at > (SELECT max(played_at) FROM hands)")),
+              (std::vector<QVariantList>{{1}}));
+    EXPECT_FALSE(database->loadSavedMatch().has_value());
+    EXPECT_EQ(recorder->matchId(), 0);
+
+    const store::PlayerStatistics statistics = database->statisticsFor(QStringLiteral("Ana"));
+    EXPECT_EQ(statistics.matches.played, 1);
+    EXPECT_EQ(statistics.pairs.played, 1);
+    EXPECT_EQ(statistics.pipCountRule.played, 1);
+    EXPECT_EQ(statistics.hands.played, static_cast<int>(board.hands.size()));
+}
+
+TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) {
+    newGame(pairsByPips("Ana"), 43);
+    SeededHuman human(4);
+    ASSERT_TRUE(game->start());
+    const qint64 key = recorder->matchId();
+    ASSERT_GT(key, 0);
+    // Played until the human is to play in the second hand.
+    while (!(game->state().handsPlayed == 1 && game->phase() == Phase::HumanToPlay)) {
+        ASSERT_NE(game->phase(), Phase::Finished);
+        ASSERT_TRUE(human.act(*game));
+    }
+
+    // The program closes; the next one starts with new listeners on the same file.
+    game.reset();
+    recorder = std::make_unique<StatisticsRecorder>(*database, clock);
+    saver = std::make_unique<MatchSaver>(*database, *recorder, clock);
+    const std::optional<store::SavedMatch> row = database->loadSavedMatch();
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->matchId, key);
+    std::string error;
+    const std::optional<SavedMatchState> state = stateOfRow(*row, error);
+    ASSERT_TRUE(state.has_value()) << error;
+    Game& restored = newGame(SettingsValues{}, 1);
+    ASSERT_TRUE(restored.restore(*state, error)) << error;
+    recorder->resumeMatch(row->matchId);
+    ASSERT_TRUE(lajota::testing::playToTheEnd(restored, human));
+
+    // One match, every hand once, numbered on.
+    EXPECT_EQ(rows(kHandColumns), expectedHandRows(board.hands, scoresAtHandEnd.scores));
+    EXPECT_EQ(rows(QStringLiteral("SELECT id, started_at, ended_at IS NOT NULL FROM matches")),
+              (std::vector<QVariantList>{{key, "2024-05-01T18:00:01.000Z", 1}}));
+}
+
+TEST_F(StatisticsRecorderTest, AMatchGivenUpForANewOneKeepsItsHandsButIsNotCounted) {
+    Game& played = newGame(pairsByPips("Ana"), 47);
+    SeededHuman human(5);
+    ASSERT_TRUE(played.start());
+    while (played.state().handsPlayed < 1) ASSERT_TRUE(human.act(played));
+    while (!played.newGameCommandEnabled()) ASSERT_TRUE(human.act(played));
+    const qint64 first = recorder->matchId();
+    const std::size_t handsOfTheFirst = board.hands.size();
+    ASSERT_TRUE(played.newGameCommand());
+    EXPECT_NE(recorder->matchId(), first);
+    ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
+
+    const store::PlayerStatistics statistics = database->statisticsFor(QStringLiteral("Ana"));
+    EXPECT_EQ(statistics.matches.played, 1);
+    EXPECT_EQ(statistics.hands.played, static_cast<int>(board.hands.size()));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM hands WHERE match_id = %1").arg(first)),
+              (std::vector<QVariantList>{{static_cast<int>(handsOfTheFirst)}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM matches WHERE ended_at IS NULL")),
+              (std::vector<QVariantList>{{1}}));
+}
+
+}  // namespace
+}  // namespace lajota::record::testing

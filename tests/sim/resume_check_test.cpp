@@ -1,0 +1,87 @@
+// lajota-sim --resume-check under every combination of the rules: the matches
+// saved through the game database, ended and restored at every restore point
+// go on exactly as the uninterrupted matches.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/sim/sim_process.h"
+
+namespace lajota::testing {
+namespace {
+
+struct RuleCombination {
+    int tipoJogo;
+    int tipoRegra;
+    int tipoInicio;
+    bool clockwise;
+    bool natural;
+
+    std::string arguments() const {
+        return "TipoJogo=" + std::to_string(tipoJogo) + " TipoRegra=" + std::to_string(tipoRegra) +
+               " TipoInicio=" + std::to_string(tipoInicio) +
+               " SentidoHorario=" + (clockwise ? "True" : "False") +
+               " FecharSoNoNatural=" + (natural ? "True" : "False");
+    }
+};
+
+void PrintTo(const RuleCombination& rules, std::ostream* out) {
+    *out << rules.arguments();
+}
+
+std::vector<RuleCombination> everyCombination() {
+    std::vector<RuleCombination> all;
+    for (int tipoJogo : {1, 2})
+        for (int tipoRegra : {1, 2})
+            for (int tipoInicio : {1, 2, 3})
+                for (bool clockwise : {true, false})
+                    for (bool natural : {true, false})
+                        all.push_back({tipoJogo, tipoRegra, tipoInicio, clockwise, natural});
+    return all;
+}
+
+class ResumeCheck : public ::testing::TestWithParam<RuleCombination> {};
+
+TEST_P(ResumeCheck, RestoredAtEveryPointTheMatchesGoOnAsUninterrupted) {
+    const std::regex summary("resume check: ([0-9]+) restores, ([0-9]+) log lines the same\n");
+    const std::string seed = std::to_string(
+        4000 + 2 * GetParam().tipoInicio + 10 * GetParam().tipoJogo + 30 * GetParam().tipoRegra +
+        (GetParam().clockwise ? 1 : 0) + (GetParam().natural ? 100 : 0));
+    for (const char* human : {"ladder", "random"}) {
+        const std::string args = "--resume-check --matches 2 --seed " + seed + " --human " + human +
+                                 " " + GetParam().arguments();
+        const SimRun run = runSim(args);
+        EXPECT_EQ(run.status, 0) << args;
+        std::smatch found;
+        ASSERT_TRUE(std::regex_match(run.out, found, summary)) << args << "\n" << run.out;
+        EXPECT_GT(std::stol(found[1]), 20) << args;
+        EXPECT_GT(std::stol(found[2]), 100) << args;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ResumeCheck, ::testing::ValuesIn(everyCombination()),
+                         [](const ::testing::TestParamInfo<RuleCombination>& info) {
+                             const RuleCombination& c = info.param;
+                             return "TipoJogo" + std::to_string(c.tipoJogo) + "_TipoRegra" +
+                                    std::to_string(c.tipoRegra) + "_TipoInicio" +
+                                    std::to_string(c.tipoInicio) +
+                                    (c.clockwise ? "_Horario" : "_AntiHorario") +
+                                    (c.natural ? "_SoNatural" : "_Livre");
+                         });
+
+TEST(ResumeCheckLog, TheRestoredRunWritesTheUninterruptedLog) {
+    const SimRun straight = runSim("--log --seed 21 --matches 2 --human random TipoInicio=3");
+    const SimRun restored =
+        runSim("--log --resume-check --seed 21 --matches 2 --human random TipoInicio=3");
+    ASSERT_EQ(straight.status, 0);
+    ASSERT_EQ(restored.status, 0);
+    EXPECT_GT(straight.out.size(), 1000u);
+    EXPECT_EQ(restored.out, straight.out);
+}
+
+}  // namespace
+}  // namespace lajota::testing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "engine/game.h"
+#include "engine/layout.h"
+#include "engine/random_source.h"
+#include "engine/rules/moves.h"
+
+namespace lajota::testing {
+
+// Plays the human's seat through his entry points, choosing at random from
+// its own seeded source: any free pile position; any legal move, dropped at
+// the place of its end (or the nearest place on the table); and now and then a tile turned over,
+// the hand rearranged, or a drop below the table that is refused. It passes when the pass is
+// offered.
+class SeededHuman {
+public:
+    explicit SeededHuman(std::uint32_t seed) : m_random(seed) {}
+
+    // Takes one action; false when the game took none.
+    bool act(Game& game) {
+        if (game.phase() == Phase::HumanPicking) return pick(game);
+        if (game.phase() == Phase::HumanToPlay) return play(game);
+        return false;
+    }
+
+private:
+    static constexpr int kAreaMiddleLeft = layout::kAreaLeft + layout::kAreaWidth / 2;
+    static constexpr int kAreaMiddleTop = layout::kAreaTop + layout::kAreaHeight / 2;
+    static constexpr int kBelowTheArea = layout::kAreaBottom + 200;
+
+    bool pick(Game& game) {
+        std::array<int, kTilesInSet> free{};
+        int count = 0;
+        for (int p = 1; p <= kTilesInSet; ++p) {
+            if (game.pileTileAvailable(p)) free[count++] = p;
+        }
+        return count > 0 && game.humanPicks(free[m_random.drawPosition(count) - 1]);
+    }
+
+    bool play(Game& game) {
+        const Position& table = game.position();
+        const int held = table.handSize[kHuman];
+        const int roll = m_random.drawPosition(20);
+        if (held > 0 && roll == 1) return game.humanTurnsOver(m_random.drawPosition(held));
+        if (held > 1 && roll == 2) {
+            const int from = m_random.drawPosition(held);
+            const int to = from == held ? 1 : from + 1;
+            return game.humanMovesInHand(from, to);
+        }
+        if (held > 0 && roll == 3) {
+            return game.humanDrops(m_random.drawPosition(held), kAreaMiddleLeft, kBelowTheArea,
+                                   false);
+        }
+        if (game.humanMayPass()) return game.humanPasses();
+        const MoveList moves = legalMoves(table, game.rules(), kHuman);
+        if (moves.empty()) return false;
+        const Move move = moves.moves[m_random.drawPosition(moves.count) - 1];
+        if (move.side == Side::Opening) {
+            return game.humanDrops(move.slot, kAreaMiddleLeft, kAreaMiddleTop, false);
+        }
+        // At the end's place, or the nearest place on the table to it.
+        const EndState& end = game.state().chain.end(move.side);
+        return game.humanDrops(move.slot,
+                               std::clamp(end.left, layout::kAreaLeft, layout::kAreaRight),
+                               std::clamp(end.top, layout::kAreaTop, layout::kAreaBottom), false);
+    }
+
+    SeededRandom m_random;
+};
+
+}  // namespace lajota::testing
