@@ -5,6 +5,10 @@
 
 namespace lajota {
 
+// JanelaX and JanelaY when no place of the main window is remembered: the
+// window starts centred.
+inline constexpr int kWindowCentred = -32768;
+
 // The settings the game runs with, as plain values. The engine reads them;
 // the settings store (settings/) loads and saves them, the windows edit them.
 struct SettingsValues {
@@ -20,6 +24,15 @@ struct SettingsValues {
     int Veloc = 15;  // animation steps, 5..25
     int Pedrax = 0;  // tile style: 0 ivory, 1 colourful
     bool TocarSom = true;
+    bool JogoRapido = false;  // the fast pace: every pause a third as long
+
+    // The main window (main key): its place in the normal state, in pixels of
+    // the desktop, and whether the display was switched to full screen.
+    int JanelaX = kWindowCentred;
+    int JanelaY = kWindowCentred;
+    int JanelaLargura = 800;
+    int JanelaAltura = 600;
+    bool TelaCheia = false;
 
     // Stored names: index 0 is "jog" (the human), 1..3 are "cpu1".."cpu3".
     std::array<std::string, 4> names{"", "Oraldo", "Lirena", "Ceniro"};

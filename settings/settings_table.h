@@ -40,6 +40,12 @@ enum class SettingId {
     TipoInicio,
     SentidoHorario,
     FecharSoNoNatural,
+    JogoRapido,
+    JanelaX,
+    JanelaY,
+    JanelaLargura,
+    JanelaAltura,
+    TelaCheia,
 };
 
 // What loading does with an integer outside its range.
@@ -67,8 +73,10 @@ struct SettingDef {
 };
 
 // Every setting, its name, key, conversion, default and range, in SettingId order.
+// JanelaX and JanelaY default to kWindowCentred (no place remembered); a window
+// of 400 x 300 is the board at half its size.
 // clang-format off
-inline constexpr std::array<SettingDef, 13> kSettings{{
+inline constexpr std::array<SettingDef, 19> kSettings{{
     {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
     {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
     {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
@@ -82,6 +90,12 @@ inline constexpr std::array<SettingDef, 13> kSettings{{
     {SettingId::TipoInicio,        "TipoInicio",        SettingsKey::Rules, SettingKind::Integer, "1",      {1, 3, 1}},
     {SettingId::SentidoHorario,    "SentidoHorario",    SettingsKey::Rules, SettingKind::Logical, "true"},
     {SettingId::FecharSoNoNatural, "FecharSoNoNatural", SettingsKey::Rules, SettingKind::Logical, "true"},
+    {SettingId::JogoRapido,        "JogoRapido",        SettingsKey::Main,  SettingKind::Boolean, "False"},
+    {SettingId::JanelaX,           "JanelaX",           SettingsKey::Main,  SettingKind::Integer, "-32768", {-32768, 32767, 1}},
+    {SettingId::JanelaY,           "JanelaY",           SettingsKey::Main,  SettingKind::Integer, "-32768", {-32768, 32767, 1}},
+    {SettingId::JanelaLargura,     "JanelaLargura",     SettingsKey::Main,  SettingKind::Integer, "800",    {400, 16384, 1}},
+    {SettingId::JanelaAltura,      "JanelaAltura",      SettingsKey::Main,  SettingKind::Integer, "600",    {300, 16384, 1}},
+    {SettingId::TelaCheia,         "TelaCheia",         SettingsKey::Main,  SettingKind::Boolean, "False"},
 }};
 // clang-format on
 
@@ -106,6 +120,9 @@ IntegerRange pontosLimitRange(int TipoRegra);
 //  - Veloc: clamped into 5..25.
 //  - Pedrax (0..1), TipoJogo (1..2), TipoRegra (1..2), TipoInicio (1..3): a value
 //    outside the range becomes the default (0, 1, 1, 1).
+//  - JanelaX, JanelaY (-32768..32767), JanelaLargura (400..16384), JanelaAltura
+//    (300..16384): a value outside the range becomes the default (centred,
+//    800 x 600).
 //  - PontosLimit, after TipoRegra, under the range of the rule in force: a value
 //    outside the rule's bounds becomes the rule's default (4 under rule 1, 100
 //    under rule 2), so a limit of the other rule does not become an extreme one;
@@ -137,9 +154,14 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
     SettingId::TipoInicio, SettingId::FecharSoNoNatural, SettingId::PontosLimit,
 };
 // "&OK" in the preferences window.
-inline constexpr std::array<SettingId, 7> kPreferencesWrites{
+inline constexpr std::array<SettingId, 8> kPreferencesWrites{
     SettingId::jog,   SettingId::cpu1,   SettingId::cpu2,     SettingId::cpu3,
-    SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom,
+    SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom, SettingId::JogoRapido,
+};
+// The main window's place, when it closes and when the display is switched.
+inline constexpr std::array<SettingId, 5> kWindowPlaceWrites{
+    SettingId::JanelaX,      SettingId::JanelaY,   SettingId::JanelaLargura,
+    SettingId::JanelaAltura, SettingId::TelaCheia,
 };
 
 }  // namespace lajota
