@@ -258,6 +258,8 @@ void MainWindow::clickCommand(Hot hot) {
 
 void MainWindow::openPreferences() {
     SettingsValues values = m_game->settings();
+    // The pace is the window's own: the game never reads it.
+    values.JogoRapido = m_preferences.JogoRapido;
     dialogs::PreferencesWindow window(values, m_game->state().names, m_store, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     const bool accepted = window.exec() == QDialog::Accepted;
