@@ -1,11 +1,12 @@
-// Speed of a resize of the main window: the board fitted to the new size, its
-// pictures set for the new scale, and the whole window painted, with a dealt
-// table on it (the pile, the four hands, a few tiles laid).
-//
-// ResizeTo/1920/1080 comes from a board of another picture scale each time,
-// so every iteration sets every picture anew. The pictures of a scale are
-// drawn once per run and kept; FirstResizeTo/1920/1080 runs first, once, and
-// so measures that first drawing too.
+// Speed of a resize of the main window with a dealt table on it (the pile,
+// the four hands, the opening tile):
+//  - ResizeTo: the board fitted to the new size and the whole window painted,
+//    as it shows at once, with the pictures it had, smoothed;
+//  - RedrawTo: the same, and then the pictures set for the new scale (as the
+//    window does once the size has rested) and the window painted again;
+//  - FirstRedrawTo: RedrawTo at a scale whose pictures were never drawn in the
+//    run (they are drawn once per scale and kept); it runs first, once.
+// Each iteration comes from a board of another picture scale (1000 x 750).
 
 #include <benchmark/benchmark.h>
 
@@ -45,9 +46,13 @@ public:
     }
     MainWindow& window() { return *m_window; }
 
-    // The window at `size`, painted.
-    void resizeAndPaint(QSize size) {
+    // The window at `size`, painted; with `redraw` also with the pictures
+    // for the new scale.
+    void resizeAndPaint(QSize size, bool redraw) {
         m_window->resize(size);
+        m_window->repaint();
+        if (!redraw) return;
+        m_window->updateBoardScale();
         m_window->repaint();
     }
 
@@ -57,28 +62,38 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void FirstResizeTo(benchmark::State& state) {
+void FirstRedrawTo(benchmark::State& state) {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         DealtWindow dealt;
+        dealt.resizeAndPaint(QSize(1000, 750), true);
         state.ResumeTiming();
-        dealt.resizeAndPaint(size);
+        dealt.resizeAndPaint(size, true);
     }
 }
-BENCHMARK(FirstResizeTo)->Args({1920, 1080})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstRedrawTo)->Args({1920, 1080})->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void ResizeTo(benchmark::State& state) {
+void resizeFromAnotherScale(benchmark::State& state, bool redraw) {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     DealtWindow dealt;
     for (auto _ : state) {
         state.PauseTiming();
-        dealt.resizeAndPaint(QSize(1000, 750));  // pictures at 1.25
+        dealt.resizeAndPaint(QSize(1000, 750), true);  // pictures at 1.25
         state.ResumeTiming();
-        dealt.resizeAndPaint(size);
+        dealt.resizeAndPaint(size, redraw);
     }
 }
+
+void ResizeTo(benchmark::State& state) {
+    resizeFromAnotherScale(state, false);
+}
 BENCHMARK(ResizeTo)->Args({1920, 1080})->Args({1096, 822})->Unit(benchmark::kMillisecond);
+
+void RedrawTo(benchmark::State& state) {
+    resizeFromAnotherScale(state, true);
+}
+BENCHMARK(RedrawTo)->Args({1920, 1080})->Args({1096, 822})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

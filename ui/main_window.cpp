@@ -33,6 +33,14 @@ namespace {
 
 const QColor kLightGrey(224, 224, 224);
 
+// How long a new size rests before the pictures are drawn for its scale.
+constexpr int kSizeRestMs = 120;
+
+// The scale the pictures are drawn for when the board is shown at `shown`.
+qreal pictureScale(qreal shown) {
+    return std::max(1.0, std::ceil(shown * 4 - 1e-6) / 4);
+}
+
 // Int() of the step computations: rounds towards minus infinity.
 int floorDiv(double value, int by) {
     return static_cast<int>(std::floor(value / by));
@@ -82,7 +90,11 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     });
     m_resizer->watchEdges(m_view->viewport());
     m_resizer->watchGrip(m_grip);
+    m_redrawForScale.setSingleShot(true);
+    m_redrawForScale.setInterval(kSizeRestMs);
+    connect(&m_redrawForScale, &QTimer::timeout, this, &MainWindow::updateBoardScale);
     fitBoard();
+    updateBoardScale();
 
     m_view->setMouseHandlers({[this](QPointF at, Qt::MouseButton b) { onPress(at, b); },
                               [this](QPointF at, Qt::MouseButtons b) { onMove(at, b); },
@@ -251,7 +263,12 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::fitBoard() {
     m_view->fill(size());
-    updateBoardScale();
+    // The new size shows at once with the pictures it has, smoothed; those for
+    // its scale are drawn once the size has rested. Drawing the first set at a
+    // scale takes a while, and resizing by an edge passes through many sizes.
+    const qreal shown = m_view->boardScale();
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - m_boardScale) > 1e-6);
+    if (!qFuzzyCompare(pictureScale(shown), m_boardScale)) m_redrawForScale.start();
     // No grip in full screen, where the window keeps the screen's size.
     m_grip->setVisible(!displaySwitched());
     m_grip->placeInCorner();
@@ -328,7 +345,7 @@ void MainWindow::updateBoardScale() {
     // pictures shown at another scale than they were drawn for are smoothed,
     // so a board at its drawn scale keeps every pixel as drawn.
     const qreal shown = m_view->boardScale();
-    const qreal scale = std::max(1.0, std::ceil(shown * 4 - 1e-6) / 4);
+    const qreal scale = pictureScale(shown);
     m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - scale) > 1e-6);
     if (qFuzzyCompare(scale, m_boardScale)) return;
     m_boardScale = scale;

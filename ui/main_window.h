@@ -60,6 +60,9 @@ public:
     bool displaySwitched() const;
     // The display button: full screen with the board scaled up, or back.
     void toggleDisplay();
+    // Draws the pictures for the scale the board is shown at. A resize does it
+    // by itself once the new size has rested.
+    void updateBoardScale();
     // Redraws every visible tile in the current style (hands, pile, table)
     // (RedesenhaPedras).
     void redrawTiles();
@@ -165,7 +168,6 @@ private:
     qreal dpr() const;
     // Lays the board over the whole window at its new size.
     void fitBoard();
-    void updateBoardScale();
     // Keeps the window's place in the normal state, and saves it with the
     // display switch's state.
     void rememberPlace();
@@ -214,6 +216,7 @@ private:
     qint64 m_due = -1;      // when the last pause was due to end, in ns; -1: no schedule
     QTimer m_timerMsg;
     QTimer m_timerPisca;
+    QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
     int m_blinkCount = 0;
 
     // Scene items, owned by the scene.

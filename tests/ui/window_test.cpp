@@ -404,7 +404,7 @@ private slots:
         const qreal drawnFor = std::max(1.0, std::ceil(scale * 4) / 4);
         const qreal ratio = window().devicePixelRatioF();
         const TileItem* tile = window().humanTile(1);
-        QCOMPARE(tile->picture().devicePixelRatio(), ratio * drawnFor);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->picture().devicePixelRatio(), ratio * drawnFor, kWaitMs);
         QCOMPARE(tile->boundingRect().size(), QSizeF(38 * 15, 64 * 15));
         QCOMPARE(tile->pos(), QPointF(layout::humanSlotLeft(1), layout::kHumanHandTop));
 
