@@ -7,6 +7,9 @@ namespace lajota {
 
 // The two looks of the tiles.
 enum class TileStyle { Ivory, Colourful };
+// JanelaX and JanelaY when no place of the main window is remembered: the
+// window starts centred.
+inline constexpr int kWindowCentred = -32768;
 
 // The settings the game runs with, as plain values. The engine reads them;
 // the settings store (settings/) loads and saves them, the windows edit them.
@@ -26,6 +29,15 @@ struct SettingsValues {
     // Lift the human's tiles that may be played when his turn begins.
     bool DestacarPecas = false;
     int NivelComputador = 2;  // the computer seats' level: 1 Fácil, 2 Normal, 3 Difícil
+    bool JogoRapido = false;  // the fast pace: every pause a third as long
+
+    // The main window (main key): its place in the normal state, in pixels of
+    // the desktop, and whether the display was switched to full screen.
+    int JanelaX = kWindowCentred;
+    int JanelaY = kWindowCentred;
+    int JanelaLargura = 800;
+    int JanelaAltura = 600;
+    bool TelaCheia = false;
 
     // Stored names: index 0 is "jog" (the human), 1..3 are "cpu1".."cpu3".
     std::array<std::string, 4> names{"", "Oraldo", "Lirena", "Ceniro"};

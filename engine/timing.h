@@ -48,6 +48,11 @@ constexpr int hopSteps(int veloc) {
 }
 inline constexpr int kBlinkHalfMs = 170;
 
+// The fast pace ("Jogo rápido") divides every pause and animation step time
+// above by this; the steps and their order stay the same. The times below are
+// for reading and looking, and stay as they are.
+inline constexpr int kFastPaceDivisor = 3;
+
 // Message line: how long the notices stay.
 inline constexpr int kPassMessageMs = 900;
 inline constexpr int kRefusalMessageMs = 1200;

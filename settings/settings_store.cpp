@@ -198,9 +198,15 @@ void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
 
 void SettingsStore::CarregaConfig(SettingsValues& values) const {
     for (SettingId id : {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3,
-                         SettingId::Veloc, SettingId::TocarSom, SettingId::NivelComputador}) {
+                         SettingId::Veloc, SettingId::TocarSom, SettingId::NivelComputador,
+                         SettingId::DestacarPecas, SettingId::JogoRapido}) {
         loadSetting(values, id, settingDef(id).defaultText);
     }
+    bringIntoRange(values);
+}
+
+void SettingsStore::loadWindowPlace(SettingsValues& values) const {
+    for (SettingId id : kWindowPlaceWrites) loadSetting(values, id, settingDef(id).defaultText);
     bringIntoRange(values);
 }
 
@@ -247,6 +253,10 @@ void SettingsStore::saveRules(const SettingsValues& values) {
 
 void SettingsStore::savePreferences(const SettingsValues& values) {
     saveInOrder(values, kPreferencesWrites);
+}
+
+void SettingsStore::saveWindowPlace(const SettingsValues& values) {
+    saveInOrder(values, kWindowPlaceWrites);
 }
 
 }  // namespace lajota

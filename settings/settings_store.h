@@ -88,8 +88,11 @@ public:
     bool GravaValorReg(SettingsKey key, std::string_view name, std::string_view text);
 
     // Start-up load of the preferences: Pedrax, cpu1..cpu3, Veloc, TocarSom,
-    // NivelComputador, then bringIntoRange.
+    // NivelComputador, DestacarPecas, JogoRapido, then bringIntoRange.
     void CarregaConfig(SettingsValues& values) const;
+    // Load of the main window's place: JanelaX, JanelaY, JanelaLargura,
+    // JanelaAltura, TelaCheia, then bringIntoRange.
+    void loadWindowPlace(SettingsValues& values) const;
     // Load of the rule settings: FecharSoNoNatural, SentidoHorario, TipoRegra,
     // PontosLimit (default by the rule just read), TipoJogo, TipoInicio, then
     // bringIntoRange.
@@ -99,10 +102,11 @@ public:
     // Re-reads cpu1..cpu3 with their defaults into names[1..3], as every match start does.
     void readComputerNames(SettingsValues& values) const;
 
-    // The three writers, each saving its values in its window's order.
+    // The writers, each saving its values in its window's order.
     void saveNewGame(const SettingsValues& values);      // "Jogar" in the new-game window
     void saveRules(const SettingsValues& values);        // "&OK" in the rules window
     void savePreferences(const SettingsValues& values);  // "&OK" in the preferences window
+    void saveWindowPlace(const SettingsValues& values);  // the main window's place
 
 protected:
     // Every writer saves each value through here (a fresh machine-wide root each time).

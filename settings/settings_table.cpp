@@ -33,6 +33,14 @@ auto integerField(Values& values, SettingId id) -> decltype(&values.Pedrax) {
             return &values.TipoInicio;
         case SettingId::NivelComputador:
             return &values.NivelComputador;
+        case SettingId::JanelaX:
+            return &values.JanelaX;
+        case SettingId::JanelaY:
+            return &values.JanelaY;
+        case SettingId::JanelaLargura:
+            return &values.JanelaLargura;
+        case SettingId::JanelaAltura:
+            return &values.JanelaAltura;
         default:
             return nullptr;
     }
@@ -49,6 +57,10 @@ auto booleanField(Values& values, SettingId id) -> decltype(&values.TocarSom) {
             return &values.FecharSoNoNatural;
         case SettingId::DestacarPecas:
             return &values.DestacarPecas;
+        case SettingId::JogoRapido:
+            return &values.JogoRapido;
+        case SettingId::TelaCheia:
+            return &values.TelaCheia;
         default:
             return nullptr;
     }
@@ -115,6 +127,10 @@ void bringIntoRange(SettingsValues& values) {
     bringIntegerIntoRange(values, SettingId::TipoRegra);
     bringIntegerIntoRange(values, SettingId::TipoInicio);
     bringIntegerIntoRange(values, SettingId::NivelComputador);
+    bringIntegerIntoRange(values, SettingId::JanelaX);
+    bringIntegerIntoRange(values, SettingId::JanelaY);
+    bringIntegerIntoRange(values, SettingId::JanelaLargura);
+    bringIntegerIntoRange(values, SettingId::JanelaAltura);
 
     // The limit's range follows the rule, so it comes after TipoRegra.
     const IntegerRange range = pontosLimitRange(values.TipoRegra);

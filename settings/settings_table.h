@@ -42,6 +42,12 @@ enum class SettingId {
     FecharSoNoNatural,
     DestacarPecas,
     NivelComputador,
+    JogoRapido,
+    JanelaX,
+    JanelaY,
+    JanelaLargura,
+    JanelaAltura,
+    TelaCheia,
 };
 
 // What loading does with an integer outside its range.
@@ -69,8 +75,10 @@ struct SettingDef {
 };
 
 // Every setting, its name, key, conversion, default and range, in SettingId order.
+// JanelaX and JanelaY default to kWindowCentred (no place remembered); a window
+// of 400 x 300 is the board at half its size.
 // clang-format off
-inline constexpr std::array<SettingDef, 15> kSettings{{
+inline constexpr std::array<SettingDef, 21> kSettings{{
     {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
     {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
     {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
@@ -86,6 +94,12 @@ inline constexpr std::array<SettingDef, 15> kSettings{{
     {SettingId::FecharSoNoNatural, "FecharSoNoNatural", SettingsKey::Rules, SettingKind::Logical, "true"},
     {SettingId::DestacarPecas,     "DestacarPecas",     SettingsKey::Main,  SettingKind::Boolean, "False"},
     {SettingId::NivelComputador,   "NivelComputador",   SettingsKey::Main,  SettingKind::Integer, "2",      {1, 3, 1}},
+    {SettingId::JogoRapido,        "JogoRapido",        SettingsKey::Main,  SettingKind::Boolean, "False"},
+    {SettingId::JanelaX,           "JanelaX",           SettingsKey::Main,  SettingKind::Integer, "-32768", {-32768, 32767, 1}},
+    {SettingId::JanelaY,           "JanelaY",           SettingsKey::Main,  SettingKind::Integer, "-32768", {-32768, 32767, 1}},
+    {SettingId::JanelaLargura,     "JanelaLargura",     SettingsKey::Main,  SettingKind::Integer, "800",    {400, 16384, 1}},
+    {SettingId::JanelaAltura,      "JanelaAltura",      SettingsKey::Main,  SettingKind::Integer, "600",    {300, 16384, 1}},
+    {SettingId::TelaCheia,         "TelaCheia",         SettingsKey::Main,  SettingKind::Boolean, "False"},
 }};
 // clang-format on
 
@@ -111,6 +125,9 @@ IntegerRange pontosLimitRange(int TipoRegra);
 //  - Pedrax (0..1), TipoJogo (1..2), TipoRegra (1..2), TipoInicio (1..3),
 //    NivelComputador (1..3): a value outside the range becomes the default
 //    (0, 1, 1, 1, 2).
+//  - JanelaX, JanelaY (-32768..32767), JanelaLargura (400..16384), JanelaAltura
+//    (300..16384): a value outside the range becomes the default (centred,
+//    800 x 600).
 //  - PontosLimit, after TipoRegra, under the range of the rule in force: a value
 //    outside the rule's bounds becomes the rule's default (4 under rule 1, 100
 //    under rule 2), so a limit of the other rule does not become an extreme one;
@@ -142,10 +159,15 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
     SettingId::TipoInicio, SettingId::FecharSoNoNatural, SettingId::PontosLimit,
 };
 // "&OK" in the preferences window.
-inline constexpr std::array<SettingId, 9> kPreferencesWrites{
+inline constexpr std::array<SettingId, 10> kPreferencesWrites{
     SettingId::jog,   SettingId::cpu1,   SettingId::cpu2,     SettingId::cpu3,
     SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom, SettingId::DestacarPecas,
-    SettingId::NivelComputador,
+    SettingId::NivelComputador, SettingId::JogoRapido,
+};
+// The main window's place, when it closes and when the display is switched.
+inline constexpr std::array<SettingId, 5> kWindowPlaceWrites{
+    SettingId::JanelaX,      SettingId::JanelaY,   SettingId::JanelaLargura,
+    SettingId::JanelaAltura, SettingId::TelaCheia,
 };
 
 }  // namespace lajota

@@ -259,7 +259,10 @@ void MainWindow::clickCommand(Hot hot) {
 }
 
 void MainWindow::openPreferences() {
-    dialogs::PreferencesWindow window(m_game->settings(), m_game->state().names, this);
+    SettingsValues values = m_game->settings();
+    // The pace is the window's own: the game never reads it.
+    values.JogoRapido = m_preferences.JogoRapido;
+    dialogs::PreferencesWindow window(values, m_game->state().names, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
     checkClosing();

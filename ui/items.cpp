@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace lajota {
 
@@ -11,7 +12,11 @@ constexpr qreal kTwips = layout::kTwipsPerPixel;
 }  // namespace
 
 void PictureItem::setPicture(const QPixmap& picture) {
-    const QSizeF size = picture.deviceIndependentSize() * kTwips;
+    // Every picture has a whole logical size. Drawn at a ratio such as 1.25 its
+    // pixel count is rounded; the item keeps the logical size all the same, so
+    // that places and hit areas are the same at every scale of the board.
+    const QSizeF logical = picture.deviceIndependentSize();
+    const QSizeF size = QSizeF(std::round(logical.width()), std::round(logical.height())) * kTwips;
     if (size != m_size) prepareGeometryChange();
     m_picture = picture;
     m_size = size;

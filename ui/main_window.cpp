@@ -23,15 +23,26 @@
 #include "ui/dialogs/text_forms.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
+#include "ui/resize_grip.h"
 #include "ui/sound_player.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_view.h"
+#include "ui/window_place.h"
+#include "ui/window_resizer.h"
 
 namespace lajota {
 
 namespace {
 
 const QColor kLightGrey(224, 224, 224);
+
+// How long a new size rests before the pictures are drawn for its scale.
+constexpr int kSizeRestMs = 120;
+
+// The scale the pictures are drawn for when the board is shown at `shown`.
+qreal pictureScale(qreal shown) {
+    return std::max(1.0, std::ceil(shown * 4 - 1e-6) / 4);
+}
 
 // Int() of the step computations: rounds towards minus infinity.
 int floorDiv(double value, int by) {
@@ -41,6 +52,7 @@ int floorDiv(double value, int by) {
 SettingsValues loadedSettings(const SettingsStore& store) {
     SettingsValues values;
     store.CarregaConfig(values);
+    store.loadWindowPlace(values);
     return values;
 }
 
@@ -60,24 +72,32 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_store(store),
       m_scene(new QGraphicsScene(this)),
-      m_view(new TableView(m_scene, this)) {
+      m_view(new TableView(m_scene, this)),
+      m_resizer(new WindowResizer(this)),
+      m_grip(new ResizeGrip(this)) {
     setWindowTitle(QStringLiteral("Lajota"));
     setWindowIcon(art::programIcon());
-    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
-                 layout::kClientHeight / layout::kTwipsPerPixel);
+    // Any size down to half the board's; the board keeps its shape inside it.
+    setMinimumSize(layout::kClientWidth / layout::kTwipsPerPixel / 2,
+                   layout::kClientHeight / layout::kTwipsPerPixel / 2);
 
     m_preferences = loadedSettings(m_store);
+    const std::vector<ScreenArea> screens = applicationScreens();
+    m_startPlace = startPlace(m_preferences, screens, screens.front());
+    resize(m_startPlace.size());
 
     buildScene();
-    m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool switched) {
-        if (switched) {
-            m_view->move(0, 0);
-            m_view->fill(size());
-        } else {
-            m_view->showAtOwnSize();
-        }
-        updateBoardScale(switched);
+    m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool) {
+        fitBoard();
+        if (!m_closing) saveWindowPlace();
     });
+    m_resizer->watchEdges(m_view->viewport());
+    m_resizer->watchGrip(m_grip);
+    m_redrawForScale.setSingleShot(true);
+    m_redrawForScale.setInterval(kSizeRestMs);
+    connect(&m_redrawForScale, &QTimer::timeout, this, &MainWindow::updateBoardScale);
+    fitBoard();
+    updateBoardScale();
 
     m_view->setMouseHandlers({[this](QPointF at, Qt::MouseButton b) { onPress(at, b); },
                               [this](QPointF at, Qt::MouseButtons b) { onMove(at, b); },
@@ -227,12 +247,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::firstActivation() {
-    // CentraJanela.
-    if (QScreen* screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + area.width() / 2 - width() / 2,
-             area.y() + area.height() / 2 - height() / 2);
-    }
+    // CentraJanela, or the place where the last run left the window, full
+    // screen again if it was left so.
+    move(m_startPlace.topLeft());
+    if (m_preferences.TelaCheia) toggleDisplay();
     if (m_game == nullptr) return;
     callEngine([this] {
         repaint();
@@ -243,11 +261,46 @@ void MainWindow::firstActivation() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A window manager may settle the full-screen size after the switch.
-    if (displaySwitched()) {
-        m_view->fill(size());
-        updateBoardScale(true);
+    // Resized from an edge or the grip, by the display switch, or by a window
+    // manager settling the size.
+    fitBoard();
+    rememberPlace();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    rememberPlace();
+}
+
+void MainWindow::fitBoard() {
+    m_view->fill(size());
+    // The new size shows at once with the pictures it has, smoothed; those for
+    // its scale are drawn once the size has rested. Drawing the first set at a
+    // scale takes a while, and resizing by an edge passes through many sizes.
+    const qreal shown = m_view->boardScale();
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - m_boardScale) > 1e-6);
+    if (!qFuzzyCompare(pictureScale(shown), m_boardScale)) m_redrawForScale.start();
+    // No grip in full screen, where the window keeps the screen's size.
+    m_grip->setVisible(!displaySwitched());
+    m_grip->placeInCorner();
+}
+
+void MainWindow::rememberPlace() {
+    if (!m_activated || displaySwitched() || isMinimized() || isMaximized() || isFullScreen()) {
+        return;
     }
+    m_normalPlace = geometry();
+}
+
+void MainWindow::saveWindowPlace() {
+    if (!m_normalPlace.isValid()) return;
+    SettingsValues place = m_preferences;
+    place.JanelaX = m_normalPlace.x();
+    place.JanelaY = m_normalPlace.y();
+    place.JanelaLargura = m_normalPlace.width();
+    place.JanelaAltura = m_normalPlace.height();
+    place.TelaCheia = displaySwitched();
+    m_store.saveWindowPlace(place);
 }
 
 bool MainWindow::displaySwitched() const {
@@ -266,6 +319,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::endProgram() {
     if (m_closing) return;
     m_closing = true;
+    // The place for the next run, taken before the display is given back.
+    saveWindowPlace();
     // Leave the desktop as it was, from either state of the display.
     if (m_displaySwitch) m_displaySwitch->restore();
     emit closingStarted();
@@ -295,15 +350,16 @@ qreal MainWindow::dpr() const {
     return (screen != nullptr ? screen->devicePixelRatio() : 1.0) * m_boardScale;
 }
 
-void MainWindow::updateBoardScale(bool switched) {
-    // Pictures are drawn for the scale the board is shown at, so the full-screen
-    // board stays crisp; the scale is rounded up to quarters so that a window
-    // manager settling the size does not draw a new set of pictures each time.
-    qreal scale = 1.0;
-    if (switched) {
-        scale =
-            std::max(1.0, std::ceil(m_view->transform().m11() * layout::kTwipsPerPixel * 4) / 4);
-    }
+void MainWindow::updateBoardScale() {
+    // Pictures are drawn for the scale the board is shown at, so that a larger
+    // board stays crisp; the scale is rounded up to quarters so that resizing
+    // draws a new set only at each quarter, not at each pixel. A board smaller
+    // than its own size shows the pictures of its own size, scaled down. Only
+    // pictures shown at another scale than they were drawn for are smoothed,
+    // so a board at its drawn scale keeps every pixel as drawn.
+    const qreal shown = m_view->boardScale();
+    const qreal scale = pictureScale(shown);
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - scale) > 1e-6);
     if (qFuzzyCompare(scale, m_boardScale)) return;
     m_boardScale = scale;
     m_background->setPicture(art::tableBackground(dpr()));
@@ -815,14 +871,19 @@ void MainWindow::pause(int ms) {
     // The pauses keep to their documented total: each ends at its place in a
     // running schedule, so the drawing and computing between them is caught up.
     // Far behind the schedule means the game was waiting (for the player, a
-    // message box), and the schedule starts over.
-    constexpr qint64 kPacingGapMs = 100;
-    const qint64 now = m_clock.elapsed();
-    if (m_due < 0 || now - m_due > kPacingGapMs) m_due = now;
-    m_due += ms;
+    // message box), and the schedule starts over. The fast pace makes each
+    // pause a third as long; the schedule keeps the fractions of milliseconds,
+    // so a run of short steps still adds up to a third of its total.
+    constexpr qint64 kNsPerMs = 1'000'000;
+    constexpr qint64 kPacingGapNs = 100 * kNsPerMs;
+    const qint64 divisor = m_preferences.JogoRapido ? timing::kFastPaceDivisor : 1;
+    const qint64 now = m_clock.nsecsElapsed();
+    if (m_due < 0 || now - m_due > kPacingGapNs) m_due = now;
+    m_due += ms * kNsPerMs / divisor;
     if (m_due > now) {
         QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(m_due - now), Qt::PreciseTimer, &loop,
+        const qint64 waitMs = (m_due - now + kNsPerMs - 1) / kNsPerMs;
+        QTimer::singleShot(std::chrono::milliseconds(waitMs), Qt::PreciseTimer, &loop,
                            &QEventLoop::quit);
         connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
         loop.exec();

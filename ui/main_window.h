@@ -27,17 +27,21 @@ class DisplaySwitch;
 }
 class KeyboardInput;
 class PictureItem;
+class ResizeGrip;
 class SettingsStore;
 class SoundPlayer;
 class TableView;
 class TextItem;
 class TileItem;
 class TurnMarkItem;
+class WindowResizer;
 
-// Form1: the 800 x 600 borderless main window. It owns the game engine and
-// carries out the engine's board operations on a twip scene: pictures,
+// Form1: the borderless main window, 800 x 600 unless resized from its edges
+// or its grip; the board scales evenly to any size. It owns the game engine
+// and carries out the engine's board operations on a twip scene: pictures,
 // animations with their steps and pauses, the message line, sounds and the
-// modal windows; it turns the mouse into the engine's entry points.
+// modal windows; it turns the mouse into the engine's entry points. It starts
+// where it was left in the last run, if that place still fits a screen.
 //
 // Pauses and modal windows run nested event loops. When the program is closing
 // every one of them ends at once and the board operation throws ProgramClosing,
@@ -59,6 +63,9 @@ public:
     bool displaySwitched() const;
     // The display button: full screen with the board scaled up, or back.
     void toggleDisplay();
+    // Draws the pictures for the scale the board is shown at. A resize does it
+    // by itself once the new size has rested.
+    void updateBoardScale();
     // Redraws every visible tile in the current style (hands, pile, table)
     // (RedesenhaPedras).
     void redrawTiles();
@@ -144,6 +151,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The keys and the table's accessible interface reach the scene as the mouse does.
@@ -177,7 +185,12 @@ private:
     void endProgram();
     void checkClosing() const;
     qreal dpr() const;
-    void updateBoardScale(bool switched);
+    // Lays the board over the whole window at its new size.
+    void fitBoard();
+    // Keeps the window's place in the normal state, and saves it with the
+    // display switch's state.
+    void rememberPlace();
+    void saveWindowPlace();
     int veloc() const;
     int pedrax() const;
     PictureItem* handImage(int seat, int slot) const;
@@ -217,10 +230,15 @@ private:
     TableView* m_view;
     SoundPlayer* m_sound = nullptr;  // created with the first sound
     std::unique_ptr<dialogs::DisplaySwitch> m_displaySwitch;
+    WindowResizer* m_resizer;
+    ResizeGrip* m_grip;
+    QRect m_startPlace;     // where the first activation puts the window
+    QRect m_normalPlace;    // the window's place when last seen in the normal state
     QElapsedTimer m_clock;  // the pauses' schedule
-    qint64 m_due = -1;      // when the last pause was due to end; -1: no schedule
+    qint64 m_due = -1;      // when the last pause was due to end, in ns; -1: no schedule
     QTimer m_timerMsg;
     QTimer m_timerPisca;
+    QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
     int m_blinkCount = 0;
 
     // Scene items, owned by the scene.
@@ -254,7 +272,7 @@ private:
     PictureItem* m_hopping = nullptr;
     QPointF m_hopStep;
 
-    qreal m_boardScale = 1.0;  // how much larger than 800 x 600 the board is shown
+    qreal m_boardScale = 1.0;  // the scale the pictures are drawn for: quarters, 1 at least
     bool m_activated = false;
     bool m_closing = false;
     bool m_deciding = false;

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -16,15 +14,12 @@
 #include "eventlog/event_log.h"
 #include "settings/settings_store.h"
 #include "ui/data_files.h"
-#include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/main_window.h"
 
 namespace lajota {
 
 namespace {
-
-constexpr int kMinimumScreenHeight = 600;
 
 SettingsLocations locationsUnder(const QString& dir) {
     const QDir folder(dir);
@@ -128,13 +123,8 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     }
     options.logFile = parser.value(logOption);
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || screen->geometry().height() < kMinimumScreenHeight) {
-        dialogs::GameMessageBox box(QStringLiteral("É necessário resolução minima de 800 x 600"));
-        box.exec();
-        return EXIT_FAILURE;
-    }
-
+    // Any screen will do: on one smaller than the board the window starts
+    // scaled down to fit it (MainWindow, window_place.h).
     SettingsStore store(parser.isSet(settingsOption) ? locationsUnder(parser.value(settingsOption))
                                                      : SettingsLocations::defaults());
     // The splash shows for two seconds before the table is built and shown.

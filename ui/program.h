@@ -41,7 +41,7 @@ private:
     std::unique_ptr<Game> m_game;
 };
 
-// The whole program: the command line, the settings store, the screen check, the
+// The whole program: the command line, the settings store, the splash, the
 // main window and the event loop. `started`, when given, is called once the
 // window is shown (tests drive the running program through it). Returns the
 // exit status.

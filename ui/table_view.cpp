@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/layout.h"
+#include "ui/art/pictures.h"
 
 namespace lajota {
 
@@ -11,23 +12,17 @@ TableView::TableView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(sce
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSceneRect(0, 0, layout::kClientWidth, layout::kClientHeight);
-    setTransform(QTransform::fromScale(1.0 / layout::kTwipsPerPixel, 1.0 / layout::kTwipsPerPixel));
-    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
-                 layout::kClientHeight / layout::kTwipsPerPixel);
+    fill(QSize(layout::kClientWidth / layout::kTwipsPerPixel,
+               layout::kClientHeight / layout::kTwipsPerPixel));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    // Black behind the board: the bars beside the full-screen board, and the last
-    // pixel column, which the background picture (one pixel left of the edge)
-    // leaves uncovered at the board's own size.
-    setBackgroundBrush(Qt::black);
+    // The surround beside the board; drawBackground keeps the board itself black.
+    setBackgroundBrush(art::tableSurround());
 }
 
 void TableView::fill(QSize area) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(area);
     const qreal scale = std::min(area.width() / qreal(layout::kClientWidth),
                                  area.height() / qreal(layout::kClientHeight));
@@ -35,12 +30,15 @@ void TableView::fill(QSize area) {
     setAlignment(Qt::AlignCenter);
 }
 
-void TableView::showAtOwnSize() {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTransform(QTransform::fromScale(1.0 / layout::kTwipsPerPixel, 1.0 / layout::kTwipsPerPixel));
-    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
-                 layout::kClientHeight / layout::kTwipsPerPixel);
-    move(0, 0);
+qreal TableView::boardScale() const {
+    return transform().m11() * layout::kTwipsPerPixel;
+}
+
+void TableView::drawBackground(QPainter* painter, const QRectF& rect) {
+    QGraphicsView::drawBackground(painter, rect);
+    // Black under the board: the last pixel column, which the background picture
+    // (one pixel left of the edge) leaves uncovered, shows black as at its own size.
+    painter->fillRect(rect.intersected(sceneRect()), Qt::black);
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -5,8 +5,10 @@
 
 namespace lajota {
 
-// The view of the table scene: 800 x 600 pixels showing the twip scene at 1/15,
-// without frame or scroll bars. It hands the mouse to its owner in scene units.
+// The view of the table scene, without frame or scroll bars: the whole board
+// scaled evenly to the view's size (800 x 600 pixels show the twip scene at
+// 1/15), centred, with the table's surround colour beside it. It hands the
+// mouse to its owner in scene units.
 class TableView : public QGraphicsView {
     Q_OBJECT
 public:
@@ -18,10 +20,11 @@ public:
 
     TableView(QGraphicsScene* scene, QWidget* parent);
     void setMouseHandlers(MouseHandlers handlers) { m_handlers = std::move(handlers); }
-    // Shows the whole board scaled up evenly to fill `area`, bars at the sides.
+    // Takes the size `area` and shows the whole board in it, scaled evenly to
+    // fill it one way, with bars of the surround the other way.
     void fill(QSize area);
-    // Back to the board at its own 800 x 600 size.
-    void showAtOwnSize();
+    // How much larger than its own 800 x 600 the board is shown.
+    qreal boardScale() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     MouseHandlers m_handlers;

@@ -68,6 +68,7 @@ std::vector<SizeCase> sizeCases() {
         {"splashTitle", art::splashTitle, {420, 260}},
         {"styleSample ivory", std::bind(art::styleSample, 0, _1), {166, 66}},
         {"styleSample colourful", std::bind(art::styleSample, 1, _1), {166, 66}},
+        {"resizeGrip", art::resizeGrip, {16, 16}},
     };
     for (int value = 0; value <= 6; ++value) {
         cases.push_back({"halfH ivory", std::bind(art::halfH, value, _1), {17, 20}});

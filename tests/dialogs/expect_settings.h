@@ -21,6 +21,7 @@ inline void expectSettings(const SettingsValues& actual, const SettingsValues& e
     QCOMPARE(actual.TocarSom, expected.TocarSom);
     QCOMPARE(actual.DestacarPecas, expected.DestacarPecas);
     QCOMPARE(actual.NivelComputador, expected.NivelComputador);
+    QCOMPARE(actual.JogoRapido, expected.JogoRapido);
     for (std::size_t seat = 0; seat < expected.names.size(); ++seat)
         QCOMPARE(QString::fromStdString(actual.names[seat]),
                  QString::fromStdString(expected.names[seat]));

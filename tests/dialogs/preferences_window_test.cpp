@@ -129,6 +129,7 @@ private slots:
         click(window, "Check1");
         click(window, "CheckDestacar");
         click(window, "OptionNivel_3");
+        click(window, "CheckRapido");
         QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
@@ -141,6 +142,7 @@ private slots:
         expected.TocarSom = false;
         expected.DestacarPecas = true;
         expected.NivelComputador = 3;
+        expected.JogoRapido = true;
         expectSettings(*chosen, expected);
         // Names alone do not change the tiles.
         QVERIFY(!window.styleChanged());
@@ -296,6 +298,7 @@ private slots:
         click(window, "Check1");
         click(window, "CheckDestacar");
         click(window, "OptionNivel_1");
+        click(window, "CheckRapido");
         if (closing == "cancel")
             click(window, "Command2");
         else if (closing == "escape")

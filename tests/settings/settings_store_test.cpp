@@ -85,6 +85,8 @@ protected:
         values.Veloc = values.Pedrax = 0;
         values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
         values.NivelComputador = 0;
+        values.JogoRapido = values.TelaCheia = true;
+        values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 0;
         values.names = {"?", "?", "?", "?"};
         return values;
     }
@@ -101,6 +103,12 @@ protected:
         values.Pedrax = 1;
         values.TocarSom = false;
         values.NivelComputador = 3;
+        values.JogoRapido = true;
+        values.JanelaX = -1280;
+        values.JanelaY = 44;
+        values.JanelaLargura = 1096;
+        values.JanelaAltura = 822;
+        values.TelaCheia = true;
         values.names = {"Maria José", "Um", "Dois", "Três"};
         return values;
     }
@@ -121,12 +129,19 @@ protected:
         EXPECT_EQ(v.TipoInicio, 1);
         EXPECT_TRUE(v.SentidoHorario);
         EXPECT_TRUE(v.FecharSoNoNatural);
+        EXPECT_FALSE(v.JogoRapido);
+        EXPECT_EQ(v.JanelaX, kWindowCentred);
+        EXPECT_EQ(v.JanelaY, kWindowCentred);
+        EXPECT_EQ(v.JanelaLargura, 800);
+        EXPECT_EQ(v.JanelaAltura, 600);
+        EXPECT_FALSE(v.TelaCheia);
     }
 
     static SettingsValues loadAll(const SettingsStore& from) {
         SettingsValues values = blankValues();
         from.CarregaConfig(values);
         from.GetConfig(values);
+        from.loadWindowPlace(values);
         values.names[0] = from.readStoredName();
         return values;
     }
@@ -147,6 +162,7 @@ TEST_F(SettingsStoreTest, FirstRunGivesEveryDefaultAndCreatesNoFile) {
     SettingsValues values = blankValues();
     s.CarregaConfig(values);
     s.GetConfig(values);
+    s.loadWindowPlace(values);
     expectDefaults(values, s.readStoredName());
     EXPECT_FALSE(QFile::exists(machineFile()));
     EXPECT_FALSE(QFile::exists(userFile()));
@@ -259,6 +275,8 @@ TEST_F(SettingsStoreTest, MachineAndUserUnwritableSendTheSaveToTheApplicationAre
     EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/cpu3"), "Três");
     s.saveRules(changedValues());
     EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/Opc/PontosLimit"), "200");
+    s.saveWindowPlace(changedValues());
+    EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/JanelaX"), "-1280");
 
     SettingsValues values = loadAll(reopenedCopy());
     expectSame(values, changedValues());
@@ -287,9 +305,11 @@ TEST_F(SettingsStoreTest, NothingWritableIsSilent) {
     s.saveNewGame(changed);
     s.saveRules(changed);
     s.savePreferences(changed);
+    s.saveWindowPlace(changed);
     SettingsValues values = blankValues();
     s.CarregaConfig(values);
     s.GetConfig(values);
+    s.loadWindowPlace(values);
     expectDefaults(values, s.readStoredName());
 }
 
@@ -318,6 +338,14 @@ TEST_F(SettingsStoreTest, OutOfRangeAndGarbageValuesAreBroughtIntoRange) {
         {"NivelComputador", "difícil", "NivelComputador", "2"},
         {"NivelComputador", "3", "NivelComputador", "3"},
         {"NivelComputador", " 1", "NivelComputador", "1"},
+        {"JogoRapido", "sim", "JogoRapido", "False"},
+        {"TelaCheia", "talvez", "TelaCheia", "False"},
+        {"JanelaX", "99999", "JanelaX", "-32768"},
+        {"JanelaY", "-40000", "JanelaY", "-32768"},
+        {"JanelaLargura", "12", "JanelaLargura", "800"},
+        {"JanelaLargura", "larga", "JanelaLargura", "800"},
+        {"JanelaAltura", "299", "JanelaAltura", "600"},
+        {"JanelaAltura", "16385", "JanelaAltura", "600"},
     };
     for (const auto& c : cases) {
         QFile::remove(machineFile());
@@ -356,6 +384,7 @@ TEST_F(SettingsStoreTest, DamagedFilesLeaveDefaultsAndCanStillBeSavedOver) {
         SettingsStore s = store();
         s.saveNewGame(changedValues());
         s.savePreferences(changedValues());
+        s.saveWindowPlace(changedValues());
         expectSame(loadAll(store()), changedValues());
     }
 }
@@ -391,6 +420,12 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.Pedrax = changed.Pedrax;
         values.TocarSom = changed.TocarSom;
         values.NivelComputador = changed.NivelComputador;
+        values.JogoRapido = changed.JogoRapido;
+        values.JanelaX = changed.JanelaX;
+        values.JanelaY = changed.JanelaY;
+        values.JanelaLargura = changed.JanelaLargura;
+        values.JanelaAltura = changed.JanelaAltura;
+        values.TelaCheia = changed.TelaCheia;
         expectSame(values, changed);
         EXPECT_EQ(reopenedCopy().readStoredName(), "Maria José");
     }
@@ -434,6 +469,32 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "TocarSom"), "False");
     EXPECT_EQ(rawValue(machineFile(), "Pedrax"), "1");
     EXPECT_EQ(rawValue(machineFile(), "NivelComputador"), "3");
+    EXPECT_TRUE(prefs.JogoRapido);
+    EXPECT_EQ(rawValue(machineFile(), "JogoRapido"), "True");
+    // The preferences leave the window's place alone, and the other way round.
+    EXPECT_EQ(rawValue(machineFile(), "JanelaX"), std::nullopt);
+
+    SettingsValues place;
+    place.JanelaX = -1280;
+    place.JanelaY = 0;
+    place.JanelaLargura = 400;
+    place.JanelaAltura = 16384;
+    place.TelaCheia = true;
+    store().saveWindowPlace(place);
+    SettingsValues loadedPlace = blankValues();
+    reopenedCopy().loadWindowPlace(loadedPlace);
+    EXPECT_EQ(loadedPlace.JanelaX, -1280);
+    EXPECT_EQ(loadedPlace.JanelaY, 0);
+    EXPECT_EQ(loadedPlace.JanelaLargura, 400);
+    EXPECT_EQ(loadedPlace.JanelaAltura, 16384);
+    EXPECT_TRUE(loadedPlace.TelaCheia);
+    EXPECT_EQ(rawValue(machineFile(), "JanelaX"), "-1280");
+    EXPECT_EQ(rawValue(machineFile(), "TelaCheia"), "True");
+    EXPECT_EQ(rawValue(machineFile(), "JogoRapido"), "True");
+    SettingsValues prefsAfterPlace = blankValues();
+    reopenedCopy().CarregaConfig(prefsAfterPlace);
+    EXPECT_EQ(prefsAfterPlace.Veloc, 9);
+    EXPECT_EQ(prefsAfterPlace.JanelaX, 0);  // the preferences' load leaves the place alone
 }
 
 TEST_F(SettingsStoreTest, NamesWithIniSpecialCharactersRoundTrip) {
@@ -488,7 +549,12 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
     EXPECT_EQ(s.writes, (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois",
                                                   "cpu3=Três", "Veloc=9", "Pedrax=1",
                                                   "TocarSom=False", "DestacarPecas=False",
-                                                  "NivelComputador=3"}));
+                                                  "NivelComputador=3", "JogoRapido=True"}));
+    s.writes.clear();
+    s.saveWindowPlace(v);
+    EXPECT_EQ(s.writes,
+              (std::vector<std::string>{"JanelaX=-1280", "JanelaY=44", "JanelaLargura=1096",
+                                        "JanelaAltura=822", "TelaCheia=True"}));
 }
 
 TEST(SettingsLocations, DefaultsAreThreeDistinctFilesOfQuelvoLajota) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "settings/setting_conversions.h"
+
 namespace lajota {
 namespace {
 
@@ -19,6 +21,8 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     values.Veloc = values.Pedrax = -1;
     values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
     values.NivelComputador = 0;
+    values.JogoRapido = values.TelaCheia = true;
+    values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 1;
     values.names = {"x", "x", "x", "x"};
     for (const SettingDef& def : kSettings) applyStoredText(values, def.id, def.defaultText);
 
@@ -34,6 +38,25 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     EXPECT_EQ(values.TocarSom, defaults.TocarSom);
     EXPECT_EQ(values.NivelComputador, defaults.NivelComputador);
     EXPECT_EQ(values.names, defaults.names);
+    EXPECT_EQ(values.JogoRapido, defaults.JogoRapido);
+    EXPECT_FALSE(values.JogoRapido);
+    EXPECT_EQ(values.JanelaX, kWindowCentred);
+    EXPECT_EQ(values.JanelaY, kWindowCentred);
+    EXPECT_EQ(values.JanelaX, defaults.JanelaX);
+    EXPECT_EQ(values.JanelaY, defaults.JanelaY);
+    EXPECT_EQ(values.JanelaLargura, 800);
+    EXPECT_EQ(values.JanelaAltura, 600);
+    EXPECT_EQ(values.JanelaLargura, defaults.JanelaLargura);
+    EXPECT_EQ(values.JanelaAltura, defaults.JanelaAltura);
+    EXPECT_EQ(values.TelaCheia, defaults.TelaCheia);
+    EXPECT_FALSE(values.TelaCheia);
+}
+
+TEST(SettingsTable, DefaultsLieInTheirRanges) {
+    for (const SettingDef& def : kSettings) {
+        if (def.kind != SettingKind::Integer) continue;
+        EXPECT_TRUE(def.range.contains(leadingInteger(def.defaultText))) << def.name;
+    }
 }
 
 TEST(SettingsTable, DefaultLimitFollowsTheRule) {
@@ -56,6 +79,12 @@ TEST(SettingsTable, StoredTextsReadBackToTheSameValues) {
     original.Pedrax = 1;
     original.TocarSom = false;
     original.NivelComputador = 1;
+    original.JogoRapido = true;
+    original.JanelaX = -1920;
+    original.JanelaY = 37;
+    original.JanelaLargura = 1096;
+    original.JanelaAltura = 822;
+    original.TelaCheia = true;
     original.names = {"Zé", "A, B", "=;#", " x "};
 
     SettingsValues copy;
@@ -67,6 +96,9 @@ TEST(SettingsTable, StoredTextsReadBackToTheSameValues) {
     }
     EXPECT_EQ(storedText(original, SettingId::SentidoHorario), "False");
     EXPECT_EQ(storedText(original, SettingId::PontosLimit), "150");
+    EXPECT_EQ(storedText(original, SettingId::JogoRapido), "True");
+    EXPECT_EQ(storedText(original, SettingId::JanelaX), "-1920");
+    EXPECT_EQ(storedText(original, SettingId::TelaCheia), "True");
 }
 
 TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
@@ -93,6 +125,15 @@ TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
         {"cpu1", "Um", "Um"},
         {"cpu2", "", ""},
         {"cpu3", "Três", "Três"},
+        {"JogoRapido", "True", "True"},
+        {"JogoRapido", "-1", "True"},
+        {"JogoRapido", "sim", "False"},
+        {"TelaCheia", " TRUE ", "True"},
+        {"TelaCheia", "0", "False"},
+        {"JanelaX", "-1920", "-1920"},
+        {"JanelaY", "12px", "12"},
+        {"JanelaLargura", "1096.4", "1096"},
+        {"JanelaAltura", "822.5", "822"},
     };
     for (const auto& c : cases) {
         SettingsValues values;
@@ -118,13 +159,37 @@ TEST(BringIntoRange, FixesOutOfRangeValues) {
         int given;
         int expected;
     } cases[] = {
-        {"Veloc", 40, 25},          {"Veloc", 26, 25},         {"Veloc", 4, 5},
-        {"Veloc", -7, 5},           {"Veloc", 0, 5},           {"Pedrax", 2, 0},
-        {"Pedrax", -1, 0},          {"Pedrax", 7, 0},          {"TipoJogo", 0, 1},
-        {"TipoJogo", 3, 1},         {"TipoJogo", -2, 1},       {"TipoRegra", 0, 1},
-        {"TipoRegra", 3, 1},        {"TipoInicio", 0, 1},      {"TipoInicio", 4, 1},
-        {"TipoInicio", -1, 1},      {"NivelComputador", 0, 2}, {"NivelComputador", 4, 2},
-        {"NivelComputador", -3, 2}, {"NivelComputador", 1, 1}, {"NivelComputador", 3, 3},
+        {"Veloc", 40, 25},
+        {"Veloc", 26, 25},
+        {"Veloc", 4, 5},
+        {"Veloc", -7, 5},
+        {"Veloc", 0, 5},
+        {"Pedrax", 2, 0},
+        {"Pedrax", -1, 0},
+        {"Pedrax", 7, 0},
+        {"TipoJogo", 0, 1},
+        {"TipoJogo", 3, 1},
+        {"TipoJogo", -2, 1},
+        {"TipoRegra", 0, 1},
+        {"TipoRegra", 3, 1},
+        {"TipoInicio", 0, 1},
+        {"TipoInicio", 4, 1},
+        {"TipoInicio", -1, 1},
+        // A window place outside its range is forgotten: centred, at 800 x 600.
+        {"JanelaX", 32768, kWindowCentred},
+        {"JanelaX", -32769, kWindowCentred},
+        {"JanelaY", 100000, kWindowCentred},
+        {"JanelaLargura", 399, 800},
+        {"JanelaLargura", 16385, 800},
+        {"JanelaLargura", 0, 800},
+        {"JanelaAltura", 299, 600},
+        {"JanelaAltura", -600, 600},
+        {"JanelaAltura", 20000, 600},
+        {"NivelComputador", 0, 2},
+        {"NivelComputador", 4, 2},
+        {"NivelComputador", -3, 2},
+        {"NivelComputador", 1, 1},
+        {"NivelComputador", 3, 3},
     };
     for (const auto& c : cases) {
         SettingsValues values;
@@ -183,6 +248,32 @@ TEST(BringIntoRange, NeverChangesValuesInRange) {
                 }
             }
         }
+    }
+}
+
+TEST(BringIntoRange, KeepsWindowPlacesWithinTheirBounds) {
+    const struct {
+        int x, y, width, height;
+    } places[] = {
+        {-32768, -32768, 400, 300},
+        {32767, 32767, 16384, 16384},
+        {0, 0, 800, 600},
+        {-1920, 25, 1096, 822},
+        {1366, -768, 401, 301},
+        {kWindowCentred, 0, 640, 480},
+        {100, kWindowCentred, 16383, 16383},
+    };
+    for (const auto& place : places) {
+        SettingsValues values;
+        values.JanelaX = place.x;
+        values.JanelaY = place.y;
+        values.JanelaLargura = place.width;
+        values.JanelaAltura = place.height;
+        bringIntoRange(values);
+        EXPECT_EQ(values.JanelaX, place.x);
+        EXPECT_EQ(values.JanelaY, place.y);
+        EXPECT_EQ(values.JanelaLargura, place.width);
+        EXPECT_EQ(values.JanelaAltura, place.height);
     }
 }
 

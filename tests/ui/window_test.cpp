@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
@@ -11,12 +12,15 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "engine/layout.h"
+#include "engine/random_source.h"
 #include "settings/settings_store.h"
+#include "tests/support/position_builder.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
@@ -372,6 +376,121 @@ private slots:
             // The hand ended in the chain that followed: a new deal is waiting.
             QVERIFY(!m_boxes.isEmpty());
         }
+    }
+
+    // After a resize the board is shown at another scale, and the mouse plays
+    // on it as at its own size: the pictures are drawn for the scale, the items
+    // keep their sizes in twips, and the hits and drags land where they did.
+    void dragsAtAnyScale_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1.25, pictures of rounded pixel sizes") << QSize(1000, 750);
+        QTest::newRow("1.37") << QSize(1096, 822);
+        QTest::newRow("1.37, bars at the sides") << QSize(1400, 822);
+        QTest::newRow("1.37, bars above and below") << QSize(1096, 1000);
+        QTest::newRow("half size") << QSize(400, 300);
+    }
+    void dragsAtAnyScale() {
+        QFETCH(QSize, size);
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        window().resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(window().view()->size(), size, kWaitMs);
+        const qreal scale = std::min(size.width() / 800.0, size.height() / 600.0);
+        QCOMPARE(window().view()->boardScale(), scale);
+        pickSeven(window());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window().game().phase() == Phase::HumanToPlay && !window().game().busy(), kWaitMs);
+        const auto& hand = window().game().position().hands[kHuman];
+
+        const qreal drawnFor = std::max(1.0, std::ceil(scale * 4) / 4);
+        const qreal ratio = window().devicePixelRatioF();
+        const TileItem* tile = window().humanTile(1);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->picture().devicePixelRatio(), ratio * drawnFor, kWaitMs);
+        QCOMPARE(tile->boundingRect().size(), QSizeF(38 * 15, 64 * 15));
+        QCOMPARE(tile->pos(), QPointF(layout::humanSlotLeft(1), layout::kHumanHandTop));
+
+        // Dragging slot 1 sideways over slot 2 swaps them.
+        const Tile first = hand[1];
+        const Tile second = hand[2];
+        dragSlotTo(window(), 1, QPointF(layout::humanSlotLeft(2) + 300, layout::kHumanHandTop));
+        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QCOMPARE(hand[1], second);
+        QCOMPARE(hand[2], first);
+        QVERIFY(!window().floatingTile()->isVisible());
+
+        // A fitting tile dropped on the table is laid there.
+        const int fit = fittingSlot(window());
+        QVERIFY(fit > 0);
+        const Tile fitting = hand[fit];
+        const int onTable = window().game().position().tilesOnTable;
+        dragSlotTo(window(), fit, QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1200));
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        const auto& s = window().game().state();
+        if (s.table.tilesOnTable > onTable) {
+            bool laid = false;
+            for (int i = 1; i <= s.table.tilesOnTable; ++i)
+                laid |= s.tableTiles[i].canonical() == fitting.canonical();
+            QVERIFY(laid);
+            QCOMPARE(window().tableTilesShown(), s.table.tilesOnTable);
+        } else {
+            // The hand ended in the chain that followed: a new deal is waiting.
+            QVERIFY(!m_boxes.isEmpty());
+        }
+    }
+
+    // "Jogo rápido": a computer turn, step for step the same, takes a third
+    // of the time. Both paces run in turns, and each keeps its quickest run,
+    // so that a busy machine slows neither more than the other.
+    void fastPaceDividesAComputerTurn() {
+        MainWindow documented(*m_store);
+        m_store->GravaValorReg(SettingsKey::Main, "JogoRapido", "True");
+        MainWindow fast(*m_store);
+        QVERIFY(!documented.preferences().JogoRapido);
+        QVERIFY(fast.preferences().JogoRapido);
+        SeededRandom random(5);
+        Game documentedGame(documented, random, documented.preferences());
+        Game fastGame(fast, random, fast.preferences());
+        for (MainWindow* window : {&documented, &fast}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        // Seat 3 opens the first hand with its 6:6 in slot 1; the turn then
+        // passes to the human. At Veloc 5 that is 300 + 300 ms of pauses, a
+        // flight of 4 steps of 15 ms and six tiles sliding 5 steps of 5 ms.
+        const auto computerTurn = [](Game& game) {
+            EstadoJogo& state = game.stateForTest();
+            state.table = testing::PositionBuilder()
+                              .hand(3, {"66", "01", "02", "03", "04", "05", "06"})
+                              .hand(0, {"11", "12", "13", "14", "15", "16", "22"})
+                              .opener(3)
+                              .firstHand()
+                              .build();
+            state.tableTiles.fill(Tile());
+            QElapsedTimer clock;
+            clock.start();
+            game.computerTurnForTest(3);
+            const qint64 took = clock.nsecsElapsed();
+            return game.position().tilesOnTable == 1 ? took : -1;
+        };
+        qint64 documentedTurn = -1;
+        qint64 fastTurn = -1;
+        for (int run = 0; run < 3; ++run) {
+            const qint64 d = computerTurn(documentedGame);
+            const qint64 f = computerTurn(fastGame);
+            QVERIFY(d > 0 && f > 0);
+            documentedTurn = documentedTurn < 0 ? d : std::min(documentedTurn, d);
+            fastTurn = fastTurn < 0 ? f : std::min(fastTurn, f);
+        }
+        const double ratio = double(documentedTurn) / double(fastTurn);
+        const QString said = QStringLiteral("documented %1 ms, fast %2 ms, ratio %3")
+                                 .arg(documentedTurn / 1e6)
+                                 .arg(fastTurn / 1e6)
+                                 .arg(ratio);
+        qInfo("%s", qPrintable(said));
+        QVERIFY2(documentedTurn >= 810'000'000, qPrintable(said));
+        QVERIFY2(ratio >= 2.7 && ratio <= 3.3, qPrintable(said));
+        QCOMPARE(documentedGame.phase(), Phase::HumanToPlay);
+        QCOMPARE(fastGame.phase(), Phase::HumanToPlay);
     }
 
     // "Opções |": a new name shows on the table at once, and the colourful style

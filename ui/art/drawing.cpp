@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace lajota::art::detail {
@@ -84,6 +85,31 @@ QImage blankImage(int w, int h, qreal dpr, QImage::Format format) {
     QImage img(static_cast<int>(std::ceil(w * dpr)), static_cast<int>(std::ceil(h * dpr)), format);
     img.setDevicePixelRatio(dpr);
     return img;
+}
+
+// Fills each row y of a 32-bit image with fill(y, row), the rows shared out
+// among the machine's cores: the textures, a noise sum at every pixel, are the
+// slowest part of drawing the pictures for a large board. Every pixel depends
+// only on its place, so the result is the same however the rows are shared.
+template <typename Fill>
+void fillRows(QImage& img, const Fill& fill) {
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    const int height = img.height();
+    const auto band = [&](int first, int last) {
+        for (int y = first; y < last; ++y) fill(y, reinterpret_cast<QRgb*>(bits + y * stride));
+    };
+    constexpr int kRowsWorthAThread = 64;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int bands = std::clamp(std::min(cores, height / kRowsWorthAThread), 1, 8);
+    const int rowsPerBand = (height + bands - 1) / bands;
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands; ++b) {
+        helpers.emplace_back(band, std::min(height, b * rowsPerBand),
+                             std::min(height, (b + 1) * rowsPerBand));
+    }
+    band(0, std::min(height, rowsPerBand));
+    for (std::thread& helper : helpers) helper.join();
 }
 
 // Three passes of a box blur over the alpha of a premultiplied black image.
@@ -411,10 +437,10 @@ void paintTile(QPainter& p, const QRectF& body, Style style, int first, int seco
 
 QImage feltImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
     QImage img = blankImage(w, h, dpr, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const int width = img.width();
+    fillRows(img, [&](int y, QRgb* row) {
         const float v = static_cast<float>(y / dpr);
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const float u = static_cast<float>(x / dpr);
             const float mottle = fbm(u / 60.0F, v / 60.0F, seed, 3);
             const float fibre = valueNoise(u * 1.3F, v * 0.35F, seed + 17U);
@@ -424,15 +450,15 @@ QImage feltImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
                             0.035F * (cross - 0.5F) + 0.06F * (grain - 0.5F);
             row[x] = scaled(base, k);
         }
-    }
+    });
     return img;
 }
 
 QImage woodImage(int w, int h, qreal dpr, bool alongX, QColor dark, QColor light, quint32 seed) {
     QImage img = blankImage(w, h, dpr, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+    const int width = img.width();
+    fillRows(img, [&](int y, QRgb* row) {
+        for (int x = 0; x < width; ++x) {
             const float u = static_cast<float>(x / dpr);
             const float v = static_cast<float>(y / dpr);
             const float a = alongX ? u : v;  // along the grain
@@ -446,16 +472,16 @@ QImage woodImage(int w, int h, qreal dpr, bool alongX, QColor dark, QColor light
             t = std::clamp(t, 0.0F, 1.0F);
             row[x] = mixColours(dark, light, t).rgb();
         }
-    }
+    });
     return img;
 }
 
 QImage leatherImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
     QImage img = blankImage(w, h, dpr, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const int width = img.width();
+    fillRows(img, [&](int y, QRgb* row) {
         const float v = static_cast<float>(y / dpr);
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const float u = static_cast<float>(x / dpr);
             const float pebble = fbm(u / 3.5F, v / 3.5F, seed, 2);
             const float cloud = fbm(u / 110.0F, v / 110.0F, seed + 41U, 3);
@@ -465,7 +491,7 @@ QImage leatherImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
                             0.10F * std::min(1.0F, crease * 6.0F);
             row[x] = scaled(base, k);
         }
-    }
+    });
     return img;
 }
 

@@ -36,6 +36,7 @@ enum class Picture {
     EndOfMatchBackground,
     SplashTitle,
     StyleSample,
+    ResizeGrip,
 };
 
 using Maker = QPixmap (*)(int variant, qreal dpr);
@@ -554,6 +555,29 @@ QPixmap makeTableBackground(int, qreal dpr) {
     return pm;
 }
 
+QPixmap makeResizeGrip(int, qreal dpr) {
+    constexpr int kSide = 16;
+    QPixmap pm = detail::canvas(kSide, kSide, dpr);
+    QPainter p(&pm);
+    detail::prepare(p);
+    p.setPen(Qt::NoPen);
+    // Six studs in a triangle against the corner, each with a dark shadow
+    // below and right of it, like the rivets of the frame.
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column <= row; ++column) {
+            const QPointF stud(kSide - 3.5 - 4.0 * (row - column), kSide - 3.5 - 4.0 * column);
+            p.setBrush(QColor(0, 0, 0, 170));
+            p.drawEllipse(stud + QPointF(0.7, 0.7), 1.3, 1.3);
+            QRadialGradient gold(stud - QPointF(0.4, 0.4), 1.6);
+            gold.setColorAt(0.0, QColor(255, 236, 180));
+            gold.setColorAt(1.0, QColor(kGold.red(), kGold.green(), kGold.blue(), 210));
+            p.setBrush(gold);
+            p.drawEllipse(stud, 1.2, 1.2);
+        }
+    }
+    return pm;
+}
+
 void paintDialogBase(QPainter& p, int w, int h, int strip, const QString& title, qreal titleSize) {
     p.drawImage(QPointF(0, 0),
                 detail::leatherImage(w, h, p.device()->devicePixelRatioF(), kLeather, 61));
@@ -848,6 +872,12 @@ QPixmap splashTitle(qreal dpr) {
 }
 QPixmap styleSample(int pedrax, qreal dpr) {
     return cached(Picture::StyleSample, styleIndex(pedrax), dpr, makeStyleSample);
+}
+QPixmap resizeGrip(qreal dpr) {
+    return cached(Picture::ResizeGrip, 0, dpr, makeResizeGrip);
+}
+QColor tableSurround() {
+    return {36, 21, 15};
 }
 
 HalfPlaces halfPlaces(FaceKind kind, int pedrax) {

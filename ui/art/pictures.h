@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
@@ -66,6 +67,11 @@ QRectF endOfMatchPanel();
 QRectF endOfMatchTrophy();
 QPixmap splashTitle(qreal dpr);              // 420x260
 QPixmap styleSample(int pedrax, qreal dpr);  // 166x66: a few tiles of the style
+// The grip at the main window's bottom-right corner: gold studs on the leather.
+QPixmap resizeGrip(qreal dpr);  // 16x16, transparent round the studs
+// The colour round the board when the window is not of the board's shape: the
+// leather of the surround in the shadow of its edges.
+QColor tableSurround();
 
 // A message box's background, of any size, drawn like the end-of-match window:
 // leather with a title strip, a felt panel for the text and a plate under the

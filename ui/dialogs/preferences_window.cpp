@@ -23,7 +23,7 @@ namespace {
 
 // The frame of the table's options, below the window's first controls.
 constexpr int kTableOptionsTop = 4890;
-constexpr int kTableOptionsHeight = 600;
+constexpr int kTableOptionsHeight = 870;
 // The frame of the computer players' level, below that.
 constexpr int kLevelTop = kTableOptionsTop + kTableOptionsHeight + 60;
 constexpr int kLevelHeight = 600;
@@ -140,6 +140,11 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
               twipsRect(90, kTableOptionsTop, 4200, kTableOptionsHeight));
     m_highlight = place(new QCheckBox(QStringLiteral("Destacar peças que servem"), tableOptions),
                         QStringLiteral("CheckDestacar"), twipsRect(135, 270, 3900, 240));
+    m_fastPace = place(new QCheckBox(QStringLiteral("Jogo rápido"), tableOptions),
+                       QStringLiteral("CheckRapido"), twipsRect(135, 540, 3900, 240));
+    // Each box is as wide as its caption, so a click beside the text does nothing.
+    for (QCheckBox* box : {m_highlight, m_fastPace})
+        box->resize(box->sizeHint().width(), box->height());
 
     // The level of the three computer players.
     auto* levelFrame =
@@ -164,6 +169,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     showSample();
     m_sound->setChecked(m_current.TocarSom);
     m_highlight->setChecked(m_current.DestacarPecas);
+    m_fastPace->setChecked(m_current.JogoRapido);
     if (auto* level = m_level->button(m_current.NivelComputador)) level->setChecked(true);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
@@ -196,6 +202,7 @@ void PreferencesWindow::confirm() {
     chosen.Pedrax = m_style->checkedId() == 0 ? 0 : 1;
     chosen.TocarSom = m_sound->isChecked();
     chosen.DestacarPecas = m_highlight->isChecked();
+    chosen.JogoRapido = m_fastPace->isChecked();
     if (m_level->checkedId() >= 1) chosen.NivelComputador = m_level->checkedId();
     m_chosen = std::move(chosen);
     accept();

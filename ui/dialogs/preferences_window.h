@@ -62,6 +62,7 @@ private:
     QScrollBar* m_speed;
     QCheckBox* m_sound;
     QCheckBox* m_highlight = nullptr;
+    QCheckBox* m_fastPace = nullptr;
     QWidget* m_focusSink;
 };
 
