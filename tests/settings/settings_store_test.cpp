@@ -85,6 +85,7 @@ protected:
         values.Veloc = values.Pedrax = 0;
         values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
         values.NivelComputador = 0;
+        values.DestacarPecas = true;
         values.JogoRapido = values.TelaCheia = true;
         values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 0;
         values.names = {"?", "?", "?", "?"};
@@ -103,6 +104,7 @@ protected:
         values.Pedrax = 1;
         values.TocarSom = false;
         values.NivelComputador = 3;
+        values.DestacarPecas = true;
         values.JogoRapido = true;
         values.JanelaX = -1280;
         values.JanelaY = 44;
@@ -122,6 +124,7 @@ protected:
         EXPECT_EQ(v.Veloc, 15);
         EXPECT_TRUE(v.TocarSom);
         EXPECT_EQ(v.NivelComputador, 2);
+        EXPECT_FALSE(v.DestacarPecas);
         EXPECT_EQ(storedName, "");
         EXPECT_EQ(v.TipoJogo, 1);
         EXPECT_EQ(v.TipoRegra, 1);
@@ -420,6 +423,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.Pedrax = changed.Pedrax;
         values.TocarSom = changed.TocarSom;
         values.NivelComputador = changed.NivelComputador;
+        values.DestacarPecas = changed.DestacarPecas;
         values.JogoRapido = changed.JogoRapido;
         values.JanelaX = changed.JanelaX;
         values.JanelaY = changed.JanelaY;
@@ -465,6 +469,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(prefs.names[2], "Dois");
     EXPECT_EQ(prefs.names[3], "Três");
     EXPECT_EQ(prefs.NivelComputador, 3);
+    EXPECT_TRUE(prefs.DestacarPecas);
     EXPECT_EQ(reopened.readStoredName(), "Maria José");
     EXPECT_EQ(rawValue(machineFile(), "TocarSom"), "False");
     EXPECT_EQ(rawValue(machineFile(), "Pedrax"), "1");
@@ -548,7 +553,7 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
     s.savePreferences(v);
     EXPECT_EQ(s.writes, (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois",
                                                   "cpu3=Três", "Veloc=9", "Pedrax=1",
-                                                  "TocarSom=False", "DestacarPecas=False",
+                                                  "TocarSom=False", "DestacarPecas=True",
                                                   "NivelComputador=3", "JogoRapido=True"}));
     s.writes.clear();
     s.saveWindowPlace(v);
