@@ -555,6 +555,41 @@ private slots:
 
     // A key play refused as the same drop would be: the same message, the tile
     // back in its slot, the turn still the human's; then the right key goes on.
+    // The keys play as well on a window resized to 1.37 times the board.
+    void keyPlayAtAnotherScale() {
+        startWindow(kMisfitAtOnce);
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        window().resize(QSize(1096, 822));
+        QTRY_COMPARE_WITH_TIMEOUT(window().view()->size(), QSize(1096, 822), kWaitMs);
+        QCOMPARE(window().view()->boardScale(), 1096 / 800.0);
+        while (window().game().phase() == Phase::HumanPicking) press(window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        QCOMPARE(window().game().phase(), Phase::HumanToPlay);
+        const int slot = fittingSlot(window());
+        QVERIFY(slot > 0);
+        const Tile tile = humanHand(window())[slot];
+        const int onTable = window().game().position().tilesOnTable;
+        frameSlot(window(), slot);
+        QCOMPARE(window().keyboard().frame().area(), window().humanTile(slot)->sceneBoundingRect());
+        press(window(), Qt::Key_Return);
+        // A tile that fits both ends waits for its end; Enter takes end A.
+        if (!window().game().busy() && window().game().phase() == Phase::HumanToPlay &&
+            window().game().position().tilesOnTable == onTable) {
+            press(window(), Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            waitingForHuman(window()) || window().game().position().tilesOnTable == 0, kWaitMs);
+        const auto& s = window().game().state();
+        bool laid = false;
+        for (int i = 1; i <= s.table.tilesOnTable; ++i)
+            laid |= s.tableTiles[i].canonical() == tile.canonical();
+        QVERIFY(laid || s.table.tilesOnTable == 0);  // laid, unless that play ended the hand
+        QVERIFY(
+            std::none_of(humanHand(window()).begin(), humanHand(window()).end(),
+                         [&](const Tile& held) { return held.canonical() == tile.canonical(); }) ||
+            s.table.tilesOnTable == 0);
+    }
+
     void refusalsByKey_data() {
         QTest::addColumn<std::uint32_t>("seed");
         QTest::addColumn<QString>("message");
