@@ -22,7 +22,7 @@ constexpr int kTitleStripWidth = 7125;
 constexpr int kTitleStripHeight = 795;
 constexpr int kTopOffsetTwips = 280;  // below the main window's centre
 // The saved match's part, between the title strip and the name box.
-constexpr int kSavedMatchTwips = 2460;
+constexpr int kSavedMatchTwips = 2130;
 // The background is drawn at its own size; a taller window stretches this band
 // of its felt, well away from the title strip and the lower edge.
 constexpr int kBandTopPx = 150;
@@ -128,7 +128,7 @@ void NewGameWindow::addSavedMatch(const SavedMatchSummary& saved) {
     const QString start = startRuleText(rules.TipoInicio);
     if (!start.isEmpty()) lines << start;
     lines << closingRuleText(rules.FecharSoNoNatural);
-    m_savedRules = dialogs::makeLabel(lines.join(QLatin1Char('\n')), {405, 1425, 6195, 1815}, this);
+    m_savedRules = dialogs::makeLabel(lines.join(QLatin1Char('\n')), {405, 1425, 6195, 1500}, this);
     m_savedRules->setFont(windowFont(QStringLiteral("Arial"), 8.25, false));
     m_savedRules->setWordWrap(true);
     m_savedRules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
