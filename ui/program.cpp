@@ -214,13 +214,15 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
 
     SettingsStore store(parser.isSet(settingsOption) ? locationsUnder(parser.value(settingsOption))
                                                      : SettingsLocations::defaults());
-    store::GameDatabase database(dataFolder);
     // The splash shows for two seconds before the table is built and shown.
     {
         dialogs::SplashWindow splash(LAJOTA_VERSION_MAJOR, LAJOTA_VERSION_MINOR,
                                      LAJOTA_VERSION_PATCH);
         splash.exec();
     }
+    // Opened once the first window has shown: checking a large file takes a
+    // moment the splash need not wait for.
+    store::GameDatabase database(dataFolder);
     TableProgram table(store, options, &database);
     MainWindow& window = table.window();
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
