@@ -219,6 +219,27 @@ QStringList positionFromLog(const QString& path) {
             QStringLiteral("human to play: ") + QString::fromLatin1(next == kHuman ? "yes" : "no")};
 }
 
+// The moves and scores of the log's first hand, one a line, as they were told
+// (without the counts of matches and hands, which a resumed log starts anew).
+QStringList movesOfFirstHand(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList moves;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject event = QJsonDocument::fromJson(line).object();
+        const QString kind = event.value("ev").toString();
+        if (kind == "play" || kind == "pass" || kind == "score") {
+            moves << QString::fromUtf8(line);
+        } else if (kind == "hand_end") {
+            QJsonObject end = event;
+            end.remove("hand");
+            moves << QString::fromUtf8(QJsonDocument(end).toJson(QJsonDocument::Compact));
+            break;
+        }
+    }
+    return moves;
+}
+
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -290,6 +311,21 @@ void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand)
         if (!window.game().busy() && window.keyboard().markedEnd()) key(window, Qt::Key_Return);
     });
     player->start();
+}
+
+// Closes the window once the first hand has been settled and told, whatever
+// the table is busy with then (a timer that waited for an idle moment would
+// keep losing it to the player's).
+void closeAfterTheFirstHand(MainWindow& window) {
+    auto* closer = new QTimer(&window);
+    closer->setInterval(20);
+    QObject::connect(closer, &QTimer::timeout, &window, [&window, closer] {
+        if (window.game().state().handsPlayed < 1) return;
+        closer->stop();
+        say("hand over");
+        window.close();
+    });
+    closer->start();
 }
 
 void playNewGame(MainWindow& window) {
@@ -417,6 +453,19 @@ private slots:
         QVERIFY2(offered.first().contains(QString::fromLatin1(kPlayerName) + ": "),
                  qPrintable(offered.first()));
         QCOMPARE(linesStarting(out, "restored "), expected);
+
+        // From there play went on as it does in a match that never stopped.
+        QVERIFY2(out.contains("hand over"), out.constData());
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        writeFastSettings(elsewhere.path());
+        const QString referenceLog = elsewhere.filePath("reference.log");
+        const QByteArray reference = runToEnd({"reference", elsewhere.path(), referenceLog});
+        QVERIFY2(reference.contains("hand over"), reference.constData());
+        const QStringList uninterrupted = movesOfFirstHand(referenceLog);
+        QVERIFY(!uninterrupted.isEmpty() && uninterrupted.last().contains("hand_end"));
+        QCOMPARE(movesOfFirstHand(path("first.log")) + movesOfFirstHand(path("second.log")),
+                 uninterrupted);
     }
 
     // "Estatísticas |" opens the statistics window for the name at the table.
@@ -521,6 +570,10 @@ static int runChild(int argc, char** argv) {
         } else if (moment == "play") {
             playNewGame(window);
             playFromTheKeyboard(window, [tellAndClose] { tellAndClose(QString()); });
+        } else if (moment == "reference") {
+            playNewGame(window);
+            playFromTheKeyboard(window, {});
+            closeAfterTheFirstHand(window);
         } else if (moment == "wait") {
             playNewGame(window);
             playFromTheKeyboard(window, [&window] {
@@ -543,7 +596,10 @@ static int runChild(int argc, char** argv) {
                         if (window.game().busy() || window.game().phase() == Phase::NotStarted)
                             return;
                         watcher->stop();
-                        tellAndClose("restored ");
+                        for (const QString& line : positionLines(window)) say("restored " + line);
+                        // Play goes on to the end of the hand.
+                        playFromTheKeyboard(window, {});
+                        closeAfterTheFirstHand(window);
                     });
                 watcher->start();
             });
