@@ -225,8 +225,7 @@ TEST(Pictures, TableBackgroundPutsTheFeltInTheTableArea) {
 TEST(Pictures, MenuRecessRunsUnderEveryCommand) {
     const QPixmap bg = art::tableBackground(1);
     const QColor recess = pixelAt(bg, 60, 79);
-    for (int x : {100, 180, 220, 260, 270})
-        EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20)) << x;
+    for (int x : {100, 180, 220, 260, 270}) EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20)) << x;
     EXPECT_FALSE(near(pixelAt(bg, 300, 79), recess, 20));
 }
 
