@@ -5,13 +5,16 @@
 #include <QUrl>
 #include <QWindow>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "engine/layout.h"
 #include "settings/settings_store.h"
+#include "store/game_database.h"
 #include "ui/art/pictures.h"
 #include "ui/data_files.h"
 #include "ui/dialogs/preferences_window.h"
+#include "ui/dialogs/statistics_window.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -51,6 +54,7 @@ MainWindow::Hit MainWindow::hitTest(QPointF at) const {
     if (newGameCommandArea().contains(at)) return {Hot::NewGame, 0};
     if (kOptions.contains(at)) return {Hot::Options, 0};
     if (kHelp.contains(at)) return {Hot::Help, 0};
+    if (statisticsCommandArea().contains(at)) return {Hot::Statistics, 0};
     if (closeButtonArea().contains(at)) return {Hot::Close, 0};
     if (minimiseButtonArea().contains(at)) return {Hot::Minimise, 0};
     if (displaySwitchButtonArea().contains(at)) return {Hot::DisplaySwitch, 0};
@@ -63,6 +67,7 @@ void MainWindow::updateCursor(const Hit& hit) {
         case Hot::NewGame:
         case Hot::Options:
         case Hot::Help:
+        case Hot::Statistics:
         case Hot::Pass:
         case Hot::Close:
         case Hot::Minimise:
@@ -239,6 +244,14 @@ void MainWindow::clickCommand(Hot hot) {
             callEngine([this] { playSound(Sound::Clic3); });
             openHelp();
             return;
+        case Hot::Statistics:
+            if (m_game->busy()) return;
+            m_mover->hide();
+            callEngine([this] {
+                playSound(Sound::Clic3);
+                openStatistics();
+            });
+            return;
         case Hot::Pass:
             if (m_game->busy()) return;
             callEngine([this] { m_game->humanPasses(); });
@@ -274,6 +287,21 @@ void MainWindow::openPreferences() {
     m_preferences = *chosen;
     if (restyled) redrawTiles();
     showPlayableTiles(m_playable);
+}
+
+void MainWindow::openStatistics() {
+    // The figures of the name the human plays under at this table.
+    const QString name = QString::fromStdString(m_game->state().names[kHuman]);
+    const QString shown =
+        name.isEmpty() ? QString::fromStdString(m_game->settings().names[0]) : name;
+    // Without a database the window says it has no figures, as with one that
+    // cannot be opened.
+    std::unique_ptr<store::GameDatabase> none;
+    if (m_database == nullptr) none = std::make_unique<store::GameDatabase>(QString());
+    dialogs::StatisticsWindow window(m_database != nullptr ? *m_database : *none, shown, this);
+    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    window.exec();
+    checkClosing();
 }
 
 void MainWindow::openHelp() {

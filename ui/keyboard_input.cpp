@@ -90,6 +90,7 @@ void KeyboardInput::labelCommands() {
     m_window.m_menu[0]->setToolTip(QStringLiteral("Novo Jogo (F2)"));
     m_window.m_menu[1]->setToolTip(QStringLiteral("Opções (F3)"));
     m_window.m_menu[2]->setToolTip(QStringLiteral("Ajuda (F1)"));
+    m_window.m_menu[3]->setToolTip(QStringLiteral("Estatísticas (F4)"));
     m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
     const std::pair<QRectF, QString> buttons[] = {
         {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
@@ -142,6 +143,9 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
                 break;
             case Qt::Key_F3:
                 command = Hot::Options;
+                break;
+            case Qt::Key_F4:
+                command = Hot::Statistics;
                 break;
             case Qt::Key_F11:
                 command = Hot::DisplaySwitch;

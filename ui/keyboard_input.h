@@ -36,9 +36,9 @@ class MainWindow;
 //               Ctrl+Left, Ctrl+Right: move it within the hand; P: pass
 //   two ends    arrows: the other end; Enter or Space: lay it there;
 //               Escape: back to the tiles
-//   commands    F2 "Novo Jogo", F3 "Opções", F1 "Ajuda", F11 the display
-//               switch, Ctrl+M minimise, Ctrl+Q close: each does what a click
-//               on its command does at that moment
+//   commands    F2 "Novo Jogo", F3 "Opções", F1 "Ajuda", F4 "Estatísticas",
+//               F11 the display switch, Ctrl+M minimise, Ctrl+Q close: each
+//               does what a click on its command does at that moment
 class KeyboardInput : public QObject {
     Q_OBJECT
 public:

@@ -144,11 +144,13 @@ void MainWindow::buildScene() {
     m_background->setPos(-15, 0);
 
     const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
-    const QRectF menuAreas[3] = {
-        {420, 1080, 1035, 195}, {1455, 1080, 840, 195}, {2340, 1080, 660, 195}};
-    const QString menuTexts[3] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
-                                  QStringLiteral("Ajuda")};
-    for (int i = 0; i < 3; ++i) {
+    const QRectF menuAreas[4] = {{420, 1080, 1035, 195},
+                                 {1455, 1080, 840, 195},
+                                 {2340, 1080, 660, 195},
+                                 statisticsCommandArea()};
+    const QString menuTexts[4] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
+                                  QStringLiteral("Ajuda"), QStringLiteral("Estatísticas |")};
+    for (int i = 0; i < 4; ++i) {
         addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
                 menuTexts[i]);
         m_menu[i] =
@@ -255,7 +257,11 @@ void MainWindow::firstActivation() {
     callEngine([this] {
         repaint();
         processEvents();
-        m_game->start();
+        if (m_startHandler) {
+            m_startHandler();
+        } else {
+            m_game->start();
+        }
     });
 }
 
@@ -431,6 +437,10 @@ bool MainWindow::dealCaptionVisible() const {
 
 QRectF MainWindow::newGameCommandArea() {
     return {420, 1080, 1035, 195};
+}
+
+QRectF MainWindow::statisticsCommandArea() {
+    return {3000, 1080, 1365, 195};
 }
 
 QRectF MainWindow::passCommandArea() {
@@ -795,20 +805,36 @@ void MainWindow::messageBox(std::string_view text) {
 }
 
 NewGameChoice MainWindow::newGameWindow(const SettingsValues& current, bool cancelQuits) {
-    checkClosing();
     NewGameChoice choice{NewGameAnswer::Cancel, current};
-    NewGameWindow window(choice.settings, m_store, cancelQuits, this);
+    if (runNewGameWindow(choice.settings, cancelQuits, nullptr) == NewGameWindow::Outcome::Play) {
+        choice.answer = NewGameAnswer::Play;
+    }
+    return choice;
+}
+
+std::optional<SettingsValues> MainWindow::newGameWindowOffering(const SavedMatchSummary& saved,
+                                                                const SettingsValues& current) {
+    SettingsValues settings = current;
+    if (runNewGameWindow(settings, true, &saved) == NewGameWindow::Outcome::Resume) return {};
+    return settings;
+}
+
+NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bool cancelQuits,
+                                                    const SavedMatchSummary* saved) {
+    checkClosing();
+    NewGameWindow window(settings, m_store, cancelQuits, this,
+                         saved != nullptr ? std::optional(*saved) : std::nullopt);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
-    // The new-game window shows `choice.settings`, and refreshes its summary
-    // when the handler returns.
-    window.setModifyRulesHandler([this, &window, &choice] {
-        dialogs::RulesWindow rules(choice.settings, &window);
+    // The new-game window shows `settings`, and refreshes its summary when the
+    // handler returns.
+    window.setModifyRulesHandler([this, &window, &settings] {
+        dialogs::RulesWindow rules(settings, &window);
         connect(this, &MainWindow::closingStarted, &rules, &QDialog::reject);
         rules.exec();
         const std::optional<SettingsValues> chosen = rules.chosen();
         if (!chosen) return;
         // The rules window changes only the rules of the values it was given.
-        choice.settings = *chosen;
+        settings = *chosen;
         m_store.saveRules(*chosen);
     });
     window.exec();
@@ -817,8 +843,7 @@ NewGameChoice MainWindow::newGameWindow(const SettingsValues& current, bool canc
         endProgram();
         throw ProgramClosing{};
     }
-    if (window.outcome() == NewGameWindow::Outcome::Play) choice.answer = NewGameAnswer::Play;
-    return choice;
+    return window.outcome();
 }
 
 void MainWindow::endOfMatchWindow(const MatchResult& result) {

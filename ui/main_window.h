@@ -16,6 +16,7 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "ui/art/pictures.h"
+#include "ui/dialogs/new_game_window.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -24,6 +25,9 @@ namespace lajota {
 
 namespace dialogs {
 class DisplaySwitch;
+}
+namespace store {
+class GameDatabase;
 }
 class KeyboardInput;
 class PictureItem;
@@ -55,6 +59,17 @@ public:
 
     // The game this window shows and plays; the window's first showing starts it.
     void play(Game& game) { m_game = &game; }
+    // What the first showing runs instead of starting the game, as an engine
+    // call (the program offers a saved match there).
+    void setStartHandler(std::function<void()> handler) { m_startHandler = std::move(handler); }
+    // The database "Estatísticas |" shows the figures of; without one the
+    // statistics window says it has none. It must outlive the window.
+    void setDatabase(store::GameDatabase* database) { m_database = database; }
+    // At start-up with a saved match: the new-game window offers it first.
+    // Nothing when the player resumes it; the settings to play a new match
+    // with when he chooses "Jogar". "Sair" ends the program (ProgramClosing).
+    std::optional<SettingsValues> newGameWindowOffering(const SavedMatchSummary& saved,
+                                                        const SettingsValues& current);
     Game& game() { return *m_game; }
     const Game& game() const { return *m_game; }
     const SettingsValues& preferences() const { return m_preferences; }
@@ -89,6 +104,7 @@ public:
     const KeyboardInput& keyboard() const { return *m_keys; }
     // The hot areas of the commands, in twips.
     static QRectF newGameCommandArea();
+    static QRectF statisticsCommandArea();
     static QRectF passCommandArea();
     static QRectF closeButtonArea();
     static QRectF minimiseButtonArea();
@@ -167,6 +183,7 @@ private:
         NewGame,
         Options,
         Help,
+        Statistics,
         Pass,
         Pile,
         Hand,
@@ -220,11 +237,17 @@ private:
     void rearrange();
     void clickCommand(Hot hot);
     void openHelp();
+    void openStatistics();
+    // The new-game window, with a saved match offered first when given.
+    NewGameWindow::Outcome runNewGameWindow(SettingsValues& settings, bool cancelQuits,
+                                            const SavedMatchSummary* saved);
     void openPreferences();
     void updateCursor(const Hit& hit);
 
     SettingsStore& m_store;
     Game* m_game = nullptr;  // owned by the program
+    std::function<void()> m_startHandler;
+    store::GameDatabase* m_database = nullptr;  // owned by the program
 
     QGraphicsScene* m_scene;  // child of this window
     TableView* m_view;
@@ -243,7 +266,7 @@ private:
 
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;
-    std::array<TextItem*, 3> m_menu{};
+    std::array<TextItem*, 4> m_menu{};
     TextItem* m_message = nullptr;
     TextItem* m_messageShadow = nullptr;
     TextItem* m_dealCaption = nullptr;

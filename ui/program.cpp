@@ -12,14 +12,26 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "eventlog/event_log.h"
+#include "record/match_saver.h"
+#include "record/saved_match_row.h"
+#include "record/statistics_recorder.h"
 #include "settings/settings_store.h"
+#include "store/data_folder.h"
+#include "store/game_database.h"
+#include "store/open_outcome.h"
+#include "store/single_instance_lock.h"
 #include "ui/data_files.h"
+#include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/main_window.h"
 
 namespace lajota {
 
 namespace {
+
+// Told when the saved match cannot be put back on the table; a new match follows.
+constexpr char kCannotResume[] = "Não foi possível continuar a partida gravada.";
 
 SettingsLocations locationsUnder(const QString& dir) {
     const QDir folder(dir);
@@ -44,10 +56,23 @@ bool checkDataFiles() {
     return all;
 }
 
+SavedMatchSummary summaryOf(const SavedMatchState& saved) {
+    SavedMatchSummary summary;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const auto at = static_cast<std::size_t>(seat);
+        summary.names[at] = QString::fromStdString(saved.table.names[seat]);
+        summary.scores[at] = saved.table.scores[seat];
+    }
+    summary.rules = saved.settings;
+    return summary;
+}
+
 }  // namespace
 
-TableProgram::TableProgram(SettingsStore& store, const Options& options)
-    : m_random(
+TableProgram::TableProgram(SettingsStore& store, const Options& options,
+                           store::GameDatabase* database)
+    : m_database(database),
+      m_random(
           std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}())),
       m_window(std::make_unique<MainWindow>(store)) {
     m_game = std::make_unique<Game>(*m_window, *m_random, m_window->preferences());
@@ -58,11 +83,51 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options)
             m_game->addListener(*m_eventLog);
         }
     }
+    if (m_database != nullptr) {
+        // The recorder hears a match start before the saver, which saves under its key.
+        m_recorder = std::make_unique<record::StatisticsRecorder>(*m_database);
+        m_saver = std::make_unique<record::MatchSaver>(*m_database, *m_recorder);
+        m_game->addListener(*m_recorder);
+        m_game->addListener(*m_saver);
+        m_recorder->follow(*m_game);
+        m_saver->follow(*m_game);
+        m_window->setDatabase(m_database);
+        m_window->setStartHandler([this] { start(); });
+    }
     m_game->setDecisionRunner(m_window.get());
     m_window->play(*m_game);
 }
 
 TableProgram::~TableProgram() = default;
+
+void TableProgram::start() {
+    const QString notice = store::openNotice(m_database->outcome());
+    if (!notice.isEmpty()) m_window->messageBox(notice.toStdString());
+    if (!offerSavedMatch()) m_game->start();
+}
+
+bool TableProgram::offerSavedMatch() {
+    const std::optional<store::SavedMatch> row = m_database->loadSavedMatch();
+    if (!row) return false;
+    std::string error;
+    const std::optional<SavedMatchState> saved = record::stateOfRow(*row, error);
+    if (!saved) return false;
+    const std::optional<SettingsValues> chosen =
+        m_window->newGameWindowOffering(summaryOf(*saved), m_game->settings());
+    if (chosen) {
+        // A new match: the saver removes the saved one as it starts.
+        m_game->startWith(*chosen);
+        return true;
+    }
+    if (!m_game->restore(*saved, error)) {
+        m_window->messageBox(kCannotResume);
+        return false;
+    }
+    m_recorder->resumeMatch(row->matchId);
+    m_game->showRestoredTable();
+    if (m_game->phase() == Phase::BetweenHands) m_game->goOn();
+    return true;
+}
 
 int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -123,6 +188,19 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     }
     options.logFile = parser.value(logOption);
 
+    // The database and the lock live beside the settings when those are moved.
+    const QString dataFolder =
+        parser.isSet(settingsOption) ? parser.value(settingsOption) : store::defaultDataFolder();
+    store::SingleInstanceLock lock(dataFolder);
+    if (lock.tryAcquire() == store::SingleInstanceLock::Outcome::HeldByAnother) {
+        const QString text = store::SingleInstanceLock::alreadyRunningText();
+        std::printf("%s\n", qPrintable(text));
+        std::fflush(stdout);
+        dialogs::GameMessageBox box(text);
+        box.exec();
+        return EXIT_SUCCESS;
+    }
+
     // Any screen will do: on one smaller than the board the window starts
     // scaled down to fit it (MainWindow, window_place.h).
     SettingsStore store(parser.isSet(settingsOption) ? locationsUnder(parser.value(settingsOption))
@@ -133,7 +211,10 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
                                      LAJOTA_VERSION_PATCH);
         splash.exec();
     }
-    TableProgram table(store, options);
+    // Opened once the first window has shown: checking a large file takes a
+    // moment the splash need not wait for.
+    store::GameDatabase database(dataFolder);
+    TableProgram table(store, options, &database);
     MainWindow& window = table.window();
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

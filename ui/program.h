@@ -14,9 +14,22 @@ class Game;
 class MainWindow;
 class RandomSource;
 class SettingsStore;
+namespace store {
+class GameDatabase;
+}
+namespace record {
+class MatchSaver;
+class StatisticsRecorder;
+}  // namespace record
 
 // The composition root of the table: the random source, the event log, the
-// main window and the game that plays through it.
+// main window and the game that plays through it, and with a database the
+// statistics recorder and the match saver that follow the game.
+//
+// At the window's first activation the table tells, over itself, how opening
+// the database went when it did not go well; then with a saved match that can
+// be read the new-game window offers it first ("Continuar a partida"), and
+// without one the game starts as always.
 class TableProgram {
 public:
     struct Options {
@@ -24,7 +37,10 @@ public:
         QString logFile;                    // empty: no event log
     };
 
-    TableProgram(SettingsStore& store, const Options& options);
+    // Without a database nothing is recorded and no saved match is offered;
+    // the database must outlive the table.
+    TableProgram(SettingsStore& store, const Options& options,
+                 store::GameDatabase* database = nullptr);
     ~TableProgram();
     TableProgram(const TableProgram&) = delete;
     TableProgram& operator=(const TableProgram&) = delete;
@@ -33,18 +49,30 @@ public:
     Game& game() { return *m_game; }
 
 private:
+    // The first activation: the database's notice, then the saved match or a
+    // new one.
+    void start();
+    // Offers the saved match first; false when there is none to offer.
+    bool offerSavedMatch();
+
+    store::GameDatabase* m_database;
     // Declared in the order they are built; the game goes first when torn down.
     std::unique_ptr<RandomSource> m_random;
     std::ofstream m_logStream;
     std::unique_ptr<EventLog> m_eventLog;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<record::StatisticsRecorder> m_recorder;
+    std::unique_ptr<record::MatchSaver> m_saver;
     std::unique_ptr<Game> m_game;
 };
 
-// The whole program: the command line, the settings store, the splash, the
-// main window and the event loop. `started`, when given, is called once the
-// window is shown (tests drive the running program through it). Returns the
-// exit status.
+// The whole program: the command line, the lock that keeps a second copy from
+// running on the same data folder, the settings store, the splash, the
+// database, the main window and the event loop. The data folder is the
+// --settings-dir folder when given, else the per-user one. A second copy says
+// so in a message box (and on standard output) and ends with status 0.
+// `started`, when given, is called once the window is shown (tests drive the
+// running program through it). Returns the exit status.
 int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started = {});
 
 }  // namespace lajota

@@ -221,6 +221,15 @@ TEST(Pictures, TableBackgroundPutsTheFeltInTheTableArea) {
     EXPECT_GT(close.red(), close.green() + 40);
 }
 
+// The recess behind the menu line reaches past its last command, "Estatísticas |"
+// (3000 to 4365 twips, 200 to 291 pixels across).
+TEST(Pictures, MenuRecessRunsUnderEveryCommand) {
+    const QPixmap bg = art::tableBackground(1);
+    const QColor recess = pixelAt(bg, 60, 79);
+    for (int x : {100, 180, 220, 260, 270}) EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20)) << x;
+    EXPECT_FALSE(near(pixelAt(bg, 300, 79), recess, 20));
+}
+
 TEST(Pictures, CursorPointsFromItsHotSpot) {
     const QCursor cursor = art::handCursor();
     EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));

@@ -12,3 +12,4 @@ int runConfirmationBoxTests(int argc, char** argv);
 int runWinRateChartTests(int argc, char** argv);
 int runTitleStripDragTests(int argc, char** argv);
 int runStatisticsWindowTests(int argc, char** argv);
+int runNewGameWindowTests(int argc, char** argv);

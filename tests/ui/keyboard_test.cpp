@@ -25,6 +25,7 @@
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/preferences_window.h"
+#include "ui/dialogs/statistics_window.h"
 #include "ui/focus_frame.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
@@ -717,6 +718,7 @@ private slots:
         QTest::newRow("F3 Opções") << "F3";
         QTest::newRow("F11 display switch") << "F11";
         QTest::newRow("F1 Ajuda") << "F1";
+        QTest::newRow("F4 Estatísticas") << "F4";
         QTest::newRow("Ctrl+M minimise") << "Ctrl+M";
         QTest::newRow("Ctrl+Q close") << "Ctrl+Q";
     }
@@ -743,6 +745,15 @@ private slots:
                     QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
                 });
             press(window(), Qt::Key_F3);
+            QVERIFY(opened);
+            QCOMPARE(window().game().phase(), Phase::HumanPicking);
+        } else if (command == "F4") {
+            whenModal<dialogs::StatisticsWindow>(
+                &window(), [&opened](dialogs::StatisticsWindow* w) {
+                    opened = true;
+                    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+                });
+            press(window(), Qt::Key_F4);
             QVERIFY(opened);
             QCOMPARE(window().game().phase(), Phase::HumanPicking);
         } else if (command == "F11") {
@@ -774,6 +785,8 @@ private slots:
         QTest::newRow("Novo Jogo") << QPointF(600, 1150) << "Novo Jogo (F2)";
         QTest::newRow("Opções") << QPointF(1600, 1150) << "Opções (F3)";
         QTest::newRow("Ajuda") << QPointF(2450, 1150) << "Ajuda (F1)";
+        QTest::newRow("Estatísticas")
+            << MainWindow::statisticsCommandArea().center() << "Estatísticas (F4)";
         QTest::newRow("Passar a vez")
             << MainWindow::passCommandArea().center() << "Passar a vez (P)";
         QTest::newRow("minimise") << MainWindow::minimiseButtonArea().center()
@@ -801,12 +814,26 @@ private slots:
     // The help page's section on the keyboard lists every key.
     void helpPageListsEveryKey_data() {
         QTest::addColumn<QString>("key");
-        for (const char* key :
-             {"<kbd>F1</kbd>", "<kbd>F2</kbd>", "<kbd>F3</kbd>", "<kbd>F11</kbd>",
-              "<kbd>Ctrl</kbd>+<kbd>Q</kbd>", "<kbd>Ctrl</kbd>+<kbd>M</kbd>", "<kbd>Enter</kbd>",
-              "<kbd>Espaço</kbd>", "<kbd>Esc</kbd>", "<kbd>R</kbd>", "<kbd>P</kbd>",
-              "<kbd>Home</kbd>", "<kbd>End</kbd>", "<kbd>←</kbd>", "<kbd>→</kbd>", "<kbd>↑</kbd>",
-              "<kbd>↓</kbd>", "<kbd>Ctrl</kbd>+<kbd>←</kbd>", "<kbd>Ctrl</kbd>+<kbd>→</kbd>"}) {
+        for (const char* key : {"<kbd>F1</kbd>",
+                                "<kbd>F2</kbd>",
+                                "<kbd>F3</kbd>",
+                                "<kbd>F4</kbd>",
+                                "<kbd>F11</kbd>",
+                                "<kbd>Ctrl</kbd>+<kbd>Q</kbd>",
+                                "<kbd>Ctrl</kbd>+<kbd>M</kbd>",
+                                "<kbd>Enter</kbd>",
+                                "<kbd>Espaço</kbd>",
+                                "<kbd>Esc</kbd>",
+                                "<kbd>R</kbd>",
+                                "<kbd>P</kbd>",
+                                "<kbd>Home</kbd>",
+                                "<kbd>End</kbd>",
+                                "<kbd>←</kbd>",
+                                "<kbd>→</kbd>",
+                                "<kbd>↑</kbd>",
+                                "<kbd>↓</kbd>",
+                                "<kbd>Ctrl</kbd>+<kbd>←</kbd>",
+                                "<kbd>Ctrl</kbd>+<kbd>→</kbd>"}) {
             QTest::newRow(key) << QString::fromUtf8(key);
         }
     }

@@ -536,7 +536,7 @@ QPixmap makeTableBackground(int, qreal dpr) {
 
     // The recess behind the menu labels.
     {
-        const QRectF menu(19, 67, 190, 24);
+        const QRectF menu(19, 67, 258, 24);
         QLinearGradient g(menu.topLeft(), menu.bottomLeft());
         g.setColorAt(0.0, QColor(14, 6, 4, 235));
         g.setColorAt(1.0, QColor(40, 20, 14, 235));

@@ -8,8 +8,8 @@
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
-#include "ui/dialogs/twips.h"
 #include "ui/dialogs/text_forms.h"
+#include "ui/dialogs/twips.h"
 #include "ui/dialogs/window_font.h"
 
 namespace lajota {
@@ -21,6 +21,12 @@ constexpr int kHeightTwips = 4470;
 constexpr int kTitleStripWidth = 7125;
 constexpr int kTitleStripHeight = 795;
 constexpr int kTopOffsetTwips = 280;  // below the main window's centre
+// The saved match's part, between the title strip and the name box.
+constexpr int kSavedMatchTwips = 2130;
+// The background is drawn at its own size; a taller window stretches this band
+// of its felt, well away from the title strip and the lower edge.
+constexpr int kBandTopPx = 150;
+constexpr int kBandHeightPx = 8;
 
 const QColor kLightGrey(224, 224, 224);
 
@@ -33,14 +39,15 @@ void paintLightGrey(QLabel* label) {
 }  // namespace
 
 NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits,
-                             QWidget* parent)
+                             QWidget* parent, const std::optional<SavedMatchSummary>& saved)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_settings(settings),
       m_store(store),
-      m_cancelQuits(cancelQuits) {
+      m_cancelQuits(cancelQuits),
+      m_shiftTwips(saved ? kSavedMatchTwips : 0) {
     setWindowTitle(QStringLiteral("Lajota - Novo jogo"));
     setModal(true);
-    setFixedSize(dialogs::px(kWidthTwips), dialogs::px(kHeightTwips));
+    setFixedSize(dialogs::px(kWidthTwips), dialogs::px(kHeightTwips + m_shiftTwips));
     m_background = art::newGameBackground(devicePixelRatioF());
 
     const QFont labelFont = windowFont(QStringLiteral("Arial"), 8.25, false);
@@ -48,7 +55,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     const QFont commandFont = windowFont(QStringLiteral("Arial"), 9, true);
 
     auto label = [&](const QString& text, QRect rect, const QFont& font) {
-        QLabel* made = dialogs::makeLabel(text, rect, this);
+        QLabel* made = dialogs::makeLabel(text, rect.translated(0, m_shiftTwips), this);
         made->setFont(font);
         paintLightGrey(made);
         return made;
@@ -56,7 +63,8 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     label(QStringLiteral("Seu nome:"), {435, 975, 1050, 210},
           windowFont(QStringLiteral("Verdana"), 9, true));
     m_name = new QLineEdit(this);
-    m_name->setGeometry(dialogs::px(1620), dialogs::px(945), dialogs::px(4815), dialogs::px(315));
+    m_name->setGeometry(dialogs::px(1620), dialogs::px(945 + m_shiftTwips), dialogs::px(4815),
+                        dialogs::px(315));
     m_name->setMaxLength(12);
     m_name->installEventFilter(this);
 
@@ -72,7 +80,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     m_closing = label(QString(), {405, 3420, 4530, 195}, labelFont);
 
     auto command = [&](const QString& text, QRect rect) {
-        auto* made = dialogs::makeCommandLabel(text, rect, this);
+        auto* made = dialogs::makeCommandLabel(text, rect.translated(0, m_shiftTwips), this);
         made->setFont(commandFont);
         made->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         made->setCursor(art::handCursor());
@@ -88,6 +96,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     connect(m_modify, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::modifyRules);
     connect(m_third, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::third);
     connect(m_play, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::play);
+    if (saved) addSavedMatch(*saved);
 
     if (parent != nullptr) {
         const QRect main = parent->geometry();
@@ -97,6 +106,46 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
 
     m_store.GetConfig(m_settings);
     ExibirRegras();
+}
+
+void NewGameWindow::addSavedMatch(const SavedMatchSummary& saved) {
+    QStringList seats;
+    for (std::size_t seat = 0; seat < saved.names.size(); ++seat) {
+        seats << saved.names[seat] + QStringLiteral(": ") + QString::number(saved.scores[seat]) +
+                     QStringLiteral(" pts");
+    }
+    m_savedNames =
+        dialogs::makeLabel(seats.join(QStringLiteral("   ")), {405, 945, 4095, 435}, this);
+    m_savedNames->setFont(windowFont(QStringLiteral("Arial"), 8.25, true));
+    m_savedNames->setWordWrap(true);
+    m_savedNames->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    paintLightGrey(m_savedNames);
+
+    const SettingsValues& rules = saved.rules;
+    QStringList lines = {
+        gameTypeText(rules.TipoJogo) + QStringLiteral(", ") + directionText(rules.SentidoHorario),
+        scoringRuleText(rules.TipoRegra == 2 ? 2 : 1), limitText(rules.PontosLimit)};
+    const QString start = startRuleText(rules.TipoInicio);
+    if (!start.isEmpty()) lines << start;
+    lines << closingRuleText(rules.FecharSoNoNatural);
+    m_savedRules = dialogs::makeLabel(lines.join(QLatin1Char('\n')), {405, 1425, 6195, 1500}, this);
+    m_savedRules->setFont(windowFont(QStringLiteral("Arial"), 8.25, false));
+    m_savedRules->setWordWrap(true);
+    m_savedRules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    paintLightGrey(m_savedRules);
+
+    m_resume = dialogs::makeCommandLabel(QStringLiteral("Continuar a partida"),
+                                         {4560, 945, 2400, 255}, this);
+    m_resume->setFont(windowFont(QStringLiteral("Arial"), 9, true));
+    m_resume->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_resume->setCursor(art::handCursor());
+    paintLightGrey(m_resume);
+    connect(m_resume, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::resume);
+}
+
+QString NewGameWindow::savedMatchText() const {
+    if (m_savedNames == nullptr) return {};
+    return m_savedNames->text() + QLatin1Char('\n') + m_savedRules->text();
 }
 
 void NewGameWindow::ExibirRegras() {
@@ -129,6 +178,11 @@ void NewGameWindow::play() {
     m_store.saveNewGame(m_settings);
     m_store.readComputerNames(m_settings);
     m_outcome = Outcome::Play;
+    accept();
+}
+
+void NewGameWindow::resume() {
+    m_outcome = Outcome::Resume;
     accept();
 }
 
@@ -171,10 +225,32 @@ bool NewGameWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void NewGameWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_background);
+    if (m_shiftTwips == 0) {
+        painter.drawPixmap(rect(), m_background);
+    } else {
+        // The picture's top and bottom at their own size, the band between them stretched.
+        const qreal ratio = m_background.devicePixelRatio();
+        const QSizeF own = m_background.deviceIndependentSize();
+        const qreal bottom = own.height() - kBandTopPx;
+        const auto source = [ratio](qreal top, qreal height, qreal width) {
+            return QRectF(0, top * ratio, width * ratio, height * ratio);
+        };
+        painter.drawPixmap(QRectF(0, 0, width(), kBandTopPx), m_background,
+                           source(0, kBandTopPx, own.width()));
+        painter.drawPixmap(QRectF(0, kBandTopPx, width(), height() - kBandTopPx - bottom),
+                           m_background, source(kBandTopPx, kBandHeightPx, own.width()));
+        painter.drawPixmap(QRectF(0, height() - bottom, width(), bottom), m_background,
+                           source(kBandTopPx, bottom, own.width()));
+    }
     painter.setPen(kLightGrey);
-    painter.drawLine(dialogs::px(405), dialogs::px(1380), dialogs::px(6600), dialogs::px(1380));
-    painter.drawLine(dialogs::px(405), dialogs::px(2010), dialogs::px(6600), dialogs::px(2010));
+    for (const int y : {1380, 2010}) {
+        const int at = dialogs::px(y + m_shiftTwips);
+        painter.drawLine(dialogs::px(405), at, dialogs::px(6600), at);
+    }
+    if (m_shiftTwips > 0) {
+        const int at = dialogs::px(945 + m_shiftTwips - 120);
+        painter.drawLine(dialogs::px(405), at, dialogs::px(6600), at);
+    }
 }
 
 void NewGameWindow::mousePressEvent(QMouseEvent* event) {

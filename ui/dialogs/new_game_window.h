@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/settings_values.h"
 #include "ui/dialogs/clickable_label.h"
@@ -13,18 +16,31 @@ namespace lajota {
 
 class SettingsStore;
 
+// What the new-game window shows of a saved match: the four names at the table
+// with their scores, and the rules it is played by.
+struct SavedMatchSummary {
+    std::array<QString, 4> names;
+    std::array<int, 4> scores{};
+    SettingsValues rules;  // only the rules are read
+};
+
 // FrmNovoJogo: the modal window that starts every match. It asks for the
 // human's name, summarises the rules in force and offers "Jogar", "Modificar
 // regras" and a third command that ends the program ("Sair") or cancels the new
 // match ("&Cancelar").
+//
+// Given a saved match, the window shows it first, above all that: the names
+// with their scores, its rules in the same words, and "Continuar a partida",
+// which resumes it (Resume) and changes no setting. The window is taller then;
+// the rest keeps its layout below.
 class NewGameWindow : public QDialog {
     Q_OBJECT
 public:
-    enum class Outcome { Play, Cancel, Quit };
+    enum class Outcome { Play, Cancel, Quit, Resume };
 
     // Loads the rules (GetConfig) into `settings` and fills the summary.
-    NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits,
-                  QWidget* parent);
+    NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits, QWidget* parent,
+                  const std::optional<SavedMatchSummary>& saved = std::nullopt);
 
     Outcome outcome() const { return m_outcome; }
     // Opens the rules window; when it is unset the command does nothing but
@@ -41,6 +57,10 @@ public:
     dialogs::ClickableLabel* playCommand() const { return m_play; }
     dialogs::ClickableLabel* modifyRulesCommand() const { return m_modify; }
     dialogs::ClickableLabel* thirdCommand() const { return m_third; }
+    // Null without a saved match.
+    dialogs::ClickableLabel* resumeCommand() const { return m_resume; }
+    // The saved match as shown: the names with their scores, then its rules.
+    QString savedMatchText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +75,8 @@ private:
     void play();
     void third();
     void modifyRules();
+    void resume();
+    void addSavedMatch(const SavedMatchSummary& saved);
 
     SettingsValues& m_settings;
     SettingsStore& m_store;
@@ -63,6 +85,9 @@ private:
     std::function<void()> m_modifyRules;
     QPixmap m_background;
     bool m_dragArmed = false;
+    // How far the usual contents stand below their own places: the height of
+    // the saved match's part, or 0.
+    int m_shiftTwips = 0;
 
     QLineEdit* m_name;
     QLabel* m_gameType;
@@ -74,6 +99,9 @@ private:
     dialogs::ClickableLabel* m_modify;
     dialogs::ClickableLabel* m_third;
     dialogs::ClickableLabel* m_play;
+    QLabel* m_savedNames = nullptr;
+    QLabel* m_savedRules = nullptr;
+    dialogs::ClickableLabel* m_resume = nullptr;
 };
 
 }  // namespace lajota

@@ -1,0 +1,139 @@
+#include "ui/dialogs/new_game_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "settings/settings_store.h"
+#include "tests/dialogs/suites.h"
+#include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/text_forms.h"
+
+namespace lajota {
+namespace {
+
+// A match of four in pairs, anticlockwise, to 6 points, with rotation and
+// closing allowed anywhere: every rule differs from the defaults.
+SavedMatchSummary pairsMatch() {
+    SavedMatchSummary saved;
+    saved.names = {QStringLiteral("<b>Zé</b>"), QStringLiteral("Oraldo"), QStringLiteral("Lirena"),
+                   QStringLiteral("Ceniro")};
+    saved.scores = {3, 1, 3, 1};
+    saved.rules.TipoJogo = 2;
+    saved.rules.SentidoHorario = false;
+    saved.rules.TipoRegra = 2;
+    saved.rules.PontosLimit = 6;
+    saved.rules.TipoInicio = 3;
+    saved.rules.FecharSoNoNatural = false;
+    return saved;
+}
+
+class NewGameWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        const QString dir = m_dir->path();
+        m_store = std::make_unique<SettingsStore>(SettingsLocations::iniFiles(
+            dir + "/machine.ini", dir + "/user.ini", dir + "/application.ini"));
+        SettingsValues stored;
+        stored.names[0] = "Antes";
+        m_store->saveNewGame(stored);
+    }
+
+    void cleanup() {
+        m_store.reset();
+        m_dir.reset();
+    }
+
+    void withoutASavedMatchTheWindowIsAsAlways() {
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr);
+        QCOMPARE(window.resumeCommand(), nullptr);
+        QCOMPARE(window.savedMatchText(), QString());
+        QCOMPARE(window.size(), QSize(479, 298));
+        QCOMPARE(window.playCommand()->geometry().top(), 269);
+    }
+
+    void theSavedMatchShowsItsNamesScoresAndRules() {
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        const QString text = window.savedMatchText();
+        for (const QString& part :
+             {QStringLiteral("<b>Zé</b>: 3 pts"), QStringLiteral("Oraldo: 1 pts"),
+              QStringLiteral("Lirena: 3 pts"), QStringLiteral("Ceniro: 1 pts"), gameTypeText(2),
+              directionText(false), scoringRuleText(2), limitText(6), startRuleText(3),
+              closingRuleText(false)}) {
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
+        }
+        // The names stay plain text, whatever they look like.
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        // The summary of the rules in force is the stored one, not the saved match's.
+        QVERIFY(!window.summaryText().contains(gameTypeText(2)));
+        QVERIFY(window.resumeCommand() != nullptr);
+        QCOMPARE(window.resumeCommand()->text(), QStringLiteral("Continuar a partida"));
+    }
+
+    // The saved match stands above the rest, which keeps its layout below it.
+    void theWindowGrowsAndKeepsItsCommandsInLine() {
+        SettingsValues plainSettings;
+        NewGameWindow plain(plainSettings, *m_store, true, nullptr);
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        const int grown = window.height() - plain.height();
+        QVERIFY(grown > 0);
+        QCOMPARE(window.width(), plain.width());
+        for (auto command : {&NewGameWindow::playCommand, &NewGameWindow::modifyRulesCommand,
+                             &NewGameWindow::thirdCommand}) {
+            QCOMPARE((window.*command)()->geometry(),
+                     (plain.*command)()->geometry().translated(0, grown));
+        }
+        QCOMPARE(window.nameBox()->geometry(), plain.nameBox()->geometry().translated(0, grown));
+        const QRect resume = window.resumeCommand()->geometry();
+        QVERIFY(resume.bottom() < window.nameBox()->geometry().top());
+        QVERIFY(window.rect().contains(resume));
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            QVERIFY2(window.rect().contains(label->geometry()), qPrintable(label->text()));
+        }
+    }
+
+    void continuingResumesAndChangesNoSetting() {
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        window.nameBox()->setText(QStringLiteral("Outro"));
+        QTest::mouseClick(window.resumeCommand(), Qt::LeftButton);
+        QCOMPARE(window.outcome(), NewGameWindow::Outcome::Resume);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(m_store->readStoredName(), std::string("Antes"));
+    }
+
+    void playingStartsANewMatchAsAlways() {
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        window.nameBox()->setText(QStringLiteral("Outro"));
+        QTest::mouseClick(window.playCommand(), Qt::LeftButton);
+        QCOMPARE(window.outcome(), NewGameWindow::Outcome::Play);
+        QCOMPARE(settings.names[0], std::string("Outro"));
+        QCOMPARE(m_store->readStoredName(), std::string("Outro"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsStore> m_store;
+};
+
+}  // namespace
+}  // namespace lajota
+
+int runNewGameWindowTests(int argc, char** argv) {
+    lajota::NewGameWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "new_game_window_test.moc"
