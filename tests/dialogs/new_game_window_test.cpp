@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(m_store->readStoredName(), std::string("Antes"));
     }
 
+    // Enter keeps a saved match on offer; without one it plays, as always.
+    void enterResumesASavedMatchAndOtherwisePlays_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a saved match on offer") << true;
+        QTest::newRow("no saved match") << false;
+    }
+    void enterResumesASavedMatchAndOtherwisePlays() {
+        QFETCH(bool, saved);
+        SettingsValues settings;
+        const auto window =
+            saved ? std::make_unique<NewGameWindow>(settings, *m_store, true, nullptr, pairsMatch())
+                  : std::make_unique<NewGameWindow>(settings, *m_store, true, nullptr);
+        QTest::keyClick(window->nameBox(), Qt::Key_Return);
+        QCOMPARE(window->outcome(),
+                 saved ? NewGameWindow::Outcome::Resume : NewGameWindow::Outcome::Play);
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    }
+
     void playingStartsANewMatchAsAlways() {
         SettingsValues settings;
         NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());

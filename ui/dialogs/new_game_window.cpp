@@ -200,7 +200,13 @@ void NewGameWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            play();
+            // With a saved match on offer, Enter keeps it: a new match only
+            // on "Jogar" itself, so no habit loses a match in progress.
+            if (m_resume != nullptr) {
+                resume();
+            } else {
+                play();
+            }
             return;
         case Qt::Key_Escape:
             third();
