@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <array>
 
+#include "bench/recorded_history.h"
 #include "store/game_database.h"
 #include "ui/dialogs/statistics_window.h"
 
@@ -17,61 +18,8 @@ namespace {
 using namespace lajota::store;
 using lajota::dialogs::StatisticsWindow;
 
-constexpr int kStoredMatches = 10'000;
-constexpr int kHandsPerMatch = 6;
+using lajota::bench::kStoredMatches;
 const QString kPlayer = QStringLiteral("Ana");
-
-// A small fixed sequence of numbers, so that every run stores the same rows.
-class Sequence {
-public:
-    int next(int bound) {
-        m_state = m_state * 1103515245u + 12345u;
-        return static_cast<int>((m_state >> 16) % static_cast<unsigned>(bound));
-    }
-
-private:
-    unsigned m_state = 2024;
-};
-
-// One finished match of `kHandsPerMatch` hands, as the game records it.
-void recordMatch(GameDatabase& database, const QString& name, Sequence& sequence,
-                 QDateTime& clock) {
-    constexpr std::array kEndings = {HandEnding::Simple,    HandEnding::Carroca,
-                                     HandEnding::LaELo,     HandEnding::Crossed,
-                                     HandEnding::ClosedWon, HandEnding::ClosedTied};
-    MatchRow match;
-    match.startedAt = clock;
-    match.humanName = name;
-    match.rules.mode = 1 + sequence.next(2);
-    match.rules.scoringRule = 1 + sequence.next(2);
-    match.rules.pointsLimit = match.rules.scoringRule == 1 ? 4 : 100;
-    match.seatNames = {name, QStringLiteral("Oraldo"), QStringLiteral("Lirena"),
-                       QStringLiteral("Ceniro")};
-    match.id = database.beginMatch(match).value_or(0);
-    SeatScores scores{};
-    for (int number = 1; number <= kHandsPerMatch; ++number) {
-        clock = clock.addSecs(120);
-        HandRow hand;
-        hand.matchId = match.id;
-        hand.handNumber = number;
-        hand.playedAt = clock;
-        hand.humanName = name;
-        hand.rules = match.rules;
-        hand.seatNames = match.seatNames;
-        hand.ending = kEndings[static_cast<std::size_t>(sequence.next(kEndings.size()))];
-        hand.winnerSeat = hand.ending == HandEnding::ClosedTied ? -1 : sequence.next(4);
-        hand.points = hand.winnerSeat < 0 ? 0 : 1 + sequence.next(40);
-        if (hand.winnerSeat >= 0) scores[static_cast<std::size_t>(hand.winnerSeat)] += hand.points;
-        hand.scoresAfter = scores;
-        database.recordHand(hand);
-    }
-    clock = clock.addSecs(60);
-    match.endedAt = clock;
-    match.finalScores = scores;
-    match.winnerSeat = sequence.next(4);
-    match.humanSideWon = match.winnerSeat == 0;
-    database.recordMatch(match);
-}
 
 // From the construction to the first painting done: the names and the
 // player's figures read, every label and the chart laid out, the drawn frame
@@ -99,18 +47,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir large;
     const QString folder = large.path();
-    {
-        GameDatabase database(folder);
-        Sequence sequence;
-        QDateTime clock(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
-        for (int match = 0; match < kStoredMatches; ++match) {
-            recordMatch(database, kPlayer, sequence, clock);
-            if (match % 100 == 0) {
-                recordMatch(database, QStringLiteral("Bruno"), sequence, clock);
-                recordMatch(database, QStringLiteral("Carla"), sequence, clock);
-            }
-        }
-    }
+    lajota::bench::recordHistory(folder, kPlayer);
 
     // The target is under 100 ms.
     benchmark::RegisterBenchmark("statisticsWindow/open/10000matches", openStatisticsWindow,

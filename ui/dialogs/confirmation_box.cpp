@@ -1,38 +1,22 @@
 #include "ui/dialogs/confirmation_box.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
 #include "ui/art/command_plate.h"
-#include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_over_parent.h"
+#include "ui/dialogs/message_panel.h"
 
 namespace lajota::dialogs {
 
 namespace {
 
-// The box's measures, in pixels, as those of the message box.
-constexpr int kStripHeight = 40;
-constexpr int kPanelMargin = 10;  // beside the panel
-constexpr int kPanelGap = 6;      // between the title strip and the panel
-constexpr QSize kTextPadding{20, 14};
-constexpr int kNarrowestText = 240;
-constexpr int kWidestText = 440;
+using namespace message_panel;
+
+// The two plates, in pixels, and the room between them.
 constexpr QSize kPlateSize{64, 26};
-constexpr int kPlateGap = 7;        // above and below the plates
-constexpr int kBetweenPlates = 18;  // between the two plates
-constexpr qreal kTextPoints = 11.25;
-
-const QColor kLightGrey{224, 224, 224};
-
-// Every CR LF pair and every lone CR becomes a LF.
-QString withLineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
+constexpr int kBetweenPlates = 18;
 
 }  // namespace
 
@@ -43,37 +27,15 @@ ConfirmationBox::ConfirmationBox(const QString& question, QWidget* parent)
     setWindowTitle(QStringLiteral("Lajota"));
     setFocusPolicy(Qt::StrongFocus);
 
-    // The question takes the room it needs, wrapping beyond the widest line.
-    const QFont font = arialBold(kTextPoints);
-    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    const QFontMetrics metrics(font);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, kWidestText, QWIDGETSIZE_MAX), flags, m_question->text());
-    // One pixel to spare, so that the label wraps its lines where they were measured.
-    const QSize textSize(qMax(kNarrowestText, needed.width() + 1),
-                         qMax(metrics.height(), needed.height()));
-
-    const QRect panel(kPanelMargin, kStripHeight + kPanelGap,
-                      textSize.width() + 2 * kTextPadding.width(),
-                      textSize.height() + 2 * kTextPadding.height());
-    const int width = panel.right() + 1 + kPanelMargin;
+    const MessagePanel placed = placeMessageText(m_question, QStringLiteral("questionText"));
+    const QRect& panel = placed.panel;
+    const int width = placed.boxWidth;
     const int platesWidth = 2 * kPlateSize.width() + kBetweenPlates;
     const QRect yesPlate(QPoint((width - platesWidth) / 2, panel.bottom() + 1 + kPlateGap),
                          kPlateSize);
     m_noPlate = yesPlate.translated(kPlateSize.width() + kBetweenPlates, 0);
     setFixedSize(width, yesPlate.bottom() + 1 + kPlateGap);
     m_frame = {size(), windowTitle(), kStripHeight, panel, yesPlate};
-
-    m_question->setObjectName(QStringLiteral("questionText"));
-    m_question->setTextFormat(Qt::PlainText);
-    m_question->setWordWrap(true);
-    m_question->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_question->setFont(font);
-    QPalette palette = m_question->palette();
-    palette.setColor(QPalette::WindowText, kLightGrey);
-    m_question->setPalette(palette);
-    m_question->setGeometry(
-        QRect(panel.topLeft() + QPoint(kTextPadding.width(), kTextPadding.height()), textSize));
 
     m_yes =
         makePlateCommand(QStringLiteral("Sim"), QStringLiteral("yes"), yesPlate, kTextPoints, this);

@@ -35,8 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void centre();
-
     QLabel* m_text;
     ClickableLabel* m_ok;
     art::MessageBoxFrame m_frame;
