@@ -18,4 +18,17 @@ double outcomeValue(const HandOutcome& outcome, int seat, const RuleSet& rules,
     return outcome.winners[seat] ? gain : -gain;
 }
 
+double matchChanceGain(const HandOutcome& outcome, int seat, const Scores& scores,
+                       const MatchChance& chance) {
+    const int ours = scores[seat];
+    const int theirs = scores[nextSeat(seat, true)];
+    const double before = chance.ofWinning(ours, theirs);
+    if (outcome.points <= 0) return 0;
+    bool anyWinner = false;
+    for (const bool w : outcome.winners) anyWinner = anyWinner || w;
+    if (!anyWinner) return 0;
+    if (outcome.winners[seat]) return chance.ofWinning(ours + outcome.points, theirs) - before;
+    return chance.ofWinning(ours, theirs + outcome.points) - before;
+}
+
 }  // namespace lajota

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/players/match_chance.h"
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/rule_set.h"
@@ -17,6 +18,11 @@ namespace lajota {
 // reach the limit weighs on the choice as a whole match lost, however small.
 double outcomeValue(const HandOutcome& outcome, int seat, const RuleSet& rules,
                     const Scores& scores, double matchBonus);
+
+// In pairs: how much the end of a hand raises (or lowers) the chance that the
+// pair of `seat` wins the match, from the scores before it.
+double matchChanceGain(const HandOutcome& outcome, int seat, const Scores& scores,
+                       const MatchChance& chance);
 
 // The bonus for reaching the limit as a share of the limit: half a match's
 // worth of points (2 under the going-out rule to 4, 50 under the pip count to 100).

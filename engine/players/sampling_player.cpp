@@ -58,6 +58,8 @@ SamplingPlayer::Estimates SamplingPlayer::estimate(const SeatView& view, std::ui
     }
 
     const double bonus = m_options.matchBonusShare * rules.pointsLimit;
+    std::shared_ptr<const MatchChance> chance;
+    if (rules.pairs && m_options.pairsByMatchChance) chance = m_matchChances->forRules(rules);
     MoveRace race(moves.count);
     std::array<bool, MoveRace::kMostMoves> keep{};
     std::array<double, MoveRace::kMostMoves> worth{};
@@ -70,7 +72,8 @@ SamplingPlayer::Estimates SamplingPlayer::estimate(const SeatView& view, std::ui
             Position played = deal;
             applyMove(played, rules, seat, moves.moves[k]);
             const HandOutcome outcome = playOut(played, rules, seat);
-            worth[k] = outcomeValue(outcome, seat, rules, view.scores(), bonus);
+            worth[k] = chance ? matchChanceGain(outcome, seat, view.scores(), *chance)
+                              : outcomeValue(outcome, seat, rules, view.scores(), bonus);
             if (!outcome.winners[seat]) estimates.moves[k].winsEveryDeal = false;
         }
         race.record(worth);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stop_token>
 
 #include "engine/players/computer_player.h"
@@ -15,6 +16,9 @@ struct SamplingOptions {
     int samples = 5000;
     // The worth of winning the match, as a share of the limit (see outcomeValue).
     double matchBonusShare = kMatchBonusShare;
+    // In pairs, whether a hand's end is worth the change it makes to the pair's
+    // chance of winning the match (MatchChance) rather than its capped points.
+    bool pairsByMatchChance = true;
     // Whether moves clearly behind stop being played out (MoveRace).
     bool dropTrailing = true;
 };
@@ -24,7 +28,9 @@ struct SamplingOptions {
 // For each decision it deals the tiles it cannot see at random, many times,
 // each deal consistent with what the seat knows (DealSampler). On every deal
 // it plays each of its moves and then the rest of the hand, every seat by the
-// fixed ladder, and scores the end of the hand for its side (outcomeValue).
+// fixed ladder, and scores the end of the hand for its side: in pairs by how
+// much it moves the pair's chance of winning the match (matchChanceGain),
+// alone by its points near the limit (outcomeValue).
 // It lays the move with the best mean over the deals; all moves are judged on
 // the same deals, so their difference is not drowned in the deals' luck.
 // A move that blocks the game and wins the count on every deal is laid before
@@ -62,6 +68,8 @@ public:
 
 private:
     SamplingOptions m_options;
+    // Shared by the copies that think on a worker thread.
+    std::shared_ptr<MatchChanceTable> m_matchChances = std::make_shared<MatchChanceTable>();
 };
 
 }  // namespace lajota

@@ -28,6 +28,25 @@ Pile shufflePile(RandomSource& random) {
     return pile;
 }
 
+std::array<Hand, kSeats> handsInPileOrder(const Pile& pile) {
+    std::array<Hand, kSeats> hands{};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            hands[seat][slot] = pile[seat * kTilesPerHand + slot];
+        }
+    }
+    return hands;
+}
+
+std::optional<int> holderOf(const std::array<Hand, kSeats>& hands, Tile tile) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int slot = 1; slot < kHandSlots; ++slot) {
+            if (hands[seat][slot] == tile) return seat;
+        }
+    }
+    return std::nullopt;
+}
+
 int doublesIn(const Hand& hand) {
     int count = 0;
     for (int slot = 1; slot <= kTilesPerHand; ++slot) count += hand[slot].isDouble() ? 1 : 0;

@@ -15,6 +15,13 @@ using Pile = std::array<Tile, kTilesInSet + 1>;
 // codes still remaining (mistura).
 Pile shufflePile(RandomSource& random);
 
+// The pile dealt straight out: seat s takes positions 7s+1 .. 7s+7 (for
+// playing hands outside the table, where the order of the picks does not matter).
+std::array<Hand, kSeats> handsInPileOrder(const Pile& pile);
+
+// The seat whose hand holds `tile`, if any.
+std::optional<int> holderOf(const std::array<Hand, kSeats>& hands, Tile tile);
+
 // How many doubles the hand holds (QuantasBuchas).
 int doublesIn(const Hand& hand);
 

@@ -12,21 +12,12 @@ namespace {
 Position dealtPosition(const RuleSet& rules, SeededRandom& random) {
     std::array<Hand, kSeats> hands{};
     do {
-        const Pile pile = shufflePile(random);
-        for (int seat = 0; seat < kSeats; ++seat) {
-            for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-                hands[seat][slot] = pile[seat * kTilesPerHand + slot];
-            }
-        }
+        hands = handsInPileOrder(shufflePile(random));
     } while (tooManyDoubles(hands));
     Position position = positionWithHands(hands);
     position.firstHand = random.uniform() < 0.3;
     if (position.firstHand || rules.startRule == 2) {
-        for (int seat = 0; seat < kSeats; ++seat) {
-            for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-                if (hands[seat][slot] == Tile('6', '6')) position.opener = seat;
-            }
-        }
+        position.opener = holderOf(hands, Tile('6', '6'));
     } else {
         position.opener = random.drawPosition(kSeats) - 1;
     }
