@@ -13,7 +13,7 @@ namespace lajota {
 
 struct SamplingOptions {
     // Deals of the unseen tiles looked at per decision.
-    int samples = 5000;
+    int samples = 10000;
     // The worth of winning the match, as a share of the limit (see outcomeValue).
     double matchBonusShare = kMatchBonusShare;
     // In pairs, whether a hand's end is worth the change it makes to the pair's
