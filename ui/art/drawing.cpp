@@ -228,11 +228,12 @@ QColor pipColour(Style style, int value) {
     return colours[static_cast<size_t>(std::clamp(value, 0, 6))];
 }
 
-QPixmap canvas(int w, int h, qreal dpr) {
-    QPixmap pm(static_cast<int>(std::lround(w * dpr)), static_cast<int>(std::lround(h * dpr)));
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    return pm;
+QImage canvas(int w, int h, qreal dpr) {
+    QImage img(static_cast<int>(std::lround(w * dpr)), static_cast<int>(std::lround(h * dpr)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    return img;
 }
 
 void prepare(QPainter& p) {

@@ -20,8 +20,10 @@ inline Style styleOf(int pedrax) {
 QColor faceColour(Style style);
 QColor pipColour(Style style, int value);
 
-// A transparent pixmap of `w` x `h` logical pixels at the given ratio.
-QPixmap canvas(int w, int h, qreal dpr);
+// A transparent premultiplied image of `w` x `h` logical pixels at the given
+// ratio to paint a picture on. Pictures are painted on images, which other
+// threads may paint too; the GUI thread makes them into pixmaps.
+QImage canvas(int w, int h, qreal dpr);
 void prepare(QPainter& p);
 
 // A black soft shadow of a rounded rectangle, blurred by `blur` logical pixels.

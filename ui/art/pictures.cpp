@@ -39,18 +39,37 @@ enum class Picture {
     ResizeGrip,
 };
 
-using Maker = QPixmap (*)(int variant, qreal dpr);
+using Maker = QImage (*)(int variant, qreal dpr);
 
-// Every picture is drawn once per (picture, variant, ratio) and kept for the run.
+// A picture painted on an image, as a pixmap in the image's own format.
+QPixmap pixmapOf(QImage&& image) {
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+qreal validRatio(qreal dpr) {
+    return dpr > 0 ? dpr : 1;
+}
+
+using Key = std::tuple<int, int, long>;
+
+Key keyOf(Picture picture, int variant, qreal dpr) {
+    return {static_cast<int>(picture), variant, std::lround(validRatio(dpr) * 1000)};
+}
+
+// Every picture is drawn once per (picture, variant, ratio) and kept for the
+// run. Only the GUI thread keeps and finds them.
+std::map<Key, QPixmap>& keptPictures() {
+    static std::map<Key, QPixmap> kept;
+    return kept;
+}
+
 QPixmap cached(Picture picture, int variant, qreal dpr, Maker make) {
-    static std::map<std::tuple<int, int, long>, QPixmap> cache;
-    if (!(dpr > 0)) dpr = 1;
-    const auto key = std::make_tuple(static_cast<int>(picture), variant, std::lround(dpr * 1000));
-    const auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    QPixmap pm = make(variant, dpr);
-    cache.emplace(key, pm);
-    return pm;
+    dpr = validRatio(dpr);
+    std::map<Key, QPixmap>& kept = keptPictures();
+    const Key key = keyOf(picture, variant, dpr);
+    const auto found = kept.find(key);
+    if (found != kept.end()) return found->second;
+    return kept.emplace(key, pixmapOf(make(variant, dpr))).first->second;
 }
 
 int styleIndex(int pedrax) {
@@ -67,8 +86,8 @@ struct TileShape {
     bool shadow;
 };
 
-QPixmap drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
-    QPixmap pm = detail::canvas(shape.w, shape.h, dpr);
+QImage drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
+    QImage pm = detail::canvas(shape.w, shape.h, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     if (shape.shadow) {
@@ -79,6 +98,7 @@ QPixmap drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
         detail::paintFace(p, shape.body, style, shape.standing, shape.divider);
     else
         detail::paintBack(p, shape.body, style);
+    p.end();
     return pm;
 }
 
@@ -176,23 +196,24 @@ QPixmap tilePicture(Picture picture, int pedrax, qreal dpr) {
     return cached(picture, index * 2 + styleIndex(pedrax), dpr, make);
 }
 
-QPixmap makeHalf(int index, qreal dpr, bool standing) {
+QImage makeHalf(int index, qreal dpr, bool standing) {
     const Style s = index >= 7 ? Style::Colourful : Style::Ivory;
     const int value = index % 7;
     const bool ivory = s == Style::Ivory;
     const int w = ivory && !standing ? 20 : 17;
     const int h = ivory && standing ? 20 : 17;
-    QPixmap pm = detail::canvas(w, h, dpr);
+    QImage pm = detail::canvas(w, h, dpr);
     pm.fill(detail::faceColour(s));
     QPainter p(&pm);
     detail::prepare(p);
     detail::paintPips(p, QRectF(0, 0, w, h), value, s, standing);
+    p.end();
     return pm;
 }
-QPixmap makeHalfH(int index, qreal dpr) {
+QImage makeHalfH(int index, qreal dpr) {
     return makeHalf(index, dpr, true);
 }
-QPixmap makeHalfW(int index, qreal dpr) {
+QImage makeHalfW(int index, qreal dpr) {
     return makeHalf(index, dpr, false);
 }
 
@@ -469,10 +490,10 @@ void paintLooseTile(QPainter& p, QPointF centre, qreal angle, QSizeF size, Style
     p.restore();
 }
 
-QPixmap makeTableBackground(int, qreal dpr) {
+QImage makeTableBackground(int, qreal dpr) {
     constexpr int W = 800;
     constexpr int H = 600;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
 
@@ -552,12 +573,13 @@ QPixmap makeTableBackground(int, qreal dpr) {
     }
 
     paintWindowEdge(p, W, H);
+    p.end();
     return pm;
 }
 
-QPixmap makeResizeGrip(int, qreal dpr) {
+QImage makeResizeGrip(int, qreal dpr) {
     constexpr int kSide = 16;
-    QPixmap pm = detail::canvas(kSide, kSide, dpr);
+    QImage pm = detail::canvas(kSide, kSide, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     p.setPen(Qt::NoPen);
@@ -575,6 +597,7 @@ QPixmap makeResizeGrip(int, qreal dpr) {
             p.drawEllipse(stud, 1.2, 1.2);
         }
     }
+    p.end();
     return pm;
 }
 
@@ -587,10 +610,10 @@ void paintDialogBase(QPainter& p, int w, int h, int strip, const QString& title,
                    titleSize);
 }
 
-QPixmap makeNewGameBackground(int, qreal dpr) {
+QImage makeNewGameBackground(int, qreal dpr) {
     constexpr int W = 479;
     constexpr int H = 298;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, W, H, 53, QStringLiteral("Lajota - Novo jogo"), 26);
@@ -602,6 +625,7 @@ QPixmap makeNewGameBackground(int, qreal dpr) {
          {QRectF(13, 269, 171, 17), QRectF(233, 269, 111, 17), QRectF(353, 269, 111, 17)})
         detail::paintPlate(p, r.adjusted(-3, -3.5, 3, 3.5), 6);
     paintWindowEdge(p, W, H);
+    p.end();
     return pm;
 }
 
@@ -670,10 +694,10 @@ const QRectF kEndOfMatchPanel(10, 56, 364, 158);
 const QPointF kEndOfMatchTrophyTop(302, 96);
 constexpr qreal kEndOfMatchTrophyScale = 0.95;
 
-QPixmap makeEndOfMatchBackground(int, qreal dpr) {
+QImage makeEndOfMatchBackground(int, qreal dpr) {
     constexpr int W = 384;
     constexpr int H = 256;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, W, H, 51, QStringLiteral("Fim de jogo"), 26);
@@ -685,13 +709,14 @@ QPixmap makeEndOfMatchBackground(int, qreal dpr) {
     paintTrophy(p, kEndOfMatchTrophyTop, kEndOfMatchTrophyScale);
     detail::paintPlate(p, QRectF(286, 221, 54, 26), 6);
     paintWindowEdge(p, W, H);
+    p.end();
     return pm;
 }
 
-QPixmap makeSplashTitle(int, qreal dpr) {
+QImage makeSplashTitle(int, qreal dpr) {
     constexpr int W = 420;
     constexpr int H = 260;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     const QRectF outer(0, 0, W, H);
@@ -722,14 +747,15 @@ QPixmap makeSplashTitle(int, qreal dpr) {
     paintLooseTile(p, QPointF(284, 176), 4, lying, Style::Colourful, 2, 4);
     paintLooseTile(p, QPointF(352, 196), 28, QSizeF(24, 48), Style::Ivory, 1, 1, false);
     paintLooseTile(p, QPointF(56, 206), -24, QSizeF(24, 48), Style::Colourful, 1, 1, false);
+    p.end();
     return pm;
 }
 
-QPixmap makeStyleSample(int v, qreal dpr) {
+QImage makeStyleSample(int v, qreal dpr) {
     constexpr int W = 166;
     constexpr int H = 66;
     const Style s = detail::styleOf(v);
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     const QRectF a(7, 17, 58, 29);
@@ -739,11 +765,12 @@ QPixmap makeStyleSample(int v, qreal dpr) {
     detail::paintTile(p, a, s, 5, 3, false);
     detail::paintTile(p, b, s, 3, 3, true);
     detail::paintTile(p, c, s, 3, 6, false);
+    p.end();
     return pm;
 }
 
-QPixmap drawCursor(qreal dpr) {
-    QPixmap pm = detail::canvas(32, 32, dpr);
+QImage drawCursor(qreal dpr) {
+    QImage pm = detail::canvas(32, 32, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     // A pointing hand, its fingertip at the top-left corner.
@@ -780,17 +807,19 @@ QPixmap drawCursor(qreal dpr) {
     p.setPen(QPen(QColor(0, 0, 0), 1.0));
     p.setBrush(QColor(kGold));
     p.drawRoundedRect(QRectF(0.2, 26.6, 11.6, 3.6), 1, 1);
+    p.end();
     return pm;
 }
 
-QPixmap drawIcon(int size) {
-    QPixmap pm = detail::canvas(size, size, 1);
+QImage drawIcon(int size) {
+    QImage pm = detail::canvas(size, size, 1);
     QPainter p(&pm);
     detail::prepare(p);
     const qreal s = size;
     if (size <= 24) {
         const QRectF body(s * 0.22, s * 0.02, s * 0.56, s * 0.96);
         detail::paintTile(p, body, Style::Ivory, 6, 6, true);
+        p.end();
         return pm;
     }
     auto tile = [&](QPointF c, qreal angle, bool face, Style style, int a, int b) {
@@ -807,6 +836,7 @@ QPixmap drawIcon(int size) {
     };
     tile(QPointF(s * 0.64, s * 0.5), 16, false, Style::Ivory, 0, 0);
     tile(QPointF(s * 0.38, s * 0.5), -12, true, Style::Ivory, 6, 6);
+    p.end();
     return pm;
 }
 
@@ -930,24 +960,25 @@ QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr) {
 QPixmap messageBoxBackground(const MessageBoxFrame& frame, qreal dpr) {
     const int w = frame.size.width();
     const int h = frame.size.height();
-    QPixmap pm = detail::canvas(w, h, dpr);
+    QImage pm = detail::canvas(w, h, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, w, h, frame.stripHeight, frame.title, frame.stripHeight * 0.55);
     paintFeltPanel(p, frame.panel, 8, QColor(22, 84, 46), 29);
     detail::paintPlate(p, frame.plate, 6);
     paintWindowEdge(p, w, h);
-    return pm;
+    p.end();
+    return pixmapOf(std::move(pm));
 }
 
 QCursor handCursor() {
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return QCursor(drawCursor(dpr), 0, 0);
+    return QCursor(pixmapOf(drawCursor(dpr)), 0, 0);
 }
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(drawIcon(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(pixmapOf(drawIcon(size)));
     return icon;
 }
 
