@@ -36,38 +36,35 @@ QImage blankImage(int w, int h, qreal dpr, QImage::Format format) {
     return img;
 }
 
-// Runs work(first, last) over [0, count), shared out in ranges among the
-// machine's cores when the whole is worth it: `cost` is the work in pixels.
-template <typename Work>
-void shareOut(int count, qsizetype cost, const Work& work) {
-    constexpr qsizetype kPixelsWorthAThread = 16384;
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const auto worth = static_cast<int>(std::min<qsizetype>(cost / kPixelsWorthAThread, count));
-    const int parts = std::clamp(std::min(cores, worth), 1, 8);
-    const int each = (count + parts - 1) / parts;
-    std::vector<std::thread> helpers;
-    for (int part = 1; part < parts; ++part) {
-        helpers.emplace_back(work, std::min(count, part * each),
-                             std::min(count, (part + 1) * each));
-    }
-    work(0, std::min(count, each));
-    for (std::thread& helper : helpers) helper.join();
-}
-
-// Fills each row y of a 32-bit image with fill(y, row), the rows shared out in
-// bands among the machine's cores: the textures, a noise sum at every pixel,
-// are the slowest part of drawing the pictures for a large board. Each band
-// fills with its own filler from newFiller(), which keeps what one row worked
-// out for the next. Every pixel depends only on its place, so the result is
-// the same however the rows are shared.
+// Fills each row y of a 32-bit image with fill(y, row): the textures, a noise
+// sum at every pixel, are the slowest part of drawing the pictures for a large
+// board. A large image's rows are shared out in bands among the machine's
+// cores; a small one is filled here, as waking helpers would cost more on a
+// busy machine. Each band fills with its own filler from newFiller(), which
+// keeps what one row worked out for the next. Every pixel depends only on its
+// place, so the result is the same however the rows are shared.
 template <typename NewFiller>
 void fillRows(QImage& img, const NewFiller& newFiller) {
     uchar* const bits = img.bits();
     const qsizetype stride = img.bytesPerLine();
-    shareOut(img.height(), qsizetype{img.width()} * img.height(), [&](int first, int last) {
+    const int height = img.height();
+    const auto band = [&](int first, int last) {
         auto fill = newFiller();
         for (int y = first; y < last; ++y) fill(y, reinterpret_cast<QRgb*>(bits + y * stride));
-    });
+    };
+    constexpr qsizetype kPixelsWorthAThread = 256 * 1024;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const qsizetype worth = qsizetype{img.width()} * height / kPixelsWorthAThread;
+    const int bands =
+        static_cast<int>(std::clamp<qsizetype>(std::min<qsizetype>(cores, worth), 1, 8));
+    const int rowsPerBand = (height + bands - 1) / bands;
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands; ++b) {
+        helpers.emplace_back(band, std::min(height, b * rowsPerBand),
+                             std::min(height, (b + 1) * rowsPerBand));
+    }
+    band(0, std::min(height, rowsPerBand));
+    for (std::thread& helper : helpers) helper.join();
 }
 
 // The coordinate of each column of an image `width` pixels wide at ratio
@@ -117,16 +114,16 @@ void blurLine(const quint8* in, quint8* out, int length, int radius, const quint
     }
 }
 
-// The same pass down columns first..last of an image `width` values wide and
-// `height` high, all the columns a row at a time so that memory is read in
-// order. A sum of at most 255 windows over the window, in float, truncates to
-// the same quotient as in integers, and that way the loop runs in vectors.
-void blurColumns(const quint8* in, quint8* out, int width, int height, int first, int last,
-                 int radius, std::vector<int>& sums) {
-    const auto count = static_cast<size_t>(last - first);
+// The same pass down the columns of an image `width` values wide and `height`
+// high, all the columns a row at a time so that memory is read in order. A sum of at most 255
+// windows over the window, in float, truncates to the same quotient as in integers, and that way
+// the loop runs in vectors.
+void blurColumns(const quint8* in, quint8* out, int width, int height, int radius,
+                 std::vector<int>& sums) {
+    const auto count = static_cast<size_t>(width);
     sums.assign(count, 0);
     const auto rowAt = [&](int y) {
-        return in + static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + first;
+        return in + static_cast<size_t>(std::clamp(y, 0, height - 1)) * width;
     };
     for (int i = -radius; i <= radius; ++i) {
         const quint8* row = rowAt(i);
@@ -135,7 +132,7 @@ void blurColumns(const quint8* in, quint8* out, int width, int height, int first
     const auto window = static_cast<float>(2 * radius + 1);
     int* const sum = sums.data();
     for (int y = 0; y < height; ++y) {
-        quint8* const into = out + static_cast<size_t>(y) * width + first;
+        quint8* const into = out + static_cast<size_t>(y) * width;
         const quint8* const entering = rowAt(y + radius + 1);
         const quint8* const leaving = rowAt(y - radius);
         for (size_t x = 0; x < count; ++x) {
@@ -163,18 +160,15 @@ void blurAlpha(QImage& img, int radius) {
         quint8* const into = alpha.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) into[x] = static_cast<quint8>(qAlpha(row[x]));
     }
-    const qsizetype cost = qsizetype{w} * h;
+    // On one thread: a few milliseconds for the largest shadow, less than
+    // six rounds of waking helpers would cost on a busy machine.
+    std::vector<int> sums;
     for (int round = 0; round < 3; ++round) {
-        shareOut(h, cost, [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
-                const size_t line = static_cast<size_t>(y) * w;
-                blurLine(alpha.data() + line, across.data() + line, w, radius, quotient.data());
-            }
-        });
-        shareOut(w, cost, [&](int first, int last) {
-            std::vector<int> sums;
-            blurColumns(across.data(), alpha.data(), w, h, first, last, radius, sums);
-        });
+        for (int y = 0; y < h; ++y) {
+            const size_t line = static_cast<size_t>(y) * w;
+            blurLine(alpha.data() + line, across.data() + line, w, radius, quotient.data());
+        }
+        blurColumns(across.data(), alpha.data(), w, h, radius, sums);
     }
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -242,9 +236,8 @@ void prepare(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, qreal blur,
-                 qreal opacity) {
-    const qreal dpr = p.device()->devicePixelRatioF();
+Shadow softShadow(const QRectF& body, qreal radius, QPointF offset, qreal blur, qreal opacity,
+                  qreal dpr) {
     const QRectF shape = body.translated(offset);
     const QRectF area = shape.adjusted(-2 * blur - 1, -2 * blur - 1, 2 * blur + 1, 2 * blur + 1);
     QImage img(static_cast<int>(std::ceil(area.width() * dpr)),
@@ -262,7 +255,17 @@ void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, 
     }
     blurAlpha(img, static_cast<int>(std::lround(blur * dpr * 0.6)));
     img.setDevicePixelRatio(dpr);
-    p.drawImage(area.topLeft(), img);
+    return {img, area.topLeft()};
+}
+
+void paintShadow(QPainter& p, const Shadow& shadow) {
+    p.drawImage(shadow.at, shadow.image);
+}
+
+void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, qreal blur,
+                 qreal opacity) {
+    paintShadow(p,
+                softShadow(body, radius, offset, blur, opacity, p.device()->devicePixelRatioF()));
 }
 
 void paintFace(QPainter& p, const QRectF& body, Style style, bool standing, qreal dividerAt) {

@@ -5,9 +5,13 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <map>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "ui/art/drawing.h"
 
@@ -178,22 +182,28 @@ TileLook lookOf(Picture picture) {
     }
 }
 
-// One tile picture in a style, drawn once and kept.
-QPixmap tilePicture(Picture picture, int pedrax, qreal dpr) {
-    static constexpr Picture kTiles[] = {
-        Picture::HandFace,   Picture::TopRevealedFace, Picture::SideRevealedFace,
-        Picture::SideBack,   Picture::TopBack,         Picture::PlainBackW,
-        Picture::PlainBackH, Picture::TableFaceW,      Picture::TableFaceH,
-        Picture::PileBack,   Picture::FloatingTile};
-    // The maker takes the picture in the variant's upper digits, the style in the lowest.
-    const Maker make = [](int variant, qreal ratio) {
-        const TileLook look = lookOf(kTiles[variant / 2]);
-        const Style style = detail::styleOf(variant % 2);
-        return drawTile(look.shape(style), style, look.face, ratio);
-    };
+constexpr Picture kTiles[] = {
+    Picture::HandFace,   Picture::TopRevealedFace, Picture::SideRevealedFace, Picture::SideBack,
+    Picture::TopBack,    Picture::PlainBackW,      Picture::PlainBackH,       Picture::TableFaceW,
+    Picture::TableFaceH, Picture::PileBack,        Picture::FloatingTile};
+
+// The maker of the tile pictures takes the picture in the variant's upper
+// digits, the style in the lowest.
+QImage makeTile(int variant, qreal dpr) {
+    const TileLook look = lookOf(kTiles[variant / 2]);
+    const Style style = detail::styleOf(variant % 2);
+    return drawTile(look.shape(style), style, look.face, dpr);
+}
+
+int tileVariant(Picture picture, int pedrax) {
     int index = 0;
     while (kTiles[index] != picture) ++index;
-    return cached(picture, index * 2 + styleIndex(pedrax), dpr, make);
+    return index * 2 + styleIndex(pedrax);
+}
+
+// One tile picture in a style, drawn once and kept.
+QPixmap tilePicture(Picture picture, int pedrax, qreal dpr) {
+    return cached(picture, tileVariant(picture, pedrax), dpr, makeTile);
 }
 
 QImage makeHalf(int index, qreal dpr, bool standing) {
@@ -322,23 +332,36 @@ void paintInnerShadow(QPainter& p, const QRectF& r, qreal depth, int alpha) {
     p.restore();
 }
 
-// A mitred wooden frame between `outer` and `inner`.
-void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, quint32 seed) {
-    p.save();
-    const qreal dpr = p.device()->devicePixelRatioF();
+// The wood of a mitred frame between `outer` and `inner`: only the strips
+// under the four sides need a texture. Made apart from the painting, so that
+// it may be made ahead on another thread.
+struct FrameWood {
+    // The strips' widths and heights in logical pixels.
+    int across, down, topDepth, bottomDepth, leftDepth, rightDepth;
+    QImage top, bottom, left, right;
+};
+
+FrameWood frameWood(const QRectF& outer, const QRectF& inner, qreal dpr, quint32 seed) {
     const QColor dark(70, 34, 14);
     const QColor light(150, 86, 40);
-    // Only the strips under the four sides need a texture.
-    const int ow = static_cast<int>(std::ceil(outer.width()));
-    const int oh = static_cast<int>(std::ceil(outer.height()));
-    const int tt = static_cast<int>(std::ceil(inner.top() - outer.top())) + 1;
-    const int tb = static_cast<int>(std::ceil(outer.bottom() - inner.bottom())) + 1;
-    const int tl = static_cast<int>(std::ceil(inner.left() - outer.left())) + 1;
-    const int tr = static_cast<int>(std::ceil(outer.right() - inner.right())) + 1;
-    const QImage topWood = detail::woodImage(ow, tt, dpr, true, dark, light, seed);
-    const QImage bottomWood = detail::woodImage(ow, tb, dpr, true, dark, light, seed + 3);
-    const QImage leftWood = detail::woodImage(tl, oh, dpr, false, dark, light, seed + 5);
-    const QImage rightWood = detail::woodImage(tr, oh, dpr, false, dark, light, seed + 7);
+    FrameWood wood;
+    wood.across = static_cast<int>(std::ceil(outer.width()));
+    wood.down = static_cast<int>(std::ceil(outer.height()));
+    wood.topDepth = static_cast<int>(std::ceil(inner.top() - outer.top())) + 1;
+    wood.bottomDepth = static_cast<int>(std::ceil(outer.bottom() - inner.bottom())) + 1;
+    wood.leftDepth = static_cast<int>(std::ceil(inner.left() - outer.left())) + 1;
+    wood.rightDepth = static_cast<int>(std::ceil(outer.right() - inner.right())) + 1;
+    wood.top = detail::woodImage(wood.across, wood.topDepth, dpr, true, dark, light, seed);
+    wood.bottom =
+        detail::woodImage(wood.across, wood.bottomDepth, dpr, true, dark, light, seed + 3);
+    wood.left = detail::woodImage(wood.leftDepth, wood.down, dpr, false, dark, light, seed + 5);
+    wood.right = detail::woodImage(wood.rightDepth, wood.down, dpr, false, dark, light, seed + 7);
+    return wood;
+}
+
+// A mitred wooden frame between `outer` and `inner`, of the given wood.
+void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, const FrameWood& wood) {
+    p.save();
     const QPolygonF top({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()});
     const QPolygonF bottom(
         {outer.bottomLeft(), outer.bottomRight(), inner.bottomRight(), inner.bottomLeft()});
@@ -351,10 +374,11 @@ void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, quint
         const QImage* img;
         QPointF at;
         int shade;  // light falls from the top left
-    } sides[] = {{&top, &topWood, outer.topLeft(), 18},
-                 {&left, &leftWood, outer.topLeft(), 8},
-                 {&right, &rightWood, QPointF(outer.right() - tr, outer.top()), -22},
-                 {&bottom, &bottomWood, QPointF(outer.left(), outer.bottom() - tb), -32}};
+    } sides[] = {
+        {&top, &wood.top, outer.topLeft(), 18},
+        {&left, &wood.left, outer.topLeft(), 8},
+        {&right, &wood.right, QPointF(outer.right() - wood.rightDepth, outer.top()), -22},
+        {&bottom, &wood.bottom, QPointF(outer.left(), outer.bottom() - wood.bottomDepth), -32}};
     for (const auto& side : sides) {
         QPainterPath path;
         path.addPolygon(*side.poly);
@@ -493,12 +517,22 @@ void paintLooseTile(QPainter& p, QPointF centre, qreal angle, QSizeF size, Style
 QImage makeTableBackground(int, qreal dpr) {
     constexpr int W = 800;
     constexpr int H = 600;
+    const QRectF felt(85, 148, 635, 368);
+    const QRectF frame = felt.adjusted(-11, -11, 11, 11);
+    // The textures and the frame's shadow take longest and need nothing
+    // painted first: they are made on other cores while this one paints.
+    const auto ahead = [](auto make) { return std::async(std::launch::async, make); };
+    auto leather = ahead([dpr] { return detail::leatherImage(W, H, dpr, kLeather, 11); });
+    auto shadow = ahead([&] { return detail::softShadow(frame, 3, QPointF(1, 4), 6, 0.85, dpr); });
+    auto wood = ahead([&] { return frameWood(frame, felt, dpr, 31); });
+    auto cloth = ahead([dpr] { return detail::feltImage(635, 368, dpr, QColor(26, 116, 60), 5); });
+
     QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
 
     // The surround: dark leather under a soft light.
-    p.drawImage(QPointF(0, 0), detail::leatherImage(W, H, dpr, kLeather, 11));
+    p.drawImage(QPointF(0, 0), leather.get());
     {
         QRadialGradient light(QPointF(W * 0.5, H * 0.45), W * 0.6);
         light.setColorAt(0.0, QColor(255, 220, 170, 26));
@@ -508,13 +542,11 @@ QImage makeTableBackground(int, qreal dpr) {
     detail::paintVignette(p, QRectF(0, 0, W, H), 170);
 
     // The table: felt in a wooden frame.
-    const QRectF felt(85, 148, 635, 368);
-    const QRectF frame = felt.adjusted(-11, -11, 11, 11);
-    detail::paintShadow(p, frame, 3, QPointF(1, 4), 6, 0.85);
-    paintWoodFrame(p, frame, felt, 31);
+    detail::paintShadow(p, shadow.get());
+    paintWoodFrame(p, frame, felt, wood.get());
     p.save();
     p.setClipRect(felt);
-    p.drawImage(felt.topLeft(), detail::feltImage(635, 368, dpr, QColor(26, 116, 60), 5));
+    p.drawImage(felt.topLeft(), cloth.get());
     {
         QRadialGradient spot(felt.center(), felt.width() * 0.55);
         spot.setColorAt(0.0, QColor(200, 255, 190, 34));
@@ -730,7 +762,7 @@ QImage makeSplashTitle(int, qreal dpr) {
     }
     detail::paintVignette(p, felt, 170);
     paintInnerShadow(p, felt, 9, 150);
-    paintWoodFrame(p, outer, felt, 77);
+    paintWoodFrame(p, outer, felt, frameWood(outer, felt, dpr, 77));
 
     paintGoldTitle(p, QRectF(0, 22, W, 84), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("Lajota"), 76);
@@ -884,6 +916,44 @@ QPixmap halfW(int index, qreal dpr) {
 
 QPixmap tableBackground(qreal dpr) {
     return cached(Picture::TableBackground, 0, dpr, makeTableBackground);
+}
+
+void drawTableSet(int pedrax, qreal dpr) {
+    dpr = validRatio(dpr);
+    struct Job {
+        Picture picture;
+        int variant;
+        Maker make;
+        QImage image;
+    };
+    std::vector<Job> jobs;
+    const auto add = [&](Picture picture, int variant, Maker make) {
+        if (!keptPictures().contains(keyOf(picture, variant, dpr)))
+            jobs.push_back({picture, variant, make, {}});
+    };
+    for (Picture tile : kTiles) add(tile, tileVariant(tile, pedrax), makeTile);
+    const int firstHalf = styleIndex(pedrax) * 7;
+    for (int value = 0; value <= 6; ++value) {
+        add(Picture::HalfH, firstHalf + value, makeHalfH);
+        add(Picture::HalfW, firstHalf + value, makeHalfW);
+    }
+    // The tiles are painted on images by helpers, each taking the next job
+    // left; this thread paints the background, which has text on it, then
+    // helps with what is left. Only this thread keeps pictures.
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].image = jobs[i].make(jobs[i].variant, dpr);
+    };
+    constexpr size_t kHelpers = 2;
+    std::vector<std::thread> helpers;
+    for (size_t h = 0; h < std::min(kHelpers, jobs.size()); ++h) helpers.emplace_back(work);
+    tableBackground(dpr);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (Job& job : jobs)
+        keptPictures().emplace(keyOf(job.picture, job.variant, dpr),
+                               pixmapOf(std::move(job.image)));
 }
 QPixmap newGameBackground(qreal dpr) {
     return cached(Picture::NewGameBackground, 0, dpr, makeNewGameBackground);
