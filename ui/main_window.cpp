@@ -368,6 +368,8 @@ void MainWindow::updateBoardScale() {
     m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - scale) > 1e-6);
     if (qFuzzyCompare(scale, m_boardScale)) return;
     m_boardScale = scale;
+    // The whole set at once, the tiles drawn beside the background.
+    art::drawTableSet(pedrax(), dpr());
     m_background->setPicture(art::tableBackground(dpr()));
     redrawTiles();
 }

@@ -79,16 +79,18 @@ std::vector<SizeCase> sizeCases() {
     return cases;
 }
 
-TEST(Pictures, EveryPictureHasItsLogicalSizeAtEachRatio) {
-    for (qreal dpr : {1.0, 2.0}) {
-        for (const SizeCase& c : sizeCases()) {
-            SCOPED_TRACE(std::string(c.name) + " at ratio " + std::to_string(dpr));
-            const QPixmap pm = c.make(dpr);
-            EXPECT_EQ(pm.deviceIndependentSize().toSize(), c.size);
-            EXPECT_EQ(pm.size(), c.size * dpr);
-            EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), dpr);
-        }
+void expectLogicalSizesAt(qreal dpr) {
+    for (const SizeCase& c : sizeCases()) {
+        SCOPED_TRACE(std::string(c.name) + " at ratio " + std::to_string(dpr));
+        const QPixmap pm = c.make(dpr);
+        EXPECT_EQ(pm.deviceIndependentSize().toSize(), c.size);
+        EXPECT_EQ(pm.size(), c.size * dpr);
+        EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), dpr);
     }
+}
+
+TEST(Pictures, EveryPictureHasItsLogicalSizeAtEachRatio) {
+    for (qreal dpr : {1.0, 2.0}) expectLogicalSizesAt(dpr);
 }
 
 TEST(Pictures, AskingAgainReturnsTheKeptPicture) {
@@ -106,42 +108,58 @@ int pipPixels(const QImage& img, QColor pip) {
     return count;
 }
 
-TEST(Pictures, HalvesShowTheirPipsOnTheStyleBackground) {
+void expectHalvesShowTheirPipsAt(qreal dpr) {
     const QColor colourfulPips[7] = {
         kColourfulHalf,    QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 255, 255),
         QColor(0, 255, 0), QColor(255, 255, 0),   QColor(140, 0, 0)};
-    for (qreal dpr : {1.0, 2.0}) {
-        for (bool standing : {true, false}) {
-            for (int style = 0; style < 2; ++style) {
-                int previous = -1;
-                for (int value = 0; value <= 6; ++value) {
-                    SCOPED_TRACE("style " + std::to_string(style) + " value " +
-                                 std::to_string(value) + (standing ? " standing" : " lying") +
-                                 " ratio " + std::to_string(dpr));
-                    const int index = style * 7 + value;
-                    const QPixmap pm = standing ? art::halfH(index, dpr) : art::halfW(index, dpr);
-                    const QImage img = pm.toImage();
-                    const QColor background = style == 0 ? kIvoryHalf : kColourfulHalf;
-                    for (QPoint corner : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
-                        EXPECT_EQ(img.pixelColor(corner).rgb(), background.rgb());
-                    const QColor pip = style == 0 ? QColor(0, 0, 0) : colourfulPips[value];
-                    const int count = value == 0 ? 0 : pipPixels(img, pip);
-                    if (value == 0) {
-                        // A blank half is background only.
-                        QImage plain(img.size(), QImage::Format_RGB32);
-                        plain.fill(background);
-                        EXPECT_EQ(img.convertToFormat(QImage::Format_RGB32), plain);
-                    } else if (style == 0) {
-                        // Same pips, so more pips cover more of the half.
-                        EXPECT_GT(count, previous);
-                    } else {
-                        EXPECT_GT(count, 0);
-                    }
-                    previous = count;
+    for (bool standing : {true, false}) {
+        for (int style = 0; style < 2; ++style) {
+            int previous = -1;
+            for (int value = 0; value <= 6; ++value) {
+                SCOPED_TRACE("style " + std::to_string(style) + " value " + std::to_string(value) +
+                             (standing ? " standing" : " lying") + " ratio " + std::to_string(dpr));
+                const int index = style * 7 + value;
+                const QPixmap pm = standing ? art::halfH(index, dpr) : art::halfW(index, dpr);
+                const QImage img = pm.toImage();
+                const QColor background = style == 0 ? kIvoryHalf : kColourfulHalf;
+                for (QPoint corner : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
+                    EXPECT_EQ(img.pixelColor(corner).rgb(), background.rgb());
+                const QColor pip = style == 0 ? QColor(0, 0, 0) : colourfulPips[value];
+                const int count = value == 0 ? 0 : pipPixels(img, pip);
+                if (value == 0) {
+                    // A blank half is background only.
+                    QImage plain(img.size(), QImage::Format_RGB32);
+                    plain.fill(background);
+                    EXPECT_EQ(img.convertToFormat(QImage::Format_RGB32), plain);
+                } else if (style == 0) {
+                    // Same pips, so more pips cover more of the half.
+                    EXPECT_GT(count, previous);
+                } else {
+                    EXPECT_GT(count, 0);
                 }
+                previous = count;
             }
         }
     }
+}
+
+TEST(Pictures, HalvesShowTheirPipsOnTheStyleBackground) {
+    for (qreal dpr : {1.0, 2.0}) expectHalvesShowTheirPipsAt(dpr);
+}
+
+// The table's set, drawn together with the tiles on other threads, keeps each
+// picture under its own name, style and ratio. No other test draws at this
+// ratio, so what is asked for below is what the set kept.
+TEST(Pictures, TheTableSetKeepsEachPictureForItsStyleAndRatio) {
+    constexpr qreal kRatio = 1.5;
+    for (int style : {0, 1}) art::drawTableSet(style, kRatio);
+    expectLogicalSizesAt(kRatio);
+    expectHalvesShowTheirPipsAt(kRatio);
+    EXPECT_NE(art::sideBack(0, kRatio).toImage(), art::sideBack(1, kRatio).toImage());
+    // Asking for the set again keeps what it has.
+    const qint64 kept = art::handFace(1, kRatio).cacheKey();
+    art::drawTableSet(1, kRatio);
+    EXPECT_EQ(art::handFace(1, kRatio).cacheKey(), kept);
 }
 
 TEST(Pictures, ColourfulPipsKeepToTheirOwnColour) {

@@ -6,72 +6,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 #include <vector>
+
+#include "ui/art/noise.h"
 
 namespace lajota::art::detail {
 
 namespace {
 
-// ---- deterministic noise ----------------------------------------------------
-
-quint32 scramble(quint32 h) {
-    h ^= h >> 16;
-    h *= 0x7feb352dU;
-    h ^= h >> 15;
-    h *= 0x846ca68bU;
-    h ^= h >> 16;
-    return h;
-}
-
-float lattice(int x, int y, quint32 seed) {
-    const quint32 h = scramble(static_cast<quint32>(x) * 0x8da6b343U ^
-                               static_cast<quint32>(y) * 0xd8163841U ^ seed * 0xcb1ab31fU);
-    return static_cast<float>(h & 0xffffU) / 65535.0F;
-}
-
-float smooth(float t) {
-    return t * t * (3.0F - 2.0F * t);
-}
-
-float valueNoise(float x, float y, quint32 seed) {
-    const float fx0 = std::floor(x);
-    const float fy0 = std::floor(y);
-    const int x0 = static_cast<int>(fx0);
-    const int y0 = static_cast<int>(fy0);
-    const float sx = smooth(x - fx0);
-    const float sy = smooth(y - fy0);
-    const float a = lattice(x0, y0, seed);
-    const float b = lattice(x0 + 1, y0, seed);
-    const float c = lattice(x0, y0 + 1, seed);
-    const float d = lattice(x0 + 1, y0 + 1, seed);
-    const float top = a + (b - a) * sx;
-    const float bottom = c + (d - c) * sx;
-    return top + (bottom - top) * sy;
-}
-
-float fbm(float x, float y, quint32 seed, int octaves) {
-    float sum = 0.0F;
-    float amplitude = 0.5F;
-    float norm = 0.0F;
-    for (int i = 0; i < octaves; ++i) {
-        sum += amplitude * valueNoise(x, y, seed + static_cast<quint32>(i) * 101U);
-        norm += amplitude;
-        x *= 2.03F;
-        y *= 2.03F;
-        amplitude *= 0.5F;
-    }
-    return sum / norm;
-}
-
+// v rounded half away from zero, as std::lround(), into 0..255. A float plus
+// a half is exact in double, and whatever truncation does below zero clamps
+// to 0 all the same; this way the textures' inner loops need no library call.
 int clampByte(float v) {
-    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
-}
-
-QRgb scaled(QColor c, float k) {
-    return qRgb(clampByte(static_cast<float>(c.red()) * k),
-                clampByte(static_cast<float>(c.green()) * k),
-                clampByte(static_cast<float>(c.blue()) * k));
+    return std::clamp(static_cast<int>(static_cast<double>(v) + 0.5), 0, 255);
 }
 
 QColor mixColours(QColor a, QColor b, qreal t) {
@@ -87,21 +36,27 @@ QImage blankImage(int w, int h, qreal dpr, QImage::Format format) {
     return img;
 }
 
-// Fills each row y of a 32-bit image with fill(y, row), the rows shared out
-// among the machine's cores: the textures, a noise sum at every pixel, are the
-// slowest part of drawing the pictures for a large board. Every pixel depends
-// only on its place, so the result is the same however the rows are shared.
-template <typename Fill>
-void fillRows(QImage& img, const Fill& fill) {
+// Fills each row y of a 32-bit image with fill(y, row): the textures, a noise
+// sum at every pixel, are the slowest part of drawing the pictures for a large
+// board. A large image's rows are shared out in bands among the machine's
+// cores; a small one is filled here, as waking helpers would cost more on a
+// busy machine. Each band fills with its own filler from newFiller(), which
+// keeps what one row worked out for the next. Every pixel depends only on its
+// place, so the result is the same however the rows are shared.
+template <typename NewFiller>
+void fillRows(QImage& img, const NewFiller& newFiller) {
     uchar* const bits = img.bits();
     const qsizetype stride = img.bytesPerLine();
     const int height = img.height();
     const auto band = [&](int first, int last) {
+        auto fill = newFiller();
         for (int y = first; y < last; ++y) fill(y, reinterpret_cast<QRgb*>(bits + y * stride));
     };
-    constexpr int kRowsWorthAThread = 64;
+    constexpr qsizetype kPixelsWorthAThread = 256 * 1024;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int bands = std::clamp(std::min(cores, height / kRowsWorthAThread), 1, 8);
+    const qsizetype worth = qsizetype{img.width()} * height / kPixelsWorthAThread;
+    const int bands =
+        static_cast<int>(std::clamp<qsizetype>(std::min<qsizetype>(cores, worth), 1, 8));
     const int rowsPerBand = (height + bands - 1) / bands;
     std::vector<std::thread> helpers;
     for (int b = 1; b < bands; ++b) {
@@ -112,44 +67,113 @@ void fillRows(QImage& img, const Fill& fill) {
     for (std::thread& helper : helpers) helper.join();
 }
 
-// Three passes of a box blur over the alpha of a premultiplied black image.
+// The coordinate of each column of an image `width` pixels wide at ratio
+// `dpr`, f(its left edge in logical pixels).
+template <typename F>
+std::vector<float> columnsAt(int width, qreal dpr, const F& f) {
+    std::vector<float> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<size_t>(x)] = f(static_cast<float>(x / dpr));
+    return columns;
+}
+
+// A colour to be scaled by a factor at every pixel.
+struct Shade {
+    explicit Shade(QColor c)
+        : red(static_cast<float>(c.red())),
+          green(static_cast<float>(c.green())),
+          blue(static_cast<float>(c.blue())) {}
+    QRgb scaled(float k) const {
+        return qRgb(clampByte(red * k), clampByte(green * k), clampByte(blue * k));
+    }
+    float red, green, blue;
+};
+
+// One pass of a box blur of `radius` along a line of `length` values, from
+// `in` to `out`, the edge values repeated beyond the ends. `quotient` holds
+// each possible sum divided by the window, cheaper to look up than to divide.
+void blurLine(const quint8* in, quint8* out, int length, int radius, const quint8* quotient) {
+    const int last = length - 1;
+    int sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += in[std::clamp(i, 0, last)];
+    // Away from the ends the window needs no clamping.
+    const int start = std::min(length, radius);
+    const int end = std::max(start, length - radius - 1);
+    int i = 0;
+    for (; i < start; ++i) {
+        out[i] = quotient[sum];
+        sum += in[std::min(i + radius + 1, last)] - in[std::max(i - radius, 0)];
+    }
+    for (; i < end; ++i) {
+        out[i] = quotient[sum];
+        sum += in[i + radius + 1] - in[i - radius];
+    }
+    for (; i < length; ++i) {
+        out[i] = quotient[sum];
+        sum += in[std::min(i + radius + 1, last)] - in[std::max(i - radius, 0)];
+    }
+}
+
+// The same pass down the columns of an image `width` values wide and `height`
+// high, all the columns a row at a time so that memory is read in order. A sum of at most 255
+// windows over the window, in float, truncates to the same quotient as in integers, and that way
+// the loop runs in vectors.
+void blurColumns(const quint8* in, quint8* out, int width, int height, int radius,
+                 std::vector<int>& sums) {
+    const auto count = static_cast<size_t>(width);
+    sums.assign(count, 0);
+    const auto rowAt = [&](int y) {
+        return in + static_cast<size_t>(std::clamp(y, 0, height - 1)) * width;
+    };
+    for (int i = -radius; i <= radius; ++i) {
+        const quint8* row = rowAt(i);
+        for (size_t x = 0; x < count; ++x) sums[x] += row[x];
+    }
+    const auto window = static_cast<float>(2 * radius + 1);
+    int* const sum = sums.data();
+    for (int y = 0; y < height; ++y) {
+        quint8* const into = out + static_cast<size_t>(y) * width;
+        const quint8* const entering = rowAt(y + radius + 1);
+        const quint8* const leaving = rowAt(y - radius);
+        for (size_t x = 0; x < count; ++x) {
+            into[x] = static_cast<quint8>(static_cast<int>(static_cast<float>(sum[x]) / window));
+            sum[x] += entering[x] - leaving[x];
+        }
+    }
+}
+
+// Three passes of a box blur over the alpha of a premultiplied black image,
+// each along the rows and then down the columns.
 void blurAlpha(QImage& img, int radius) {
     if (radius < 1) return;
     const int w = img.width();
     const int h = img.height();
-    std::vector<int> line(static_cast<size_t>(std::max(w, h)));
-    std::vector<int> out(line.size());
-    auto pass = [&](int count, auto get, auto set) {
-        for (int i = 0; i < count; ++i) line[static_cast<size_t>(i)] = get(i);
-        const int window = 2 * radius + 1;
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += line[static_cast<size_t>(std::clamp(i, 0, count - 1))];
-        for (int i = 0; i < count; ++i) {
-            out[static_cast<size_t>(i)] = sum / window;
-            const int leaving = std::clamp(i - radius, 0, count - 1);
-            const int entering = std::clamp(i + radius + 1, 0, count - 1);
-            sum += line[static_cast<size_t>(entering)] - line[static_cast<size_t>(leaving)];
-        }
-        for (int i = 0; i < count; ++i) set(i, out[static_cast<size_t>(i)]);
-    };
+    if (w == 0 || h == 0) return;
+    const int window = 2 * radius + 1;
+    std::vector<quint8> quotient(static_cast<size_t>(255 * window + 1));
+    for (size_t sum = 0; sum < quotient.size(); ++sum)
+        quotient[sum] = static_cast<quint8>(sum / static_cast<size_t>(window));
+    std::vector<quint8> alpha(static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::vector<quint8> across(alpha.size());
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        quint8* const into = alpha.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) into[x] = static_cast<quint8>(qAlpha(row[x]));
+    }
+    // On one thread: a few milliseconds for the largest shadow, less than
+    // six rounds of waking helpers would cost on a busy machine.
+    std::vector<int> sums;
     for (int round = 0; round < 3; ++round) {
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            pass(
-                w, [&](int x) { return qAlpha(row[x]); },
-                [&](int x, int a) { row[x] = qRgba(0, 0, 0, a); });
+            const size_t line = static_cast<size_t>(y) * w;
+            blurLine(alpha.data() + line, across.data() + line, w, radius, quotient.data());
         }
-        for (int x = 0; x < w; ++x) {
-            pass(
-                h,
-                [&](int y) {
-                    return qAlpha(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]);
-                },
-                [&](int y, int a) {
-                    reinterpret_cast<QRgb*>(img.scanLine(y))[x] = qRgba(0, 0, 0, a);
-                });
-        }
+        blurColumns(across.data(), alpha.data(), w, h, radius, sums);
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const quint8* const from = alpha.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) row[x] = qRgba(0, 0, 0, from[x]);
     }
 }
 
@@ -198,11 +222,12 @@ QColor pipColour(Style style, int value) {
     return colours[static_cast<size_t>(std::clamp(value, 0, 6))];
 }
 
-QPixmap canvas(int w, int h, qreal dpr) {
-    QPixmap pm(static_cast<int>(std::lround(w * dpr)), static_cast<int>(std::lround(h * dpr)));
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    return pm;
+QImage canvas(int w, int h, qreal dpr) {
+    QImage img(static_cast<int>(std::lround(w * dpr)), static_cast<int>(std::lround(h * dpr)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    return img;
 }
 
 void prepare(QPainter& p) {
@@ -211,9 +236,8 @@ void prepare(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, qreal blur,
-                 qreal opacity) {
-    const qreal dpr = p.device()->devicePixelRatioF();
+Shadow softShadow(const QRectF& body, qreal radius, QPointF offset, qreal blur, qreal opacity,
+                  qreal dpr) {
     const QRectF shape = body.translated(offset);
     const QRectF area = shape.adjusted(-2 * blur - 1, -2 * blur - 1, 2 * blur + 1, 2 * blur + 1);
     QImage img(static_cast<int>(std::ceil(area.width() * dpr)),
@@ -231,7 +255,17 @@ void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, 
     }
     blurAlpha(img, static_cast<int>(std::lround(blur * dpr * 0.6)));
     img.setDevicePixelRatio(dpr);
-    p.drawImage(area.topLeft(), img);
+    return {img, area.topLeft()};
+}
+
+void paintShadow(QPainter& p, const Shadow& shadow) {
+    p.drawImage(shadow.at, shadow.image);
+}
+
+void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, qreal blur,
+                 qreal opacity) {
+    paintShadow(p,
+                softShadow(body, radius, offset, blur, opacity, p.device()->devicePixelRatioF()));
 }
 
 void paintFace(QPainter& p, const QRectF& body, Style style, bool standing, qreal dividerAt) {
@@ -435,21 +469,35 @@ void paintTile(QPainter& p, const QRectF& body, Style style, int first, int seco
     paintPips(p, b, second, style, standing);
 }
 
+// The textures' noise, a row of a term at a time: each term sums value noise
+// at the pixel's place in logical pixels, scaled along each axis.
+
 QImage feltImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
     QImage img = blankImage(w, h, dpr, QImage::Format_RGB32);
     const int width = img.width();
-    fillRows(img, [&](int y, QRgb* row) {
-        const float v = static_cast<float>(y / dpr);
-        for (int x = 0; x < width; ++x) {
-            const float u = static_cast<float>(x / dpr);
-            const float mottle = fbm(u / 60.0F, v / 60.0F, seed, 3);
-            const float fibre = valueNoise(u * 1.3F, v * 0.35F, seed + 17U);
-            const float cross = valueNoise(u * 0.35F, v * 1.3F, seed + 29U);
-            const float grain = lattice(x, y, seed + 5U);
-            const float k = 0.90F + 0.12F * mottle + 0.035F * (fibre - 0.5F) +
-                            0.035F * (cross - 0.5F) + 0.06F * (grain - 0.5F);
-            row[x] = scaled(base, k);
-        }
+    constexpr auto kFirst = RowNoise::Columns::First;
+    const RowNoise mottle(columnsAt(width, dpr, [](float u) { return u / 60.0F; }), kFirst, seed,
+                          3);
+    const RowNoise fibre(columnsAt(width, dpr, [](float u) { return u * 1.3F; }), kFirst,
+                         seed + 17U, 1);
+    const RowNoise cross(columnsAt(width, dpr, [](float u) { return u * 0.35F; }), kFirst,
+                         seed + 29U, 1);
+    const Shade shade(base);
+    fillRows(img, [&] {
+        return [&, mottles = RowNoise::Reader(mottle), fibres = RowNoise::Reader(fibre),
+                crosses = RowNoise::Reader(cross)](int y, QRgb* row) mutable {
+            const float v = static_cast<float>(y / dpr);
+            const std::vector<float>& mottleRow = mottles.row(v / 60.0F);
+            const std::vector<float>& fibreRow = fibres.row(v * 0.35F);
+            const std::vector<float>& crossRow = crosses.row(v * 1.3F);
+            for (int x = 0; x < width; ++x) {
+                const auto i = static_cast<size_t>(x);
+                const float grain = lattice(x, y, seed + 5U);
+                const float k = 0.90F + 0.12F * mottleRow[i] + 0.035F * (fibreRow[i] - 0.5F) +
+                                0.035F * (crossRow[i] - 0.5F) + 0.06F * (grain - 0.5F);
+                row[x] = shade.scaled(k);
+            }
+        };
     });
     return img;
 }
@@ -457,21 +505,39 @@ QImage feltImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
 QImage woodImage(int w, int h, qreal dpr, bool alongX, QColor dark, QColor light, quint32 seed) {
     QImage img = blankImage(w, h, dpr, QImage::Format_RGB32);
     const int width = img.width();
-    fillRows(img, [&](int y, QRgb* row) {
-        for (int x = 0; x < width; ++x) {
-            const float u = static_cast<float>(x / dpr);
+    // Each term's noise runs at `along` times the place along the grain and
+    // `across` times the place across it; the columns run along the grain or across it.
+    const auto term = [&](float along, float across, quint32 termSeed, int octaves) {
+        const float k = alongX ? along : across;
+        return RowNoise(columnsAt(width, dpr, [k](float u) { return u * k; }),
+                        alongX ? RowNoise::Columns::First : RowNoise::Columns::Second, termSeed,
+                        octaves);
+    };
+    const RowNoise warp = term(0.012F, 0.06F, seed, 3);
+    const RowNoise streak = term(0.02F, 0.9F, seed + 11U, 2);
+    const RowNoise fibre = term(0.25F, 2.2F, seed + 23U, 1);
+    fillRows(img, [&] {
+        return [&, warps = RowNoise::Reader(warp), streaks = RowNoise::Reader(streak),
+                fibres = RowNoise::Reader(fibre)](int y, QRgb* row) mutable {
             const float v = static_cast<float>(y / dpr);
-            const float a = alongX ? u : v;  // along the grain
-            const float c = alongX ? v : u;  // across it
-            const float warp = 6.0F * fbm(a * 0.012F, c * 0.06F, seed, 3);
-            const float rings = 0.5F + 0.5F * std::sin((c + warp) * 0.9F);
-            const float streak = fbm(a * 0.02F, c * 0.9F, seed + 11U, 2);
-            const float fibre = valueNoise(a * 0.25F, c * 2.2F, seed + 23U);
-            const float grain = lattice(x, y, seed + 3U);
-            float t = 0.45F * rings * rings + 0.35F * streak + 0.15F * fibre + 0.08F * grain;
-            t = std::clamp(t, 0.0F, 1.0F);
-            row[x] = mixColours(dark, light, t).rgb();
-        }
+            const auto rowOf = [&](RowNoise::Reader& reader, float along, float across) {
+                return reader.row(v * (alongX ? across : along));
+            };
+            const std::vector<float>& warpRow = rowOf(warps, 0.012F, 0.06F);
+            const std::vector<float>& streakRow = rowOf(streaks, 0.02F, 0.9F);
+            const std::vector<float>& fibreRow = rowOf(fibres, 0.25F, 2.2F);
+            for (int x = 0; x < width; ++x) {
+                const auto i = static_cast<size_t>(x);
+                const float c = alongX ? v : static_cast<float>(x / dpr);  // across the grain
+                const float twist = 6.0F * warpRow[i];
+                const float rings = 0.5F + 0.5F * std::sin((c + twist) * 0.9F);
+                const float grain = lattice(x, y, seed + 3U);
+                float t = 0.45F * rings * rings + 0.35F * streakRow[i] + 0.15F * fibreRow[i] +
+                          0.08F * grain;
+                t = std::clamp(t, 0.0F, 1.0F);
+                row[x] = mixColours(dark, light, t).rgb();
+            }
+        };
     });
     return img;
 }
@@ -479,18 +545,29 @@ QImage woodImage(int w, int h, qreal dpr, bool alongX, QColor dark, QColor light
 QImage leatherImage(int w, int h, qreal dpr, QColor base, quint32 seed) {
     QImage img = blankImage(w, h, dpr, QImage::Format_RGB32);
     const int width = img.width();
-    fillRows(img, [&](int y, QRgb* row) {
-        const float v = static_cast<float>(y / dpr);
-        for (int x = 0; x < width; ++x) {
-            const float u = static_cast<float>(x / dpr);
-            const float pebble = fbm(u / 3.5F, v / 3.5F, seed, 2);
-            const float cloud = fbm(u / 110.0F, v / 110.0F, seed + 41U, 3);
-            const float grain = lattice(x, y, seed + 9U);
-            const float crease = std::abs(fbm(u / 25.0F, v / 25.0F, seed + 77U, 2) - 0.5F);
-            const float k = 0.80F + 0.16F * pebble + 0.22F * cloud + 0.04F * grain +
-                            0.10F * std::min(1.0F, crease * 6.0F);
-            row[x] = scaled(base, k);
-        }
+    constexpr auto kFirst = RowNoise::Columns::First;
+    const RowNoise pebble(columnsAt(width, dpr, [](float u) { return u / 3.5F; }), kFirst, seed, 2);
+    const RowNoise cloud(columnsAt(width, dpr, [](float u) { return u / 110.0F; }), kFirst,
+                         seed + 41U, 3);
+    const RowNoise crease(columnsAt(width, dpr, [](float u) { return u / 25.0F; }), kFirst,
+                          seed + 77U, 2);
+    const Shade shade(base);
+    fillRows(img, [&] {
+        return [&, pebbles = RowNoise::Reader(pebble), clouds = RowNoise::Reader(cloud),
+                creases = RowNoise::Reader(crease)](int y, QRgb* row) mutable {
+            const float v = static_cast<float>(y / dpr);
+            const std::vector<float>& pebbleRow = pebbles.row(v / 3.5F);
+            const std::vector<float>& cloudRow = clouds.row(v / 110.0F);
+            const std::vector<float>& creaseRow = creases.row(v / 25.0F);
+            for (int x = 0; x < width; ++x) {
+                const auto i = static_cast<size_t>(x);
+                const float grain = lattice(x, y, seed + 9U);
+                const float fold = std::abs(creaseRow[i] - 0.5F);
+                const float k = 0.80F + 0.16F * pebbleRow[i] + 0.22F * cloudRow[i] + 0.04F * grain +
+                                0.10F * std::min(1.0F, fold * 6.0F);
+                row[x] = shade.scaled(k);
+            }
+        };
     });
     return img;
 }

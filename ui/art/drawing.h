@@ -20,13 +20,24 @@ inline Style styleOf(int pedrax) {
 QColor faceColour(Style style);
 QColor pipColour(Style style, int value);
 
-// A transparent pixmap of `w` x `h` logical pixels at the given ratio.
-QPixmap canvas(int w, int h, qreal dpr);
+// A transparent premultiplied image of `w` x `h` logical pixels at the given
+// ratio to paint a picture on. Pictures are painted on images, which other
+// threads may paint too; the GUI thread makes them into pixmaps.
+QImage canvas(int w, int h, qreal dpr);
 void prepare(QPainter& p);
 
 // A black soft shadow of a rounded rectangle, blurred by `blur` logical pixels.
 void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, qreal blur,
                  qreal opacity);
+// The same made apart from the painting, at ratio `dpr`, so that a large one
+// may be made ahead on another thread: `image` goes at `at`.
+struct Shadow {
+    QImage image;
+    QPointF at;
+};
+Shadow softShadow(const QRectF& body, qreal radius, QPointF offset, qreal blur, qreal opacity,
+                  qreal dpr);
+void paintShadow(QPainter& p, const Shadow& shadow);
 
 // A tile with its bevel. `dividerAt` is the coordinate (y for a standing tile, x for a
 // lying one) of the line between the halves; a negative value draws no line.

@@ -5,9 +5,13 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <map>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "ui/art/drawing.h"
 
@@ -39,18 +43,37 @@ enum class Picture {
     ResizeGrip,
 };
 
-using Maker = QPixmap (*)(int variant, qreal dpr);
+using Maker = QImage (*)(int variant, qreal dpr);
 
-// Every picture is drawn once per (picture, variant, ratio) and kept for the run.
+// A picture painted on an image, as a pixmap in the image's own format.
+QPixmap pixmapOf(QImage&& image) {
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+qreal validRatio(qreal dpr) {
+    return dpr > 0 ? dpr : 1;
+}
+
+using Key = std::tuple<int, int, long>;
+
+Key keyOf(Picture picture, int variant, qreal dpr) {
+    return {static_cast<int>(picture), variant, std::lround(validRatio(dpr) * 1000)};
+}
+
+// Every picture is drawn once per (picture, variant, ratio) and kept for the
+// run. Only the GUI thread keeps and finds them.
+std::map<Key, QPixmap>& keptPictures() {
+    static std::map<Key, QPixmap> kept;
+    return kept;
+}
+
 QPixmap cached(Picture picture, int variant, qreal dpr, Maker make) {
-    static std::map<std::tuple<int, int, long>, QPixmap> cache;
-    if (!(dpr > 0)) dpr = 1;
-    const auto key = std::make_tuple(static_cast<int>(picture), variant, std::lround(dpr * 1000));
-    const auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    QPixmap pm = make(variant, dpr);
-    cache.emplace(key, pm);
-    return pm;
+    dpr = validRatio(dpr);
+    std::map<Key, QPixmap>& kept = keptPictures();
+    const Key key = keyOf(picture, variant, dpr);
+    const auto found = kept.find(key);
+    if (found != kept.end()) return found->second;
+    return kept.emplace(key, pixmapOf(make(variant, dpr))).first->second;
 }
 
 int styleIndex(int pedrax) {
@@ -67,8 +90,8 @@ struct TileShape {
     bool shadow;
 };
 
-QPixmap drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
-    QPixmap pm = detail::canvas(shape.w, shape.h, dpr);
+QImage drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
+    QImage pm = detail::canvas(shape.w, shape.h, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     if (shape.shadow) {
@@ -79,6 +102,7 @@ QPixmap drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
         detail::paintFace(p, shape.body, style, shape.standing, shape.divider);
     else
         detail::paintBack(p, shape.body, style);
+    p.end();
     return pm;
 }
 
@@ -158,41 +182,48 @@ TileLook lookOf(Picture picture) {
     }
 }
 
-// One tile picture in a style, drawn once and kept.
-QPixmap tilePicture(Picture picture, int pedrax, qreal dpr) {
-    static constexpr Picture kTiles[] = {
-        Picture::HandFace,   Picture::TopRevealedFace, Picture::SideRevealedFace,
-        Picture::SideBack,   Picture::TopBack,         Picture::PlainBackW,
-        Picture::PlainBackH, Picture::TableFaceW,      Picture::TableFaceH,
-        Picture::PileBack,   Picture::FloatingTile};
-    // The maker takes the picture in the variant's upper digits, the style in the lowest.
-    const Maker make = [](int variant, qreal ratio) {
-        const TileLook look = lookOf(kTiles[variant / 2]);
-        const Style style = detail::styleOf(variant % 2);
-        return drawTile(look.shape(style), style, look.face, ratio);
-    };
-    int index = 0;
-    while (kTiles[index] != picture) ++index;
-    return cached(picture, index * 2 + styleIndex(pedrax), dpr, make);
+constexpr Picture kTiles[] = {
+    Picture::HandFace,   Picture::TopRevealedFace, Picture::SideRevealedFace, Picture::SideBack,
+    Picture::TopBack,    Picture::PlainBackW,      Picture::PlainBackH,       Picture::TableFaceW,
+    Picture::TableFaceH, Picture::PileBack,        Picture::FloatingTile};
+
+// The maker of the tile pictures takes the picture in the variant's upper
+// digits, the style in the lowest.
+QImage makeTile(int variant, qreal dpr) {
+    const TileLook look = lookOf(kTiles[variant / 2]);
+    const Style style = detail::styleOf(variant % 2);
+    return drawTile(look.shape(style), style, look.face, dpr);
 }
 
-QPixmap makeHalf(int index, qreal dpr, bool standing) {
+int tileVariant(Picture picture, int pedrax) {
+    int index = 0;
+    while (kTiles[index] != picture) ++index;
+    return index * 2 + styleIndex(pedrax);
+}
+
+// One tile picture in a style, drawn once and kept.
+QPixmap tilePicture(Picture picture, int pedrax, qreal dpr) {
+    return cached(picture, tileVariant(picture, pedrax), dpr, makeTile);
+}
+
+QImage makeHalf(int index, qreal dpr, bool standing) {
     const Style s = index >= 7 ? Style::Colourful : Style::Ivory;
     const int value = index % 7;
     const bool ivory = s == Style::Ivory;
     const int w = ivory && !standing ? 20 : 17;
     const int h = ivory && standing ? 20 : 17;
-    QPixmap pm = detail::canvas(w, h, dpr);
+    QImage pm = detail::canvas(w, h, dpr);
     pm.fill(detail::faceColour(s));
     QPainter p(&pm);
     detail::prepare(p);
     detail::paintPips(p, QRectF(0, 0, w, h), value, s, standing);
+    p.end();
     return pm;
 }
-QPixmap makeHalfH(int index, qreal dpr) {
+QImage makeHalfH(int index, qreal dpr) {
     return makeHalf(index, dpr, true);
 }
-QPixmap makeHalfW(int index, qreal dpr) {
+QImage makeHalfW(int index, qreal dpr) {
     return makeHalf(index, dpr, false);
 }
 
@@ -301,23 +332,36 @@ void paintInnerShadow(QPainter& p, const QRectF& r, qreal depth, int alpha) {
     p.restore();
 }
 
-// A mitred wooden frame between `outer` and `inner`.
-void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, quint32 seed) {
-    p.save();
-    const qreal dpr = p.device()->devicePixelRatioF();
+// The wood of a mitred frame between `outer` and `inner`: only the strips
+// under the four sides need a texture. Made apart from the painting, so that
+// it may be made ahead on another thread.
+struct FrameWood {
+    // The strips' widths and heights in logical pixels.
+    int across, down, topDepth, bottomDepth, leftDepth, rightDepth;
+    QImage top, bottom, left, right;
+};
+
+FrameWood frameWood(const QRectF& outer, const QRectF& inner, qreal dpr, quint32 seed) {
     const QColor dark(70, 34, 14);
     const QColor light(150, 86, 40);
-    // Only the strips under the four sides need a texture.
-    const int ow = static_cast<int>(std::ceil(outer.width()));
-    const int oh = static_cast<int>(std::ceil(outer.height()));
-    const int tt = static_cast<int>(std::ceil(inner.top() - outer.top())) + 1;
-    const int tb = static_cast<int>(std::ceil(outer.bottom() - inner.bottom())) + 1;
-    const int tl = static_cast<int>(std::ceil(inner.left() - outer.left())) + 1;
-    const int tr = static_cast<int>(std::ceil(outer.right() - inner.right())) + 1;
-    const QImage topWood = detail::woodImage(ow, tt, dpr, true, dark, light, seed);
-    const QImage bottomWood = detail::woodImage(ow, tb, dpr, true, dark, light, seed + 3);
-    const QImage leftWood = detail::woodImage(tl, oh, dpr, false, dark, light, seed + 5);
-    const QImage rightWood = detail::woodImage(tr, oh, dpr, false, dark, light, seed + 7);
+    FrameWood wood;
+    wood.across = static_cast<int>(std::ceil(outer.width()));
+    wood.down = static_cast<int>(std::ceil(outer.height()));
+    wood.topDepth = static_cast<int>(std::ceil(inner.top() - outer.top())) + 1;
+    wood.bottomDepth = static_cast<int>(std::ceil(outer.bottom() - inner.bottom())) + 1;
+    wood.leftDepth = static_cast<int>(std::ceil(inner.left() - outer.left())) + 1;
+    wood.rightDepth = static_cast<int>(std::ceil(outer.right() - inner.right())) + 1;
+    wood.top = detail::woodImage(wood.across, wood.topDepth, dpr, true, dark, light, seed);
+    wood.bottom =
+        detail::woodImage(wood.across, wood.bottomDepth, dpr, true, dark, light, seed + 3);
+    wood.left = detail::woodImage(wood.leftDepth, wood.down, dpr, false, dark, light, seed + 5);
+    wood.right = detail::woodImage(wood.rightDepth, wood.down, dpr, false, dark, light, seed + 7);
+    return wood;
+}
+
+// A mitred wooden frame between `outer` and `inner`, of the given wood.
+void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, const FrameWood& wood) {
+    p.save();
     const QPolygonF top({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()});
     const QPolygonF bottom(
         {outer.bottomLeft(), outer.bottomRight(), inner.bottomRight(), inner.bottomLeft()});
@@ -330,10 +374,11 @@ void paintWoodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, quint
         const QImage* img;
         QPointF at;
         int shade;  // light falls from the top left
-    } sides[] = {{&top, &topWood, outer.topLeft(), 18},
-                 {&left, &leftWood, outer.topLeft(), 8},
-                 {&right, &rightWood, QPointF(outer.right() - tr, outer.top()), -22},
-                 {&bottom, &bottomWood, QPointF(outer.left(), outer.bottom() - tb), -32}};
+    } sides[] = {
+        {&top, &wood.top, outer.topLeft(), 18},
+        {&left, &wood.left, outer.topLeft(), 8},
+        {&right, &wood.right, QPointF(outer.right() - wood.rightDepth, outer.top()), -22},
+        {&bottom, &wood.bottom, QPointF(outer.left(), outer.bottom() - wood.bottomDepth), -32}};
     for (const auto& side : sides) {
         QPainterPath path;
         path.addPolygon(*side.poly);
@@ -469,15 +514,25 @@ void paintLooseTile(QPainter& p, QPointF centre, qreal angle, QSizeF size, Style
     p.restore();
 }
 
-QPixmap makeTableBackground(int, qreal dpr) {
+QImage makeTableBackground(int, qreal dpr) {
     constexpr int W = 800;
     constexpr int H = 600;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    const QRectF felt(85, 148, 635, 368);
+    const QRectF frame = felt.adjusted(-11, -11, 11, 11);
+    // The textures and the frame's shadow take longest and need nothing
+    // painted first: they are made on other cores while this one paints.
+    const auto ahead = [](auto make) { return std::async(std::launch::async, make); };
+    auto leather = ahead([dpr] { return detail::leatherImage(W, H, dpr, kLeather, 11); });
+    auto shadow = ahead([&] { return detail::softShadow(frame, 3, QPointF(1, 4), 6, 0.85, dpr); });
+    auto wood = ahead([&] { return frameWood(frame, felt, dpr, 31); });
+    auto cloth = ahead([dpr] { return detail::feltImage(635, 368, dpr, QColor(26, 116, 60), 5); });
+
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
 
     // The surround: dark leather under a soft light.
-    p.drawImage(QPointF(0, 0), detail::leatherImage(W, H, dpr, kLeather, 11));
+    p.drawImage(QPointF(0, 0), leather.get());
     {
         QRadialGradient light(QPointF(W * 0.5, H * 0.45), W * 0.6);
         light.setColorAt(0.0, QColor(255, 220, 170, 26));
@@ -487,13 +542,11 @@ QPixmap makeTableBackground(int, qreal dpr) {
     detail::paintVignette(p, QRectF(0, 0, W, H), 170);
 
     // The table: felt in a wooden frame.
-    const QRectF felt(85, 148, 635, 368);
-    const QRectF frame = felt.adjusted(-11, -11, 11, 11);
-    detail::paintShadow(p, frame, 3, QPointF(1, 4), 6, 0.85);
-    paintWoodFrame(p, frame, felt, 31);
+    detail::paintShadow(p, shadow.get());
+    paintWoodFrame(p, frame, felt, wood.get());
     p.save();
     p.setClipRect(felt);
-    p.drawImage(felt.topLeft(), detail::feltImage(635, 368, dpr, QColor(26, 116, 60), 5));
+    p.drawImage(felt.topLeft(), cloth.get());
     {
         QRadialGradient spot(felt.center(), felt.width() * 0.55);
         spot.setColorAt(0.0, QColor(200, 255, 190, 34));
@@ -552,12 +605,13 @@ QPixmap makeTableBackground(int, qreal dpr) {
     }
 
     paintWindowEdge(p, W, H);
+    p.end();
     return pm;
 }
 
-QPixmap makeResizeGrip(int, qreal dpr) {
+QImage makeResizeGrip(int, qreal dpr) {
     constexpr int kSide = 16;
-    QPixmap pm = detail::canvas(kSide, kSide, dpr);
+    QImage pm = detail::canvas(kSide, kSide, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     p.setPen(Qt::NoPen);
@@ -575,6 +629,7 @@ QPixmap makeResizeGrip(int, qreal dpr) {
             p.drawEllipse(stud, 1.2, 1.2);
         }
     }
+    p.end();
     return pm;
 }
 
@@ -587,10 +642,10 @@ void paintDialogBase(QPainter& p, int w, int h, int strip, const QString& title,
                    titleSize);
 }
 
-QPixmap makeNewGameBackground(int, qreal dpr) {
+QImage makeNewGameBackground(int, qreal dpr) {
     constexpr int W = 479;
     constexpr int H = 298;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, W, H, 53, QStringLiteral("Lajota - Novo jogo"), 26);
@@ -602,6 +657,7 @@ QPixmap makeNewGameBackground(int, qreal dpr) {
          {QRectF(13, 269, 171, 17), QRectF(233, 269, 111, 17), QRectF(353, 269, 111, 17)})
         detail::paintPlate(p, r.adjusted(-3, -3.5, 3, 3.5), 6);
     paintWindowEdge(p, W, H);
+    p.end();
     return pm;
 }
 
@@ -670,10 +726,10 @@ const QRectF kEndOfMatchPanel(10, 56, 364, 158);
 const QPointF kEndOfMatchTrophyTop(302, 96);
 constexpr qreal kEndOfMatchTrophyScale = 0.95;
 
-QPixmap makeEndOfMatchBackground(int, qreal dpr) {
+QImage makeEndOfMatchBackground(int, qreal dpr) {
     constexpr int W = 384;
     constexpr int H = 256;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, W, H, 51, QStringLiteral("Fim de jogo"), 26);
@@ -685,13 +741,14 @@ QPixmap makeEndOfMatchBackground(int, qreal dpr) {
     paintTrophy(p, kEndOfMatchTrophyTop, kEndOfMatchTrophyScale);
     detail::paintPlate(p, QRectF(286, 221, 54, 26), 6);
     paintWindowEdge(p, W, H);
+    p.end();
     return pm;
 }
 
-QPixmap makeSplashTitle(int, qreal dpr) {
+QImage makeSplashTitle(int, qreal dpr) {
     constexpr int W = 420;
     constexpr int H = 260;
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     const QRectF outer(0, 0, W, H);
@@ -705,7 +762,7 @@ QPixmap makeSplashTitle(int, qreal dpr) {
     }
     detail::paintVignette(p, felt, 170);
     paintInnerShadow(p, felt, 9, 150);
-    paintWoodFrame(p, outer, felt, 77);
+    paintWoodFrame(p, outer, felt, frameWood(outer, felt, dpr, 77));
 
     paintGoldTitle(p, QRectF(0, 22, W, 84), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("Lajota"), 76);
@@ -722,14 +779,15 @@ QPixmap makeSplashTitle(int, qreal dpr) {
     paintLooseTile(p, QPointF(284, 176), 4, lying, Style::Colourful, 2, 4);
     paintLooseTile(p, QPointF(352, 196), 28, QSizeF(24, 48), Style::Ivory, 1, 1, false);
     paintLooseTile(p, QPointF(56, 206), -24, QSizeF(24, 48), Style::Colourful, 1, 1, false);
+    p.end();
     return pm;
 }
 
-QPixmap makeStyleSample(int v, qreal dpr) {
+QImage makeStyleSample(int v, qreal dpr) {
     constexpr int W = 166;
     constexpr int H = 66;
     const Style s = detail::styleOf(v);
-    QPixmap pm = detail::canvas(W, H, dpr);
+    QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     const QRectF a(7, 17, 58, 29);
@@ -739,11 +797,12 @@ QPixmap makeStyleSample(int v, qreal dpr) {
     detail::paintTile(p, a, s, 5, 3, false);
     detail::paintTile(p, b, s, 3, 3, true);
     detail::paintTile(p, c, s, 3, 6, false);
+    p.end();
     return pm;
 }
 
-QPixmap drawCursor(qreal dpr) {
-    QPixmap pm = detail::canvas(32, 32, dpr);
+QImage drawCursor(qreal dpr) {
+    QImage pm = detail::canvas(32, 32, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     // A pointing hand, its fingertip at the top-left corner.
@@ -780,17 +839,19 @@ QPixmap drawCursor(qreal dpr) {
     p.setPen(QPen(QColor(0, 0, 0), 1.0));
     p.setBrush(QColor(kGold));
     p.drawRoundedRect(QRectF(0.2, 26.6, 11.6, 3.6), 1, 1);
+    p.end();
     return pm;
 }
 
-QPixmap drawIcon(int size) {
-    QPixmap pm = detail::canvas(size, size, 1);
+QImage drawIcon(int size) {
+    QImage pm = detail::canvas(size, size, 1);
     QPainter p(&pm);
     detail::prepare(p);
     const qreal s = size;
     if (size <= 24) {
         const QRectF body(s * 0.22, s * 0.02, s * 0.56, s * 0.96);
         detail::paintTile(p, body, Style::Ivory, 6, 6, true);
+        p.end();
         return pm;
     }
     auto tile = [&](QPointF c, qreal angle, bool face, Style style, int a, int b) {
@@ -807,6 +868,7 @@ QPixmap drawIcon(int size) {
     };
     tile(QPointF(s * 0.64, s * 0.5), 16, false, Style::Ivory, 0, 0);
     tile(QPointF(s * 0.38, s * 0.5), -12, true, Style::Ivory, 6, 6);
+    p.end();
     return pm;
 }
 
@@ -854,6 +916,44 @@ QPixmap halfW(int index, qreal dpr) {
 
 QPixmap tableBackground(qreal dpr) {
     return cached(Picture::TableBackground, 0, dpr, makeTableBackground);
+}
+
+void drawTableSet(int pedrax, qreal dpr) {
+    dpr = validRatio(dpr);
+    struct Job {
+        Picture picture;
+        int variant;
+        Maker make;
+        QImage image;
+    };
+    std::vector<Job> jobs;
+    const auto add = [&](Picture picture, int variant, Maker make) {
+        if (!keptPictures().contains(keyOf(picture, variant, dpr)))
+            jobs.push_back({picture, variant, make, {}});
+    };
+    for (Picture tile : kTiles) add(tile, tileVariant(tile, pedrax), makeTile);
+    const int firstHalf = styleIndex(pedrax) * 7;
+    for (int value = 0; value <= 6; ++value) {
+        add(Picture::HalfH, firstHalf + value, makeHalfH);
+        add(Picture::HalfW, firstHalf + value, makeHalfW);
+    }
+    // The tiles are painted on images by helpers, each taking the next job
+    // left; this thread paints the background, which has text on it, then
+    // helps with what is left. Only this thread keeps pictures.
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].image = jobs[i].make(jobs[i].variant, dpr);
+    };
+    constexpr size_t kHelpers = 2;
+    std::vector<std::thread> helpers;
+    for (size_t h = 0; h < std::min(kHelpers, jobs.size()); ++h) helpers.emplace_back(work);
+    tableBackground(dpr);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (Job& job : jobs)
+        keptPictures().emplace(keyOf(job.picture, job.variant, dpr),
+                               pixmapOf(std::move(job.image)));
 }
 QPixmap newGameBackground(qreal dpr) {
     return cached(Picture::NewGameBackground, 0, dpr, makeNewGameBackground);
@@ -930,24 +1030,25 @@ QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr) {
 QPixmap messageBoxBackground(const MessageBoxFrame& frame, qreal dpr) {
     const int w = frame.size.width();
     const int h = frame.size.height();
-    QPixmap pm = detail::canvas(w, h, dpr);
+    QImage pm = detail::canvas(w, h, dpr);
     QPainter p(&pm);
     detail::prepare(p);
     paintDialogBase(p, w, h, frame.stripHeight, frame.title, frame.stripHeight * 0.55);
     paintFeltPanel(p, frame.panel, 8, QColor(22, 84, 46), 29);
     detail::paintPlate(p, frame.plate, 6);
     paintWindowEdge(p, w, h);
-    return pm;
+    p.end();
+    return pixmapOf(std::move(pm));
 }
 
 QCursor handCursor() {
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return QCursor(drawCursor(dpr), 0, 0);
+    return QCursor(pixmapOf(drawCursor(dpr)), 0, 0);
 }
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(drawIcon(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(pixmapOf(drawIcon(size)));
     return icon;
 }
 
