@@ -57,15 +57,15 @@ struct HalfPlaces {
 HalfPlaces halfPlaces(FaceKind kind, int pedrax);
 QPixmap facePicture(FaceKind kind, int pedrax, qreal dpr);
 
-// Backgrounds.
-QPixmap tableBackground(qreal dpr);  // 800x600: felt, frame, caption bar and buttons, menu area
-
 // Draws and keeps the pictures the table shows at a ratio, those not kept yet:
 // its background, and the tiles and pip halves in the style. The tiles are
 // drawn on other cores meanwhile, which makes a new scale's set come sooner
 // than asking for each picture in turn. From the GUI thread.
 void drawTableSet(int pedrax, qreal dpr);
-QPixmap newGameBackground(qreal dpr);     // 479x298
+
+// Backgrounds.
+QPixmap tableBackground(qreal dpr);    // 800x600: felt, frame, caption bar and buttons, menu area
+QPixmap newGameBackground(qreal dpr);  // 479x298
 QPixmap endOfMatchBackground(qreal dpr);  // 384x256
 // Where the end-of-match background draws its felt panel and its trophy, in
 // the picture's pixels, so that the window keeps its texts clear of them.
