@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,7 +47,6 @@ std::vector<RuleCombination> everyCombination() {
 class ResumeCheck : public ::testing::TestWithParam<RuleCombination> {};
 
 TEST_P(ResumeCheck, RestoredAtEveryPointTheMatchesGoOnAsUninterrupted) {
-    const std::regex summary("resume check: ([0-9]+) restores, ([0-9]+) log lines the same\n");
     const std::string seed = std::to_string(
         4000 + 2 * GetParam().tipoInicio + 10 * GetParam().tipoJogo + 30 * GetParam().tipoRegra +
         (GetParam().clockwise ? 1 : 0) + (GetParam().natural ? 100 : 0));
@@ -56,10 +55,19 @@ TEST_P(ResumeCheck, RestoredAtEveryPointTheMatchesGoOnAsUninterrupted) {
                                  " " + GetParam().arguments();
         const SimRun run = runSim(args);
         EXPECT_EQ(run.status, 0) << args;
-        std::smatch found;
-        ASSERT_TRUE(std::regex_match(run.out, found, summary)) << args << "\n" << run.out;
-        EXPECT_GT(std::stol(found[1]), 20) << args;
-        EXPECT_GT(std::stol(found[2]), 100) << args;
+        // The whole output is the one summary line.
+        long restores = 0;
+        long sameLines = 0;
+        int read = 0;
+        ASSERT_EQ(
+            std::sscanf(run.out.c_str(), "resume check: %ld restores, %ld log lines the same\n%n",
+                        &restores, &sameLines, &read),
+            2)
+            << args << "\n"
+            << run.out;
+        EXPECT_EQ(static_cast<std::size_t>(read), run.out.size()) << run.out;
+        EXPECT_GT(restores, 20) << args;
+        EXPECT_GT(sameLines, 100) << args;
     }
 }
 
