@@ -22,6 +22,7 @@
 #include "engine/layout.h"
 #include "engine/rules/chain_layout.h"
 #include "settings/settings_store.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/preferences_window.h"
@@ -37,6 +38,7 @@
 #include "ui/tile_names.h"
 
 using namespace lajota;
+using namespace lajota::testing;
 using Target = KeyboardInput::Target;
 
 namespace {
@@ -50,33 +52,6 @@ constexpr std::uint32_t kOpensWithDoubleSix = 4;  // the human opens with the 6:
 constexpr std::uint32_t kBothEndsAtOnce = 3;      // his first tile fits both ends
 constexpr std::uint32_t kMisfitAtOnce = 1;        // his first turn has a tile that fits nowhere
 constexpr std::uint32_t kPassAtOnce = 29;         // nothing fits in his first turn
-
-SettingsLocations locationsIn(const QString& dir) {
-    return SettingsLocations::iniFiles(dir + "/machine.ini", dir + "/user.ini",
-                                       dir + "/application.ini");
-}
-
-// Fast animations and no sound, in the folder's own settings files.
-void writeFastSettings(const QString& dir) {
-    SettingsStore store(locationsIn(dir));
-    store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
-    store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
-}
-
-// Runs `act` on the first modal window of type W that becomes active.
-template <typename W>
-void whenModal(QObject* context, std::function<void(W*)> act) {
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(window);
-        }
-    });
-    timer->start();
-}
 
 // Answers every message box from the keyboard, Enter and Escape in turn,
 // keeping the texts.

@@ -28,6 +28,7 @@
 #include "store/game_database.h"
 #include "store/open_outcome.h"
 #include "store/single_instance_lock.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
@@ -39,6 +40,7 @@
 #include "ui/table_view.h"
 
 using namespace lajota;
+using namespace lajota::testing;
 
 namespace {
 
@@ -50,36 +52,9 @@ constexpr char kPlayerName[] = "Eu";
 // application exists, before any window of the program shows.
 bool answeringBoxes = false;
 
-SettingsLocations locationsIn(const QString& dir) {
-    return SettingsLocations::iniFiles(dir + "/machine.ini", dir + "/user.ini",
-                                       dir + "/application.ini");
-}
-
-// Fast animations and no sound, in the folder's own settings files.
-void writeFastSettings(const QString& dir) {
-    SettingsStore store(locationsIn(dir));
-    store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
-    store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
-}
-
 void say(const QString& line) {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
-}
-
-// Runs `act` on the first modal window of type W that becomes active.
-template <typename W>
-void whenModal(QObject* context, std::function<void(W*)> act) {
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(window);
-        }
-    });
-    timer->start();
 }
 
 // Answers every message box with a click on its "OK", telling its text.

@@ -19,6 +19,7 @@
 
 #include "engine/layout.h"
 #include "settings/settings_store.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/main_window.h"
@@ -28,6 +29,7 @@
 #include "ui/window_resizer.h"
 
 using namespace lajota;
+using namespace lajota::testing;
 
 namespace {
 
@@ -59,11 +61,6 @@ QByteArray offscreenPlatform(const QString& dir, const QString& name,
     QFile file(path);
     if (file.open(QFile::WriteOnly)) file.write(json);
     return "offscreen:configfile=" + path.toUtf8();
-}
-
-SettingsLocations locationsIn(const QString& dir) {
-    return SettingsLocations::iniFiles(dir + "/machine.ini", dir + "/user.ini",
-                                       dir + "/application.ini");
 }
 
 SettingsValues placeOf(QRect place) {

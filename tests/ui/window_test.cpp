@@ -21,6 +21,7 @@
 #include "engine/random_source.h"
 #include "settings/settings_store.h"
 #include "tests/support/position_builder.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
@@ -33,38 +34,12 @@
 #include "ui/table_view.h"
 
 using namespace lajota;
+using namespace lajota::testing;
 
 namespace {
 
 constexpr int kWaitMs = 60000;
 constexpr char kChildFlag[] = "--child";
-
-SettingsLocations locationsIn(const QString& dir) {
-    return SettingsLocations::iniFiles(dir + "/machine.ini", dir + "/user.ini",
-                                       dir + "/application.ini");
-}
-
-// Fast animations and no sound, in the folder's own settings files.
-void writeFastSettings(const QString& dir) {
-    SettingsStore store(locationsIn(dir));
-    store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
-    store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
-}
-
-// Runs `act` on the first modal window of type W that becomes active.
-template <typename W>
-void whenModal(QObject* context, std::function<void(W*)> act) {
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(window);
-        }
-    });
-    timer->start();
-}
 
 // Closes every message box that opens with a click on its "OK", keeping its text.
 void answerMessageBoxes(QObject* context, QStringList* texts) {
