@@ -108,8 +108,11 @@ void DificilDecision(benchmark::State& state) {
     const SamplingPlayer player(options);
     // The chances of winning a match are worked out once per rule set, at
     // the first decision in pairs under it: that is done before the count.
+    std::vector<RuleSet> warmed;
     for (const SeatView& view : views) {
-        if (view.rules().pairs) benchmark::DoNotOptimize(player.think(view, 0));
+        if (!view.rules().pairs || std::ranges::count(warmed, view.rules()) > 0) continue;
+        warmed.push_back(view.rules());
+        benchmark::DoNotOptimize(player.think(view, 0));
     }
     std::vector<double> times;
     times.reserve(views.size());

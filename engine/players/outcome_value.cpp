@@ -20,13 +20,11 @@ double outcomeValue(const HandOutcome& outcome, int seat, const RuleSet& rules,
 
 double matchChanceGain(const HandOutcome& outcome, int seat, const Scores& scores,
                        const MatchChance& chance) {
+    // A tie names no seat and scores nothing.
+    if (outcome.points <= 0 || !outcome.seat) return 0;
     const int ours = scores[seat];
     const int theirs = scores[nextSeat(seat, true)];
     const double before = chance.ofWinning(ours, theirs);
-    if (outcome.points <= 0) return 0;
-    bool anyWinner = false;
-    for (const bool w : outcome.winners) anyWinner = anyWinner || w;
-    if (!anyWinner) return 0;
     if (outcome.winners[seat]) return chance.ofWinning(ours + outcome.points, theirs) - before;
     return chance.ofWinning(ours, theirs + outcome.points) - before;
 }

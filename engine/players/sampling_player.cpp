@@ -59,7 +59,7 @@ SamplingPlayer::Estimates SamplingPlayer::estimate(const SeatView& view, std::ui
 
     const double bonus = m_options.matchBonusShare * rules.pointsLimit;
     std::shared_ptr<const MatchChance> chance;
-    if (rules.pairs && m_options.pairsByMatchChance) chance = m_matchChances->forRules(rules);
+    if (rules.pairs) chance = m_matchChances->forRules(rules);
     MoveRace race(moves.count);
     std::array<bool, MoveRace::kMostMoves> keep{};
     std::array<double, MoveRace::kMostMoves> worth{};

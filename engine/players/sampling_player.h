@@ -14,11 +14,9 @@ namespace lajota {
 struct SamplingOptions {
     // Deals of the unseen tiles looked at per decision.
     int samples = 10000;
-    // The worth of winning the match, as a share of the limit (see outcomeValue).
+    // Each for himself, the worth of winning the match as a share of the limit
+    // (see outcomeValue); in pairs the match chance weighs it.
     double matchBonusShare = kMatchBonusShare;
-    // In pairs, whether a hand's end is worth the change it makes to the pair's
-    // chance of winning the match (MatchChance) rather than its capped points.
-    bool pairsByMatchChance = true;
     // Whether moves clearly behind stop being played out (MoveRace).
     bool dropTrailing = true;
 };
