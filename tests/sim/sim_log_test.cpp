@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,21 @@ public:
         if (ev == "score") onScore(e);
         if (ev == "hand_end") onHandEnd(e);
         if (ev == "match_end") onMatchEnd(e);
+    }
+
+    // Checks each line of a log in turn; stops at a line that is not JSON and
+    // gives it back.
+    std::optional<std::string> checkLog(const std::string& log) {
+        std::size_t start = 0;
+        while (start < log.size()) {
+            const std::size_t end = log.find('\n', start);
+            const auto line = log.substr(start, end - start);
+            start = end == std::string::npos ? log.size() : end + 1;
+            const json event = json::parse(line, nullptr, false);
+            if (event.is_discarded()) return line;
+            check(event);
+        }
+        return std::nullopt;
     }
 
     void finish() {
@@ -220,15 +236,8 @@ TEST(SimInvariants, ThousandsOfSeededMatchesAcrossAllSettings) {
                             ++configuration;
                             const RunOutput output = runSim(args);
                             ASSERT_EQ(output.status, 0) << args;
-                            std::size_t start = 0;
-                            while (start < output.out.size()) {
-                                const std::size_t end = output.out.find('\n', start);
-                                const auto line = output.out.substr(start, end - start);
-                                start = end == std::string::npos ? output.out.size() : end + 1;
-                                const json event = json::parse(line, nullptr, false);
-                                ASSERT_FALSE(event.is_discarded()) << "not JSON: " << line;
-                                checker.check(event);
-                            }
+                            const std::optional<std::string> notJson = checker.checkLog(output.out);
+                            ASSERT_FALSE(notJson) << "not JSON: " << *notJson;
                             checker.finish();
                             ASSERT_TRUE(checker.problems.empty()) << args << "\n"
                                                                   << checker.problems.front();
@@ -263,15 +272,8 @@ TEST(SimInvariants, FacilAndDificilSeatsPlayOnlyLegalMovesUnderEveryRuleCombinat
                         ++configuration;
                         const RunOutput output = runSim(args);
                         ASSERT_EQ(output.status, 0) << args;
-                        std::size_t start = 0;
-                        while (start < output.out.size()) {
-                            const std::size_t end = output.out.find('\n', start);
-                            const auto line = output.out.substr(start, end - start);
-                            start = end == std::string::npos ? output.out.size() : end + 1;
-                            const json event = json::parse(line, nullptr, false);
-                            ASSERT_FALSE(event.is_discarded()) << "not JSON: " << line;
-                            checker.check(event);
-                        }
+                        const std::optional<std::string> notJson = checker.checkLog(output.out);
+                        ASSERT_FALSE(notJson) << "not JSON: " << *notJson;
                         checker.finish();
                         ASSERT_TRUE(checker.problems.empty()) << args << "\n"
                                                               << checker.problems.front();
