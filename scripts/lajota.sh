@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, then plays or tests.
 #   scripts/lajota.sh play   build the release and start the game
-#   scripts/lajota.sh test   build the release and the sanitizer build, run every test
+#   scripts/lajota.sh test   build the release and the sanitizer build, run every test,
+#                            then build the fuzz targets and run each briefly
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,7 @@ packages=(
     libqt6sql6-sqlite
     fonts-liberation
     desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -46,6 +48,8 @@ case "${1:-play}" in
         ctest --preset release -j"$jobs"
         build asan
         ctest --preset asan -j"$jobs"
+        build fuzz
+        ctest --preset fuzz
         ;;
     *)
         echo "usage: $0 [play|test]" >&2
