@@ -57,7 +57,7 @@ bool parseWholeNumber(std::string_view text, bool& nonZero) {
 
 }  // namespace
 
-bool ValorLogico(std::string_view text) {
+bool textToLogical(std::string_view text) {
     const std::string word = asciiLower(trimBlanks(text));
     return word == "true" || word == "verdadeiro" || word == "1";
 }
@@ -68,6 +68,17 @@ bool textToBoolean(std::string_view text) {
     if (word == "false") return false;
     bool nonZero = false;
     return parseWholeNumber(word, nonZero) && nonZero;
+}
+
+bool isLogicalText(std::string_view text) {
+    const std::string word = asciiLower(trimBlanks(text));
+    return textToLogical(word) || word == "false" || word == "falso" || word == "0";
+}
+
+bool isBooleanText(std::string_view text) {
+    const std::string word = asciiLower(trimBlanks(text));
+    bool nonZero = false;
+    return word == "true" || word == "false" || parseWholeNumber(word, nonZero);
 }
 
 int leadingInteger(std::string_view text) {

@@ -145,9 +145,9 @@ std::string SettingsStore::readApplicationArea(SettingsKey key, std::string_view
     return text && !text->empty() ? *text : std::string(defaultText);
 }
 
-std::string SettingsStore::LeValorReg(SettingsRoot& root, SettingsKey key, std::string_view name,
-                                      std::string_view defaultText) const {
-    // A boolean default must read as true through ValorLogico as well.
+std::string SettingsStore::readSetting(SettingsRoot& root, SettingsKey key, std::string_view name,
+                                       std::string_view defaultText) const {
+    // A boolean default must read as true through textToLogical as well.
     const std::string fallback = asciiLower(defaultText) == "true" ? "1" : std::string(defaultText);
     for (int failures = 0; failures < 2; ++failures) {
         if (failures == 1) root = SettingsRoot::User;
@@ -158,32 +158,32 @@ std::string SettingsStore::LeValorReg(SettingsRoot& root, SettingsKey key, std::
     return readApplicationArea(key, name, fallback);
 }
 
-std::string SettingsStore::LeValorReg(SettingsKey key, std::string_view name,
-                                      std::string_view defaultText) const {
+std::string SettingsStore::readSetting(SettingsKey key, std::string_view name,
+                                       std::string_view defaultText) const {
     SettingsRoot root = SettingsRoot::Machine;
-    return LeValorReg(root, key, name, defaultText);
+    return readSetting(root, key, name, defaultText);
 }
 
-bool SettingsStore::GravaValorReg(SettingsRoot& root, SettingsKey key, std::string_view name,
-                                  std::string_view text) {
+bool SettingsStore::writeSetting(SettingsRoot& root, SettingsKey key, std::string_view name,
+                                 std::string_view text) {
     for (int failures = 0; failures < 2; ++failures) {
         if (failures == 1) root = SettingsRoot::User;
         if (layerUsable(layer(root)) && writeValue(layer(root), layerKey(key, name), text)) {
             return true;
         }
-        if (LeValorReg(root, key, name, "") == text) return false;
+        if (readSetting(root, key, name, "") == text) return false;
     }
     writeValue(m_locations.application, applicationKey(key, name), text);
     return readApplicationArea(key, name, "") == text;
 }
 
-bool SettingsStore::GravaValorReg(SettingsKey key, std::string_view name, std::string_view text) {
+bool SettingsStore::writeSetting(SettingsKey key, std::string_view name, std::string_view text) {
     SettingsRoot root = SettingsRoot::Machine;
-    return GravaValorReg(root, key, name, text);
+    return writeSetting(root, key, name, text);
 }
 
 bool SettingsStore::saveValue(SettingsKey key, std::string_view name, std::string_view text) {
-    return GravaValorReg(key, name, text);
+    return writeSetting(key, name, text);
 }
 
 void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
@@ -191,12 +191,12 @@ void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
     // Each setting loads on its own: one that fails keeps its value, the next still loads.
     try {
         const SettingDef& def = settingDef(id);
-        applyStoredText(values, id, LeValorReg(def.key, def.name, defaultText));
+        applyStoredText(values, id, readSetting(def.key, def.name, defaultText));
     } catch (const std::exception&) {
     }
 }
 
-void SettingsStore::CarregaConfig(SettingsValues& values) const {
+void SettingsStore::loadPreferences(SettingsValues& values) const {
     for (SettingId id : {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3,
                          SettingId::Veloc, SettingId::TocarSom, SettingId::NivelComputador,
                          SettingId::DestacarPecas, SettingId::JogoRapido}) {
@@ -210,7 +210,7 @@ void SettingsStore::loadWindowPlace(SettingsValues& values) const {
     bringIntoRange(values);
 }
 
-void SettingsStore::GetConfig(SettingsValues& values) const {
+void SettingsStore::loadRules(SettingsValues& values) const {
     for (SettingId id :
          {SettingId::FecharSoNoNatural, SettingId::SentidoHorario, SettingId::TipoRegra}) {
         loadSetting(values, id, settingDef(id).defaultText);
@@ -225,7 +225,7 @@ void SettingsStore::GetConfig(SettingsValues& values) const {
 
 std::string SettingsStore::readStoredName() const {
     const SettingDef& def = settingDef(SettingId::jog);
-    return LeValorReg(def.key, def.name, def.defaultText);
+    return readSetting(def.key, def.name, def.defaultText);
 }
 
 void SettingsStore::readComputerNames(SettingsValues& values) const {

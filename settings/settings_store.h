@@ -65,38 +65,36 @@ public:
 
     const SettingsLocations& locations() const { return m_locations; }
 
-    // Reads one value. A default of "true" (any case) becomes "1". The value is
-    // looked up under `root`; if that layer is unavailable or lacks the value,
-    // `root` becomes User and that layer is tried; if that fails too, the
-    // per-application area's value (or the default) is returned. A value found
-    // but empty gives the default; text after a NUL is cut off.
-    std::string LeValorReg(SettingsRoot& root, SettingsKey key, std::string_view name,
-                           std::string_view defaultText) const;
+    // Reads one value (the old LeValorReg). A default of "true" (any case) becomes "1". The value
+    // is looked up under `root`; if that layer is unavailable or lacks the value, `root` becomes
+    // User and that layer is tried; if that fails too, the per-application area's value (or the
+    // default) is returned. A value found but empty gives the default; text after a NUL is cut off.
+    std::string readSetting(SettingsRoot& root, SettingsKey key, std::string_view name,
+                            std::string_view defaultText) const;
     // The same, starting machine-wide.
-    std::string LeValorReg(SettingsKey key, std::string_view name,
-                           std::string_view defaultText) const;
+    std::string readSetting(SettingsKey key, std::string_view name,
+                            std::string_view defaultText) const;
 
-    // Stores one value as text. Tries `root`, then User (setting `root` to it),
-    // then the per-application area. Before moving on from a layer that cannot
-    // be written, the value is read back (from the same root, empty default): if
-    // it already equals the text, nothing is written and the result is false.
-    // Returns true when the text was written to a layer and reads back equal;
-    // false when it was already stored there, or nothing could store it. Never
-    // throws; callers may ignore the result.
-    bool GravaValorReg(SettingsRoot& root, SettingsKey key, std::string_view name,
-                       std::string_view text);
-    bool GravaValorReg(SettingsKey key, std::string_view name, std::string_view text);
+    // Stores one value as text (the old GravaValorReg). Tries `root`, then User (setting `root` to
+    // it), then the per-application area. Before moving on from a layer that cannot be written, the
+    // value is read back (from the same root, empty default): if it already equals the text,
+    // nothing is written and the result is false. Returns true when the text was written to a layer
+    // and reads back equal; false when it was already stored there, or nothing could store it.
+    // Never throws; callers may ignore the result.
+    bool writeSetting(SettingsRoot& root, SettingsKey key, std::string_view name,
+                      std::string_view text);
+    bool writeSetting(SettingsKey key, std::string_view name, std::string_view text);
 
-    // Start-up load of the preferences: Pedrax, cpu1..cpu3, Veloc, TocarSom,
-    // NivelComputador, DestacarPecas, JogoRapido, then bringIntoRange.
-    void CarregaConfig(SettingsValues& values) const;
+    // Start-up load of the preferences (the old CarregaConfig): Pedrax, cpu1..cpu3, Veloc,
+    // TocarSom, NivelComputador, DestacarPecas, JogoRapido, then bringIntoRange.
+    void loadPreferences(SettingsValues& values) const;
     // Load of the main window's place: JanelaX, JanelaY, JanelaLargura,
     // JanelaAltura, TelaCheia, then bringIntoRange.
     void loadWindowPlace(SettingsValues& values) const;
-    // Load of the rule settings: FecharSoNoNatural, SentidoHorario, TipoRegra,
+    // Load of the rule settings (the old GetConfig): FecharSoNoNatural, SentidoHorario, TipoRegra,
     // PontosLimit (default by the rule just read), TipoJogo, TipoInicio, then
     // bringIntoRange.
-    void GetConfig(SettingsValues& values) const;
+    void loadRules(SettingsValues& values) const;
     // The human's stored name (jog), empty when none.
     std::string readStoredName() const;
     // Re-reads cpu1..cpu3 with their defaults into names[1..3], as every match start does.

@@ -149,7 +149,7 @@ void applyStoredText(SettingsValues& values, SettingId id, std::string_view text
             *integerField(values, id) = leadingInteger(text);
             break;
         case SettingKind::Logical:
-            *booleanField(values, id) = ValorLogico(text);
+            *booleanField(values, id) = textToLogical(text);
             break;
         case SettingKind::Boolean:
             *booleanField(values, id) = textToBoolean(text);

@@ -21,7 +21,7 @@ std::string_view keyPath(SettingsKey key);
 // How a stored text turns into its value.
 enum class SettingKind {
     Integer,  // leadingInteger
-    Logical,  // ValorLogico
+    Logical,  // textToLogical
     Boolean,  // textToBoolean
     Text,     // the text unchanged
 };
@@ -160,9 +160,10 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
 };
 // "&OK" in the preferences window.
 inline constexpr std::array<SettingId, 10> kPreferencesWrites{
-    SettingId::jog,   SettingId::cpu1,   SettingId::cpu2,     SettingId::cpu3,
-    SettingId::Veloc, SettingId::Pedrax, SettingId::TocarSom, SettingId::DestacarPecas,
-    SettingId::NivelComputador, SettingId::JogoRapido,
+    SettingId::jog,        SettingId::cpu1,          SettingId::cpu2,
+    SettingId::cpu3,       SettingId::Veloc,         SettingId::Pedrax,
+    SettingId::TocarSom,   SettingId::DestacarPecas, SettingId::NivelComputador,
+    SettingId::JogoRapido,
 };
 // The main window's place, when it closes and when the display is switched.
 inline constexpr std::array<SettingId, 5> kWindowPlaceWrites{

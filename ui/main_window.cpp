@@ -51,7 +51,7 @@ int floorDiv(double value, int by) {
 
 SettingsValues loadedSettings(const SettingsStore& store) {
     SettingsValues values;
-    store.CarregaConfig(values);
+    store.loadPreferences(values);
     store.loadWindowPlace(values);
     return values;
 }

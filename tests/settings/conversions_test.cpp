@@ -13,7 +13,7 @@ struct BoolCase {
     bool expected;
 };
 
-TEST(ValorLogico, AcceptsOnlyTrueVerdadeiroAndOneAfterTrimmingAndLowerCasing) {
+TEST(textToLogical, AcceptsOnlyTrueVerdadeiroAndOneAfterTrimmingAndLowerCasing) {
     const BoolCase cases[] = {
         {"true", true}, {"TRUE", true},   {" Verdadeiro ", true}, {"\tverdadeiro", true},
         {"1", true},    {"  1  ", true},  {"False", false},       {"0", false},
@@ -21,7 +21,7 @@ TEST(ValorLogico, AcceptsOnlyTrueVerdadeiroAndOneAfterTrimmingAndLowerCasing) {
         {"1.0", false}, {"t rue", false}, {"2", false},           {"verdadeira", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ValorLogico(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(textToLogical(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 

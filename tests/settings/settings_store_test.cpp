@@ -142,8 +142,8 @@ protected:
 
     static SettingsValues loadAll(const SettingsStore& from) {
         SettingsValues values = blankValues();
-        from.CarregaConfig(values);
-        from.GetConfig(values);
+        from.loadPreferences(values);
+        from.loadRules(values);
         from.loadWindowPlace(values);
         values.names[0] = from.readStoredName();
         return values;
@@ -163,8 +163,8 @@ protected:
 TEST_F(SettingsStoreTest, FirstRunGivesEveryDefaultAndCreatesNoFile) {
     const SettingsStore s = store();
     SettingsValues values = blankValues();
-    s.CarregaConfig(values);
-    s.GetConfig(values);
+    s.loadPreferences(values);
+    s.loadRules(values);
     s.loadWindowPlace(values);
     expectDefaults(values, s.readStoredName());
     EXPECT_FALSE(QFile::exists(machineFile()));
@@ -181,7 +181,7 @@ TEST_F(SettingsStoreTest, LimitDefaultsByTheStoredRule) {
         QFile::remove(machineFile());
         if (c.rule != nullptr) storeRaw(machineFile(), "Opc/TipoRegra", c.rule);
         SettingsValues values = blankValues();
-        reopenedCopy().GetConfig(values);
+        reopenedCopy().loadRules(values);
         EXPECT_EQ(values.PontosLimit, c.expectedLimit) << (c.rule ? c.rule : "absent");
     }
 }
@@ -198,16 +198,16 @@ TEST_F(SettingsStoreTest, RuleSwitchesReadThroughValorLogico) {
         storeRaw(machineFile(), "Opc/SentidoHorario", c.stored);
         storeRaw(machineFile(), "Opc/FecharSoNoNatural", c.stored);
         SettingsValues values = blankValues();
-        reopenedCopy().GetConfig(values);
+        reopenedCopy().loadRules(values);
         EXPECT_EQ(values.SentidoHorario, c.expected) << '"' << c.stored << '"';
         EXPECT_EQ(values.FecharSoNoNatural, c.expected) << '"' << c.stored << '"';
     }
 }
 
 TEST_F(SettingsStoreTest, TrueDefaultIsPassedOnAsOne) {
-    EXPECT_EQ(store().LeValorReg(SettingsKey::Rules, "SentidoHorario", "True"), "1");
-    EXPECT_EQ(store().LeValorReg(SettingsKey::Rules, "SentidoHorario", "true"), "1");
-    EXPECT_EQ(store().LeValorReg(SettingsKey::Main, "cpu1", "Oraldo"), "Oraldo");
+    EXPECT_EQ(store().readSetting(SettingsKey::Rules, "SentidoHorario", "True"), "1");
+    EXPECT_EQ(store().readSetting(SettingsKey::Rules, "SentidoHorario", "true"), "1");
+    EXPECT_EQ(store().readSetting(SettingsKey::Main, "cpu1", "Oraldo"), "Oraldo");
 }
 
 TEST_F(SettingsStoreTest, IntegerSettingsReadTheLeadingNumber) {
@@ -218,12 +218,12 @@ TEST_F(SettingsStoreTest, IntegerSettingsReadTheLeadingNumber) {
     for (const auto& c : cases) {
         storeRaw(machineFile(), "Veloc", c.stored);
         SettingsValues values = blankValues();
-        reopenedCopy().CarregaConfig(values);
+        reopenedCopy().loadPreferences(values);
         EXPECT_EQ(values.Veloc, c.expectedVeloc) << c.stored;
     }
-    EXPECT_EQ(store().LeValorReg(SettingsKey::Rules, "PontosLimit", "4"), "4");
+    EXPECT_EQ(store().readSetting(SettingsKey::Rules, "PontosLimit", "4"), "4");
     storeRaw(machineFile(), "Opc/PontosLimit", "12abc");
-    EXPECT_EQ(leadingInteger(reopenedCopy().LeValorReg(SettingsKey::Rules, "PontosLimit", "4")),
+    EXPECT_EQ(leadingInteger(reopenedCopy().readSetting(SettingsKey::Rules, "PontosLimit", "4")),
               12);
 }
 
@@ -245,12 +245,12 @@ TEST_F(SettingsStoreTest, LayersAreConsultedInOrder) {
 TEST_F(SettingsStoreTest, ReadChangesTheRootWhenItFallsBack) {
     storeRaw(userFile(), "cpu1", "Ana");
     SettingsRoot root = SettingsRoot::Machine;
-    EXPECT_EQ(store().LeValorReg(root, SettingsKey::Main, "cpu1", "Oraldo"), "Ana");
+    EXPECT_EQ(store().readSetting(root, SettingsKey::Main, "cpu1", "Oraldo"), "Ana");
     EXPECT_EQ(root, SettingsRoot::User);
 
     storeRaw(machineFile(), "cpu1", "Bia");
     root = SettingsRoot::Machine;
-    EXPECT_EQ(store().LeValorReg(root, SettingsKey::Main, "cpu1", "Oraldo"), "Bia");
+    EXPECT_EQ(store().readSetting(root, SettingsKey::Main, "cpu1", "Oraldo"), "Bia");
     EXPECT_EQ(root, SettingsRoot::Machine);
 }
 
@@ -258,13 +258,13 @@ TEST_F(SettingsStoreTest, UnwritableMachineLayerSendsTheSaveToTheUser) {
     blockMachine();
     SettingsStore s = store();
     SettingsRoot root = SettingsRoot::Machine;
-    EXPECT_TRUE(s.GravaValorReg(root, SettingsKey::Rules, "TipoRegra", "2"));
+    EXPECT_TRUE(s.writeSetting(root, SettingsKey::Rules, "TipoRegra", "2"));
     EXPECT_EQ(root, SettingsRoot::User);
     EXPECT_EQ(rawValue(userFile(), "Opc/TipoRegra"), "2");
     EXPECT_FALSE(QFile::exists(appFile()));
 
     SettingsValues values = blankValues();
-    reopenedCopy().GetConfig(values);
+    reopenedCopy().loadRules(values);
     EXPECT_EQ(values.TipoRegra, 2);
     EXPECT_EQ(values.PontosLimit, 100);
 }
@@ -289,13 +289,13 @@ TEST_F(SettingsStoreTest, ValueAlreadyStoredBelowIsNotWrittenAgain) {
     blockMachine();
     storeRaw(userFile(), "jog", "Ana");
     SettingsStore s = store();
-    EXPECT_FALSE(s.GravaValorReg(SettingsKey::Main, "jog", "Ana"));
-    EXPECT_TRUE(s.GravaValorReg(SettingsKey::Main, "jog", "Bia"));
+    EXPECT_FALSE(s.writeSetting(SettingsKey::Main, "jog", "Ana"));
+    EXPECT_TRUE(s.writeSetting(SettingsKey::Main, "jog", "Bia"));
     EXPECT_EQ(rawValue(userFile(), "jog"), "Bia");
 
     blockUser();
     storeRaw(appFile(), "Software/Quelvo/Lajota/jog", "Cris");
-    EXPECT_FALSE(store().GravaValorReg(SettingsKey::Main, "jog", "Cris"));
+    EXPECT_FALSE(store().writeSetting(SettingsKey::Main, "jog", "Cris"));
 }
 
 TEST_F(SettingsStoreTest, NothingWritableIsSilent) {
@@ -304,14 +304,14 @@ TEST_F(SettingsStoreTest, NothingWritableIsSilent) {
     blockApp();
     SettingsStore s = store();
     const SettingsValues changed = changedValues();
-    EXPECT_FALSE(s.GravaValorReg(SettingsKey::Main, "jog", "Ana"));
+    EXPECT_FALSE(s.writeSetting(SettingsKey::Main, "jog", "Ana"));
     s.saveNewGame(changed);
     s.saveRules(changed);
     s.savePreferences(changed);
     s.saveWindowPlace(changed);
     SettingsValues values = blankValues();
-    s.CarregaConfig(values);
-    s.GetConfig(values);
+    s.loadPreferences(values);
+    s.loadRules(values);
     s.loadWindowPlace(values);
     expectDefaults(values, s.readStoredName());
 }
@@ -417,7 +417,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         SettingsStore s = store();
         s.saveNewGame(changed);
         SettingsValues values = blankValues();
-        reopenedCopy().GetConfig(values);
+        reopenedCopy().loadRules(values);
         values.names = changed.names;
         values.Veloc = changed.Veloc;
         values.Pedrax = changed.Pedrax;
@@ -447,7 +447,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     rules.PontosLimit = 10;
     store().saveRules(rules);
     SettingsValues loadedRules = blankValues();
-    reopenedCopy().GetConfig(loadedRules);
+    reopenedCopy().loadRules(loadedRules);
     EXPECT_EQ(loadedRules.TipoJogo, 2);
     EXPECT_EQ(loadedRules.TipoRegra, 1);
     EXPECT_FALSE(loadedRules.SentidoHorario);
@@ -460,7 +460,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     store().savePreferences(changed);
     SettingsValues prefs = blankValues();
     const SettingsStore reopened = reopenedCopy();
-    reopened.CarregaConfig(prefs);
+    reopened.loadPreferences(prefs);
     EXPECT_EQ(prefs.Veloc, 9);
     EXPECT_EQ(prefs.Pedrax, 1);
     EXPECT_EQ(prefs.DeslocPintas(), 7);
@@ -497,7 +497,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "TelaCheia"), "True");
     EXPECT_EQ(rawValue(machineFile(), "JogoRapido"), "True");
     SettingsValues prefsAfterPlace = blankValues();
-    reopenedCopy().CarregaConfig(prefsAfterPlace);
+    reopenedCopy().loadPreferences(prefsAfterPlace);
     EXPECT_EQ(prefsAfterPlace.Veloc, 9);
     EXPECT_EQ(prefsAfterPlace.JanelaX, 0);  // the preferences' load leaves the place alone
 }
@@ -514,7 +514,7 @@ TEST_F(SettingsStoreTest, NamesWithIniSpecialCharactersRoundTrip) {
         store().savePreferences(values);
         SettingsValues loaded = blankValues();
         const SettingsStore reopened = reopenedCopy();
-        reopened.CarregaConfig(loaded);
+        reopened.loadPreferences(loaded);
         EXPECT_EQ(reopened.readStoredName(), name);
         EXPECT_EQ(loaded.names[1], name + "1");
         EXPECT_EQ(loaded.names[3], name);

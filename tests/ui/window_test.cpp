@@ -418,7 +418,7 @@ private slots:
     // so that a busy machine slows neither more than the other.
     void fastPaceDividesAComputerTurn() {
         MainWindow documented(*m_store);
-        m_store->GravaValorReg(SettingsKey::Main, "JogoRapido", "True");
+        m_store->writeSetting(SettingsKey::Main, "JogoRapido", "True");
         MainWindow fast(*m_store);
         QVERIFY(!documented.preferences().JogoRapido);
         QVERIFY(fast.preferences().JogoRapido);
@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(window().tableTile(0)->pos(), tablePositionBefore);
         // Stored for the next run.
         SettingsValues reloaded;
-        m_store->CarregaConfig(reloaded);
+        m_store->loadPreferences(reloaded);
         QCOMPARE(reloaded.Pedrax, 1);
         QCOMPARE(reloaded.names[1], std::string("<i>Bia</i>"));
         // The level is the game's at once, and takes effect at the next hand.
@@ -559,9 +559,9 @@ private slots:
             QTest::mouseClick(newGame->modifyRulesCommand(), Qt::LeftButton);
             // Before "Jogar", which saves the rules as well.
             seen.summaryAfter = newGame->summaryText();
-            m_store->GetConfig(seen.stored);
+            m_store->loadRules(seen.stored);
             seen.storedLimit = QString::fromStdString(
-                m_store->LeValorReg(SettingsKey::Rules, "PontosLimit", "<absent>"));
+                m_store->readSetting(SettingsKey::Rules, "PontosLimit", "<absent>"));
             newGame->nameBox()->setText(QStringLiteral("Ana"));
             QTest::mouseClick(newGame->playCommand(), Qt::LeftButton);
         });
@@ -771,7 +771,7 @@ static int runChild(int argc, char** argv) {
     if (moment == "decision") {
         // Every computer seat thinks hard, for long enough to be caught at it.
         SettingsStore store(locationsIn(QString::fromLocal8Bit(dir)));
-        store.GravaValorReg(SettingsKey::Main, "NivelComputador", "3");
+        store.writeSetting(SettingsKey::Main, "NivelComputador", "3");
     }
     return runProgram(count, args, [moment](MainWindow& window) {
         auto closeNow = [&window] {

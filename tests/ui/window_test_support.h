@@ -21,8 +21,8 @@ inline SettingsLocations locationsIn(const QString& dir) {
 // Fast animations and no sound, in the folder's own settings files.
 inline void writeFastSettings(const QString& dir) {
     SettingsStore store(locationsIn(dir));
-    store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
-    store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
+    store.writeSetting(SettingsKey::Main, "Veloc", "5");
+    store.writeSetting(SettingsKey::Main, "TocarSom", "False");
 }
 
 // Runs `act` on the first modal window of type W that becomes active.

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << kSimUsage;
+        std::cout << simUsage();
         return 0;
     }
     const std::uint32_t seed = options->seed ? *options->seed : std::random_device{}();

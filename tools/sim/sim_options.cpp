@@ -41,6 +41,48 @@ std::optional<std::array<ComputerLevel, 3>> parseLevels(const std::string& text)
     return levels;
 }
 
+// Why a setting's text is refused on the command line; empty when it is taken.
+// Integers must lie in the setting's range (PontosLimit's follows the rule, so
+// it is checked once every setting is read); switches must be a known word.
+std::string settingProblem(const SettingDef& def, const std::string& text) {
+    switch (def.kind) {
+        case SettingKind::Integer: {
+            if (!isNumberText(text))
+                return "setting " + std::string(def.name) + " needs a number, not '" + text + "'";
+            if (def.id == SettingId::PontosLimit) return {};
+            const IntegerRange range = def.range;
+            if (!range.contains(leadingInteger(text))) {
+                return "setting " + std::string(def.name) + " must be from " +
+                       std::to_string(range.minimum) + " to " + std::to_string(range.maximum) +
+                       ", not " + text;
+            }
+            return {};
+        }
+        case SettingKind::Logical:
+            if (isLogicalText(text)) return {};
+            return "setting " + std::string(def.name) + " must be True or False, not '" + text +
+                   "'";
+        case SettingKind::Boolean:
+            if (isBooleanText(text)) return {};
+            return "setting " + std::string(def.name) + " must be True or False, not '" + text +
+                   "'";
+        case SettingKind::Text:
+            return {};
+    }
+    return {};
+}
+
+// PontosLimit within the range of the rule in force.
+std::string limitProblem(const SettingsValues& settings) {
+    const IntegerRange range = pontosLimitRange(settings.TipoRegra);
+    if (range.contains(settings.PontosLimit)) return {};
+    std::string problem = "setting PontosLimit must be from " + std::to_string(range.minimum) +
+                          " to " + std::to_string(range.maximum);
+    if (range.step > 1) problem += " in steps of " + std::to_string(range.step);
+    return problem + " under TipoRegra=" + std::to_string(settings.TipoRegra) + ", not " +
+           std::to_string(settings.PontosLimit);
+}
+
 }  // namespace
 
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
@@ -129,8 +171,8 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 error = "unknown setting '" + name + "'";
                 return std::nullopt;
             }
-            if (def->kind == SettingKind::Integer && !isNumberText(text)) {
-                error = "setting " + name + " needs a number, not '" + text + "'";
+            if (const std::string problem = settingProblem(*def, text); !problem.empty()) {
+                error = problem;
                 return std::nullopt;
             }
             applySettingText(options.settings, name, text);
@@ -141,8 +183,35 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
         }
     }
     if (!limitGiven) options.settings.PontosLimit = defaultPontosLimit(options.settings.TipoRegra);
+    if (const std::string problem = limitProblem(options.settings); !problem.empty()) {
+        error = problem;
+        return std::nullopt;
+    }
     bringIntoRange(options.settings);
     return options;
+}
+
+std::string simUsage() {
+    return "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random|facil|dificil]\n"
+           "                  [--levels A,B,C] [--samples S] [--log] [--resume-check]\n"
+           "                  [--stats-db FOLDER] [NAME=VALUE ...]\n"
+           "Plays whole matches without a window. --levels gives the levels of seats 1, 2 and 3\n"
+           "(facil, normal or dificil; default normal,normal,normal, or NivelComputador's for\n"
+           "all three); --human plays seat 0 as a computer seat of the Normal level (ladder),\n"
+           "at random, or at the Fácil or Difícil level. --samples sets Difícil's deals per\n"
+           "decision (default " +
+           std::to_string(SamplingOptions{}.samples) +
+           "). Settings are given in their stored forms, for example\n"
+           "TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
+           "FecharSoNoNatural=False jog=Ana cpu1=Bia NivelComputador=3, each within its range\n"
+           "(an out-of-range value is refused). Without --log it prints a summary.\n"
+           "--stats-db records the matches' statistics in the game database in FOLDER; a\n"
+           "write that fails ends the run with status 1.\n"
+           "--resume-check plays the matches again, saving the match through the game database\n"
+           "(in a temporary folder, or FOLDER), ending the game and restoring it at every moment\n"
+           "the human is waited for and after every hand, and checks that the log is the same as\n"
+           "without the interruptions. It exits with 1 at the first line that differs; with --log\n"
+           "it writes the restored run's log.\n";
 }
 
 }  // namespace lajota::sim

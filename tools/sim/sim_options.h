@@ -39,23 +39,7 @@ struct SimOptions {
 // returns nothing and sets `error` to one line that says what is wrong.
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
-inline constexpr const char* kSimUsage =
-    "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random|facil|dificil]\n"
-    "                  [--levels A,B,C] [--samples S] [--log] [--resume-check]\n"
-    "                  [--stats-db FOLDER] [NAME=VALUE ...]\n"
-    "Plays whole matches without a window. --levels gives the levels of seats 1, 2 and 3\n"
-    "(facil, normal or dificil; default normal,normal,normal, or NivelComputador's for\n"
-    "all three); --human plays seat 0 as a computer seat of the Normal level (ladder),\n"
-    "at random, or at the Fácil or Difícil level. --samples sets Difícil's deals per\n"
-    "decision (default 5000). Settings are given in their stored forms, for example\n"
-    "TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
-    "FecharSoNoNatural=False jog=Ana cpu1=Bia NivelComputador=3. Without --log it prints\n"
-    "a summary.\n"
-    "--stats-db records the matches' statistics in the game database in FOLDER.\n"
-    "--resume-check plays the matches again, saving the match through the game database\n"
-    "(in a temporary folder, or FOLDER), ending the game and restoring it at every moment\n"
-    "the human is waited for and after every hand, and checks that the log is the same as\n"
-    "without the interruptions. It exits with 1 at the first line that differs; with --log\n"
-    "it writes the restored run's log.\n";
+// What --help prints.
+std::string simUsage();
 
 }  // namespace lajota::sim

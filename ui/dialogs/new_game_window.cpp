@@ -104,7 +104,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
              main.y() + main.height() / 2 - height() / 2 + dialogs::px(kTopOffsetTwips));
     }
 
-    m_store.GetConfig(m_settings);
+    m_store.loadRules(m_settings);
     ExibirRegras();
 }
 

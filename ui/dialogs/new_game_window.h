@@ -38,7 +38,7 @@ class NewGameWindow : public QDialog {
 public:
     enum class Outcome { Play, Cancel, Quit, Resume };
 
-    // Loads the rules (GetConfig) into `settings` and fills the summary.
+    // Loads the rules (loadRules) into `settings` and fills the summary.
     NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits, QWidget* parent,
                   const std::optional<SavedMatchSummary>& saved = std::nullopt);
 
