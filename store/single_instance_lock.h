@@ -7,14 +7,16 @@ namespace lajota::store {
 
 // Keeps a second copy of the program from running on the same data folder:
 // the lock file <folder>/lajota.lock, held for as long as this object lives. A
-// lock left by a process that is gone (killed, crashed) is taken over; a lock is
-// never taken from a running copy, however long it has been held.
+// lock left by a process that is gone (killed, crashed), and a lock file that
+// cannot be read (empty, garbage), are taken over; a lock is never taken from a
+// running copy, however long it has been held.
 class SingleInstanceLock {
 public:
     enum class Outcome {
         Acquired,       // this copy holds the lock
         HeldByAnother,  // another running copy holds it: say kAlreadyRunning and exit
-        Unavailable,    // the lock file cannot be made there: play on without it
+        Unavailable,    // the lock file cannot be made there (or a folder is in its
+                        // place): play on without it
     };
 
     // What a second copy says before it exits.

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <functional>
 
 #include "store/store_texts.h"
 #include "tests/store/lock_holder.h"
@@ -89,6 +91,52 @@ TEST_F(SingleInstanceLockTest, MakesTheFolderItNeeds) {
     SingleInstanceLock lock(path(QStringLiteral("new/folder")));
     EXPECT_EQ(lock.tryAcquire(), Outcome::Acquired);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("new/folder/lajota.lock"))));
+}
+
+// What a power cut, a stray program or a hand can leave where the lock goes.
+struct LeftLockCase {
+    const char* name;
+    // Makes the thing at `lockFile`.
+    std::function<void(const QString& lockFile)> make;
+    Outcome outcome;
+};
+
+TEST_F(SingleInstanceLockTest, LockThatNoRunningCopyHoldsNeverBlocksAStart) {
+    const auto write = [](const QByteArray& bytes) {
+        return [bytes](const QString& file) { writeFile(file, bytes); };
+    };
+    // A lock naming this very process, which is running, but holding no lock.
+    const QByteArray runningPid =
+        QByteArray::number(QCoreApplication::applicationPid()) + "\nstore_tests\nhost\n";
+    const LeftLockCase cases[] = {
+        {"empty file", write(QByteArray()), Outcome::Acquired},
+        {"garbage", write(QByteArray("\x89\x01garbage\xff\n\n\n", 14)), Outcome::Acquired},
+        {"the lock of a running process that holds none", write(runningPid), Outcome::Acquired},
+        {"unreadable file",
+         [write](const QString& file) {
+             write("12345\n")(file);
+             QFile(file).setPermissions(QFileDevice::Permissions());
+         },
+         Outcome::Acquired},
+        {"folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+         Outcome::Unavailable},
+    };
+    for (const LeftLockCase& left : cases) {
+        SCOPED_TRACE(left.name);
+        left.make(lockFile());
+        {
+            SingleInstanceLock lock(folder());
+            EXPECT_EQ(lock.tryAcquire(), left.outcome);
+            EXPECT_EQ(lock.isHeld(), left.outcome == Outcome::Acquired);
+            // Taken, it keeps a second copy out as any lock does.
+            if (lock.isHeld()) {
+                SingleInstanceLock second(folder());
+                EXPECT_EQ(second.tryAcquire(), Outcome::HeldByAnother);
+            }
+        }
+        QDir(lockFile()).removeRecursively();
+        QFile::remove(lockFile());
+    }
 }
 
 TEST(SingleInstanceLockText, IsWhatTheSecondCopySays) {
