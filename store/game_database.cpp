@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUuid>
@@ -10,6 +11,7 @@
 
 #include "store/damaged_file.h"
 #include "store/data_folder.h"
+#include "store/migration.h"
 #include "store/sql_transaction.h"
 #include "store/statistics_query.h"
 #include "store/stored_time.h"
@@ -56,6 +58,17 @@ bool hasSqliteHeader(const QString& fileName) {
     return file.read(sizeof kHeader) == QByteArray(kHeader, sizeof kHeader);
 }
 
+// Whether SQLite says the file is not a database or is damaged (its primary
+// result codes SQLITE_CORRUPT and SQLITE_NOTADB), as opposed to busy, locked or
+// not openable now.
+bool saysDamaged(const QSqlError& error) {
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == kCorrupt || code == kNotADatabase);
+}
+
 QDateTime orNow(const QDateTime& time) {
     return time.isValid() ? time : QDateTime::currentDateTimeUtc();
 }
@@ -77,6 +90,12 @@ void bindRulesAndSeats(QSqlQuery& query, const MatchRules& rules, const SeatName
 
 void bindScores(QSqlQuery& query, const SeatScores& scores) {
     for (const int score : scores) query.addBindValue(score);
+}
+
+// Why a write failed: the statement's error, or the connection's when the
+// statement itself went through.
+QSqlError writeError(const QSqlDatabase& database, const QSqlQuery& query) {
+    return query.lastError().isValid() ? query.lastError() : database.lastError();
 }
 
 // Runs one prepared write as its own transaction.
@@ -126,7 +145,12 @@ OpenOutcome GameDatabase::open(const QString& folder, const std::vector<Migratio
         recovered = true;
         connection = connect();
     }
-    if (connection != Connection::Open || !upgradeSchema(m_database, migrations)) {
+    if (connection == Connection::Kept) {
+        disconnect();
+        return OpenOutcome::Kept;
+    }
+    if (connection != Connection::Open || !upgradeSchema(m_database, migrations) ||
+        !remakeMissingSchema(m_database, migrations)) {
         disconnect();
         return OpenOutcome::Unavailable;
     }
@@ -137,13 +161,20 @@ GameDatabase::Connection GameDatabase::connect() {
     if (!m_database.isValid()) {
         m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         m_database.setDatabaseName(m_fileName);
+        // A lock another process holds for a moment is waited for, this long.
+        m_database.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeout.count()));
     }
     // Without the driver nothing can be opened.
     if (!m_database.isValid() || !m_database.open()) return Connection::Failed;
     QSqlQuery query(m_database);
-    // A file that is not a database, or whose pages are damaged or cut off, fails here.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
-        query.value(0).toString() != QLatin1String("ok")) {
+    // A file that is not a database, or whose pages are damaged or cut off, fails
+    // here, and so does one that stays locked or whose log cannot be opened:
+    // only SQLite's own word that the file is damaged sets it aside.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        return saysDamaged(query.lastError()) ? Connection::Unreadable : Connection::Kept;
+    }
+    if (!query.next() || query.value(0).toString() != QLatin1String("ok")) {
         return Connection::Unreadable;
     }
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
@@ -158,10 +189,21 @@ void GameDatabase::disconnect() {
     m_database.close();
 }
 
+bool GameDatabase::lost(const QSqlError& error) {
+    if (m_lostWrites++ == 0) {
+        m_firstLostWrite = error.text();
+        if (m_onFirstLostWrite) m_onFirstLostWrite();
+    }
+    return false;
+}
+
 std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     if (!isAvailable()) return std::nullopt;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return std::nullopt;
+    if (!transaction.isOpen()) {
+        lost(m_database.lastError());
+        return std::nullopt;
+    }
     QSqlQuery query(m_database);
     query.prepare(
         insertInto(QStringLiteral("matches"),
@@ -171,17 +213,23 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     query.addBindValue(storedTime(orNow(match.startedAt)));
     query.addBindValue(text(match.humanName));
     bindRulesAndSeats(query, match.rules, match.seatNames);
-    if (!query.exec()) return std::nullopt;
+    if (!query.exec()) {
+        lost(query.lastError());
+        return std::nullopt;
+    }
     const qint64 id = query.lastInsertId().toLongLong();
     query.finish();
-    if (!transaction.commit()) return std::nullopt;
+    if (!transaction.commit()) {
+        lost(m_database.lastError());
+        return std::nullopt;
+    }
     return id;
 }
 
 bool GameDatabase::recordHand(const HandRow& hand) {
     if (!isAvailable() || hand.matchId <= 0) return false;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return false;
+    if (!transaction.isOpen()) return lost(m_database.lastError());
     const QString playedAt = storedTime(orNow(hand.playedAt));
     QSqlQuery query(m_database);
     // The hand's match gets a row if it has none (its rows were cleared while it
@@ -195,7 +243,7 @@ bool GameDatabase::recordHand(const HandRow& hand) {
     query.addBindValue(playedAt);
     query.addBindValue(text(hand.humanName));
     bindRulesAndSeats(query, hand.rules, hand.seatNames);
-    if (!query.exec()) return false;
+    if (!query.exec()) return lost(query.lastError());
     // The pair (match_id, hand_number) is unique: a hand recorded again replaces its row.
     query.prepare(
         insertInto(QStringLiteral("hands"),
@@ -215,15 +263,15 @@ bool GameDatabase::recordHand(const HandRow& hand) {
     query.addBindValue(hand.winnerSeat);
     query.addBindValue(hand.points);
     bindScores(query, hand.scoresAfter);
-    if (!query.exec()) return false;
+    if (!query.exec()) return lost(query.lastError());
     query.finish();
-    return transaction.commit();
+    return transaction.commit() || lost(m_database.lastError());
 }
 
 bool GameDatabase::recordMatch(const MatchRow& match) {
     if (!isAvailable() || match.id <= 0) return false;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return false;
+    if (!transaction.isOpen()) return lost(m_database.lastError());
     const QDateTime endedAt = orNow(match.endedAt);
     QSqlQuery query(m_database);
     query.prepare(
@@ -241,12 +289,12 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     bindScores(query, match.finalScores);
     query.addBindValue(match.winnerSeat);
     query.addBindValue(match.humanSideWon ? 1 : 0);
-    if (!query.exec()) return false;
+    if (!query.exec()) return lost(query.lastError());
     query.prepare(QStringLiteral("DELETE FROM saved_match WHERE match_id = ?"));
     query.addBindValue(match.id);
-    if (!query.exec()) return false;
+    if (!query.exec()) return lost(query.lastError());
     query.finish();
-    return transaction.commit();
+    return transaction.commit() || lost(m_database.lastError());
 }
 
 QDateTime GameDatabase::matchStartedAt(qint64 id) const {
@@ -278,7 +326,7 @@ bool GameDatabase::saveMatch(const SavedMatch& match) {
     bindScores(query, match.scores);
     // Never NULL, even for an empty state.
     query.addBindValue(match.state.isNull() ? QByteArray("") : match.state);
-    return writeOnce(m_database, query);
+    return writeOnce(m_database, query) || lost(writeError(m_database, query));
 }
 
 std::optional<SavedMatch> GameDatabase::loadSavedMatch() const {
@@ -316,7 +364,7 @@ bool GameDatabase::removeSavedMatch() {
     if (!isAvailable()) return false;
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("DELETE FROM saved_match"));
-    return writeOnce(m_database, query);
+    return writeOnce(m_database, query) || lost(writeError(m_database, query));
 }
 
 PlayerStatistics GameDatabase::statisticsFor(const QString& name) const {
@@ -336,16 +384,16 @@ QStringList GameDatabase::playerNames() const {
 bool GameDatabase::clearStatistics(const QString& name) {
     if (!isAvailable()) return false;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return false;
+    if (!transaction.isOpen()) return lost(m_database.lastError());
     QSqlQuery query(m_database);
     for (const char* table : {"hands", "matches"}) {
         query.prepare(
             QStringLiteral("DELETE FROM %1 WHERE human_name = ?").arg(QLatin1String(table)));
         query.addBindValue(name);
-        if (!query.exec()) return false;
+        if (!query.exec()) return lost(query.lastError());
     }
     query.finish();
-    return transaction.commit();
+    return transaction.commit() || lost(m_database.lastError());
 }
 
 }  // namespace lajota::store

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,14 +23,21 @@ namespace lajota::store {
 // The game's SQLite database, <folder>/lajota.sqlite: the finished hands and
 // matches the statistics are counted from, and the match in progress.
 //
-// Opening never fails outright. A file that is not a readable SQLite database is
-// renamed to lajota.sqlite.damaged-<date> and a new one is made (Recovered). When
-// the folder cannot be made or written, or the file cannot be opened for writing,
-// the database is Unavailable: every write does nothing and returns false, and
-// every read finds nothing. An older file is upgraded in one transaction; if that
-// fails the file is left as it was and the database is Unavailable. A file from a
-// later version is used as it is. The file uses a write-ahead log; each write is
-// one transaction. Never throws.
+// Opening never fails outright. A file that SQLite says is not a database, or is
+// damaged, is renamed to lajota.sqlite.damaged-<date> and a new one is made
+// (Recovered). A file that stays locked by another process past a short wait, or
+// whose write-ahead log cannot be opened, is left as it is (Kept). When the
+// folder cannot be made or written, or the file cannot be opened for writing,
+// the database is Unavailable. Kept or Unavailable, every write does nothing
+// and returns false, and every read finds nothing. An older file is upgraded in
+// one transaction; if that fails the file is left as it was and the database is
+// Unavailable. A file of the last version that lacks some of its tables or
+// indexes gets them made again; a file from a later version is used as it is.
+// The file uses a write-ahead log; each write is one transaction, and waits a
+// short while for a lock another process holds. A write that fails once the
+// database is open (a full disk, a lock held too long, a file changed behind
+// its back) is counted, and the first one of each run is told to the handler
+// given. Never throws.
 //
 // Each instance has its own connection; use it from the thread that made it.
 class GameDatabase {
@@ -41,7 +51,9 @@ public:
     GameDatabase& operator=(const GameDatabase&) = delete;
 
     OpenOutcome outcome() const { return m_outcome; }
-    bool isAvailable() const { return m_outcome != OpenOutcome::Unavailable; }
+    bool isAvailable() const {
+        return m_outcome == OpenOutcome::Ok || m_outcome == OpenOutcome::Recovered;
+    }
     QString fileName() const { return m_fileName; }
     // Where the unreadable file was kept, when the outcome is Recovered.
     QString damagedFileName() const { return m_damagedFileName; }
@@ -66,6 +78,14 @@ public:
     std::optional<SavedMatch> loadSavedMatch() const;
     bool removeSavedMatch();
 
+    // The writes that failed on an open database, and why the first one did.
+    int lostWrites() const { return m_lostWrites; }
+    QString firstLostWrite() const { return m_firstLostWrite; }
+    // Called once, at the first write that fails on an open database.
+    void setFirstLostWriteHandler(std::function<void()> handler) {
+        m_onFirstLostWrite = std::move(handler);
+    }
+
     PlayerStatistics statisticsFor(const QString& name) const;
     // Every name that has played, the most recently seen first.
     QStringList playerNames() const;
@@ -73,17 +93,26 @@ public:
     bool clearStatistics(const QString& name);
 
 private:
-    enum class Connection { Open, Unreadable, Failed };
+    // Open; damaged (set it aside); kept as it is (locked, or its log cannot be
+    // opened); failed otherwise.
+    enum class Connection { Open, Unreadable, Kept, Failed };
+
+    static constexpr std::chrono::milliseconds kBusyTimeout{1000};
 
     OpenOutcome open(const QString& folder, const std::vector<Migration>& migrations);
     Connection connect();
     void disconnect();
+    // Counts a write that failed, telling the first; returns false.
+    bool lost(const QSqlError& error);
 
     QString m_connectionName;
     QString m_fileName;
     QString m_damagedFileName;
     QSqlDatabase m_database;
     OpenOutcome m_outcome = OpenOutcome::Unavailable;
+    int m_lostWrites = 0;
+    QString m_firstLostWrite;
+    std::function<void()> m_onFirstLostWrite;
 };
 
 }  // namespace lajota::store

@@ -10,6 +10,8 @@ QString openNotice(OpenOutcome outcome) {
             return {};
         case OpenOutcome::Recovered:
             return QString::fromUtf8(texts::kStatisticsUnreadable);
+        case OpenOutcome::Kept:
+            return QString::fromUtf8(texts::kStatisticsKept);
         case OpenOutcome::Unavailable:
             return QString::fromUtf8(texts::kCannotSave);
     }

@@ -8,6 +8,8 @@ namespace lajota::store {
 enum class OpenOutcome {
     Ok,           // the file was read (and upgraded if it was older)
     Recovered,    // the file could not be read: it was kept aside and a new one made
+    Kept,         // the file is locked or its log cannot be opened: it is left as it
+                  // is, and nothing is saved in this run
     Unavailable,  // nothing can be saved: writes do nothing, reads find nothing
 };
 

@@ -8,6 +8,12 @@ inline constexpr char kStatisticsUnreadable[] =
 inline constexpr char kCannotSave[] =
     "Não é possível gravar as estatísticas nem a partida nesta pasta. O jogo continua sem "
     "gravar.";
+inline constexpr char kStatisticsKept[] =
+    "Não foi possível abrir o arquivo das estatísticas agora. Ele fica como está, e o jogo "
+    "continua sem gravar.";
+// The first write of a run that fails once the database was opened.
+inline constexpr char kWriteLost[] =
+    "Não foi possível gravar as estatísticas ou a partida. O jogo continua.";
 inline constexpr char kAlreadyRunning[] = "O Lajota já está aberto.";
 
 }  // namespace lajota::store::texts

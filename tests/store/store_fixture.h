@@ -31,6 +31,9 @@ inline void PrintTo(OpenOutcome outcome, std::ostream* out) {
         case OpenOutcome::Recovered:
             *out << "Recovered";
             return;
+        case OpenOutcome::Kept:
+            *out << "Kept";
+            return;
         case OpenOutcome::Unavailable:
             *out << "Unavailable";
             return;
