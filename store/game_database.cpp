@@ -92,18 +92,21 @@ void bindScores(QSqlQuery& query, const SeatScores& scores) {
     for (const int score : scores) query.addBindValue(score);
 }
 
-// Why a write failed: the statement's error, or the connection's when the
-// statement itself went through.
-QSqlError writeError(const QSqlDatabase& database, const QSqlQuery& query) {
-    return query.lastError().isValid() ? query.lastError() : database.lastError();
-}
-
-// Runs one prepared write as its own transaction.
-bool writeOnce(QSqlDatabase& database, QSqlQuery& query) {
+// Runs one prepared write as its own transaction; on failure `error` says why.
+bool writeOnce(QSqlDatabase& database, QSqlQuery& query, QSqlError& error) {
     SqlTransaction transaction(database);
-    if (!transaction.isOpen() || !query.exec()) return false;
+    if (!transaction.isOpen()) {
+        error = transaction.error();
+        return false;
+    }
+    if (!query.exec()) {
+        error = query.lastError();
+        return false;
+    }
     query.finish();
-    return transaction.commit();
+    if (transaction.commit()) return true;
+    error = transaction.error();
+    return false;
 }
 
 }  // namespace
@@ -201,7 +204,7 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     if (!isAvailable()) return std::nullopt;
     SqlTransaction transaction(m_database);
     if (!transaction.isOpen()) {
-        lost(m_database.lastError());
+        lost(transaction.error());
         return std::nullopt;
     }
     QSqlQuery query(m_database);
@@ -220,7 +223,7 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
     const qint64 id = query.lastInsertId().toLongLong();
     query.finish();
     if (!transaction.commit()) {
-        lost(m_database.lastError());
+        lost(transaction.error());
         return std::nullopt;
     }
     return id;
@@ -229,7 +232,7 @@ std::optional<qint64> GameDatabase::beginMatch(const MatchRow& match) {
 bool GameDatabase::recordHand(const HandRow& hand) {
     if (!isAvailable() || hand.matchId <= 0) return false;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return lost(m_database.lastError());
+    if (!transaction.isOpen()) return lost(transaction.error());
     const QString playedAt = storedTime(orNow(hand.playedAt));
     QSqlQuery query(m_database);
     // The hand's match gets a row if it has none (its rows were cleared while it
@@ -265,13 +268,13 @@ bool GameDatabase::recordHand(const HandRow& hand) {
     bindScores(query, hand.scoresAfter);
     if (!query.exec()) return lost(query.lastError());
     query.finish();
-    return transaction.commit() || lost(m_database.lastError());
+    return transaction.commit() || lost(transaction.error());
 }
 
 bool GameDatabase::recordMatch(const MatchRow& match) {
     if (!isAvailable() || match.id <= 0) return false;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return lost(m_database.lastError());
+    if (!transaction.isOpen()) return lost(transaction.error());
     const QDateTime endedAt = orNow(match.endedAt);
     QSqlQuery query(m_database);
     query.prepare(
@@ -294,7 +297,7 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     query.addBindValue(match.id);
     if (!query.exec()) return lost(query.lastError());
     query.finish();
-    return transaction.commit() || lost(m_database.lastError());
+    return transaction.commit() || lost(transaction.error());
 }
 
 QDateTime GameDatabase::matchStartedAt(qint64 id) const {
@@ -326,7 +329,8 @@ bool GameDatabase::saveMatch(const SavedMatch& match) {
     bindScores(query, match.scores);
     // Never NULL, even for an empty state.
     query.addBindValue(match.state.isNull() ? QByteArray("") : match.state);
-    return writeOnce(m_database, query) || lost(writeError(m_database, query));
+    QSqlError error;
+    return writeOnce(m_database, query, error) || lost(error);
 }
 
 std::optional<SavedMatch> GameDatabase::loadSavedMatch() const {
@@ -364,7 +368,8 @@ bool GameDatabase::removeSavedMatch() {
     if (!isAvailable()) return false;
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("DELETE FROM saved_match"));
-    return writeOnce(m_database, query) || lost(writeError(m_database, query));
+    QSqlError error;
+    return writeOnce(m_database, query, error) || lost(error);
 }
 
 PlayerStatistics GameDatabase::statisticsFor(const QString& name) const {
@@ -384,7 +389,7 @@ QStringList GameDatabase::playerNames() const {
 bool GameDatabase::clearStatistics(const QString& name) {
     if (!isAvailable()) return false;
     SqlTransaction transaction(m_database);
-    if (!transaction.isOpen()) return lost(m_database.lastError());
+    if (!transaction.isOpen()) return lost(transaction.error());
     QSqlQuery query(m_database);
     for (const char* table : {"hands", "matches"}) {
         query.prepare(
@@ -393,7 +398,7 @@ bool GameDatabase::clearStatistics(const QString& name) {
         if (!query.exec()) return lost(query.lastError());
     }
     query.finish();
-    return transaction.commit() || lost(m_database.lastError());
+    return transaction.commit() || lost(transaction.error());
 }
 
 }  // namespace lajota::store

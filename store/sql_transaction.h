@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 
 namespace lajota::store {
 
@@ -16,10 +17,13 @@ public:
     bool isOpen() const { return m_open; }
     // Commits; on failure rolls back. False when the transaction was not open.
     bool commit();
+    // Why the transaction could not begin or commit.
+    QSqlError error() const { return m_error; }
 
 private:
     QSqlDatabase& m_database;
     bool m_open;
+    QSqlError m_error;
 };
 
 }  // namespace lajota::store

@@ -7,9 +7,10 @@
 
 namespace lajota::testing {
 
-SimRun runSim(const std::string& arguments) {
+SimRun runSim(const std::string& arguments, const std::string& shell) {
     SimRun result;
-    const std::string command = std::string(LAJOTA_SIM_PATH) + " " + arguments + " 2>/dev/null";
+    const std::string command = (shell.empty() ? std::string() : shell + "; ") +
+                                std::string(LAJOTA_SIM_PATH) + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 65536> buffer{};

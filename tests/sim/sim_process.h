@@ -11,7 +11,8 @@ struct SimRun {
     std::string out;
 };
 
-// Runs lajota-sim with these arguments, its error output thrown away.
-SimRun runSim(const std::string& arguments);
+// Runs lajota-sim with these arguments, its error output thrown away. `shell`,
+// when given, is run first by the same shell (to set limits, say).
+SimRun runSim(const std::string& arguments, const std::string& shell = {});
 
 }  // namespace lajota::testing

@@ -13,6 +13,7 @@
 #include "record/saved_match_row.h"
 #include "record/statistics_recorder.h"
 #include "store/game_database.h"
+#include "tools/sim/database_problem.h"
 #include "tools/sim/human_policy.h"
 #include "tools/sim/sim_table.h"
 #include "tools/sim/simulation.h"
@@ -203,14 +204,18 @@ ResumeCheckResult runResumeCheck(const SimOptions& options, std::uint32_t seed, 
     const QString folder =
         options.statsFolder ? QString::fromStdString(*options.statsFolder) : temporary.path();
     store::GameDatabase database(folder);
-    if (!database.isAvailable()) {
+    result.problem = openProblem(database, folder.toStdString());
+    if (!result.problem.empty()) {
         result.ok = false;
-        result.problem = "the game database in " + folder.toStdString() + " cannot be written";
         return result;
     }
     std::ostringstream restored;
     result = InterruptedRun(options, seed, restored, database).play();
     if (log) *log << restored.str();
+    if (result.ok) {
+        result.problem = lostWritesProblem(database, folder.toStdString());
+        result.ok = result.problem.empty();
+    }
     if (result.ok) compareLogs(straight.str(), restored.str(), result);
     return result;
 }

@@ -10,6 +10,7 @@
 #include "record/match_saver.h"
 #include "record/statistics_recorder.h"
 #include "store/game_database.h"
+#include "tools/sim/database_problem.h"
 #include "tools/sim/human_policy.h"
 #include "tools/sim/wilson_interval.h"
 
@@ -40,9 +41,9 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     std::optional<record::MatchSaver> saver;
     if (options.statsFolder) {
         database.emplace(QString::fromStdString(*options.statsFolder));
-        if (!database->isAvailable()) {
+        result.problem = openProblem(*database, *options.statsFolder);
+        if (!result.problem.empty()) {
             result.ok = false;
-            result.problem = "the game database in " + *options.statsFolder + " cannot be written";
             return result;
         }
         recorder.emplace(*database);
@@ -72,6 +73,10 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.totals = table.totals();
     result.decisionTimes = table.decisionTimes();
+    if (database && result.ok) {
+        result.problem = lostWritesProblem(*database, *options.statsFolder);
+        result.ok = result.problem.empty();
+    }
     return result;
 }
 
