@@ -234,6 +234,11 @@ void SettingsStore::readComputerNames(SettingsValues& values) const {
     }
 }
 
+bool SettingsStore::canKeepSettings() const {
+    return layerUsable(m_locations.machine) || layerUsable(m_locations.user) ||
+           layerUsable(m_locations.application);
+}
+
 template <std::size_t N>
 void SettingsStore::saveInOrder(const SettingsValues& values,
                                 const std::array<SettingId, N>& order) {

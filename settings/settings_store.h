@@ -100,6 +100,11 @@ public:
     // Re-reads cpu1..cpu3 with their defaults into names[1..3], as every match start does.
     void readComputerNames(SettingsValues& values) const;
 
+    // Whether a save can be kept in any layer: false when none of them can be
+    // written (a read-only folder, a file in a folder's place), and then every
+    // setting chosen lasts only until the program ends.
+    bool canKeepSettings() const;
+
     // The writers, each saving its values in its window's order.
     void saveNewGame(const SettingsValues& values);      // "Jogar" in the new-game window
     void saveRules(const SettingsValues& values);        // "&OK" in the rules window

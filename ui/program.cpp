@@ -16,10 +16,12 @@
 #include "record/saved_match_row.h"
 #include "record/statistics_recorder.h"
 #include "settings/settings_store.h"
+#include "settings/settings_texts.h"
 #include "store/data_folder.h"
 #include "store/game_database.h"
 #include "store/open_outcome.h"
 #include "store/single_instance_lock.h"
+#include "store/store_texts.h"
 #include "ui/data_files.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
@@ -71,7 +73,8 @@ SavedMatchSummary summaryOf(const SavedMatchState& saved) {
 
 TableProgram::TableProgram(SettingsStore& store, const Options& options,
                            store::GameDatabase* database)
-    : m_database(database),
+    : m_store(store),
+      m_database(database),
       m_random(
           std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}())),
       m_window(std::make_unique<MainWindow>(store)) {
@@ -93,16 +96,29 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         m_saver->follow(*m_game);
         m_window->setDatabase(m_database);
         m_window->setStartHandler([this] { start(); });
+        // Told once the write is over, from the event loop, as any box the table shows.
+        m_database->setFirstLostWriteHandler([this] {
+            QTimer::singleShot(0, m_window.get(), [this] {
+                try {
+                    m_window->messageBox(store::texts::kWriteLost);
+                } catch (const ProgramClosing&) {
+                    // The window closed meanwhile; there is no one left to tell.
+                }
+            });
+        });
     }
     m_game->setDecisionRunner(m_window.get());
     m_window->play(*m_game);
 }
 
-TableProgram::~TableProgram() = default;
+TableProgram::~TableProgram() {
+    if (m_database != nullptr) m_database->setFirstLostWriteHandler({});
+}
 
 void TableProgram::start() {
     const QString notice = store::openNotice(m_database->outcome());
     if (!notice.isEmpty()) m_window->messageBox(notice.toStdString());
+    if (!m_store.canKeepSettings()) m_window->messageBox(texts::kSettingsNotKept);
     if (!offerSavedMatch()) m_game->start();
 }
 
@@ -197,6 +213,7 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
         std::printf("%s\n", qPrintable(text));
         std::fflush(stdout);
         dialogs::GameMessageBox box(text);
+        if (quitAfter >= 0) QTimer::singleShot(quitAfter, &box, [&box] { box.done(0); });
         box.exec();
         return EXIT_SUCCESS;
     }

@@ -27,9 +27,11 @@ class StatisticsRecorder;
 // statistics recorder and the match saver that follow the game.
 //
 // At the window's first activation the table tells, over itself, how opening
-// the database went when it did not go well; then with a saved match that can
+// the database went when it did not go well, and that the settings will not be
+// kept when no place for them can be written; then with a saved match that can
 // be read the new-game window offers it first ("Continuar a partida"), and
-// without one the game starts as always.
+// without one the game starts as always. The first write to the database that
+// fails later in the run is told once, in the same kind of box; the game plays on.
 class TableProgram {
 public:
     struct Options {
@@ -55,6 +57,7 @@ private:
     // Offers the saved match first; false when there is none to offer.
     bool offerSavedMatch();
 
+    SettingsStore& m_store;
     store::GameDatabase* m_database;
     // Declared in the order they are built; the game goes first when torn down.
     std::unique_ptr<RandomSource> m_random;
@@ -70,7 +73,8 @@ private:
 // running on the same data folder, the settings store, the splash, the
 // database, the main window and the event loop. The data folder is the
 // --settings-dir folder when given, else the per-user one. A second copy says
-// so in a message box (and on standard output) and ends with status 0.
+// so in a message box (and on standard output) and ends with status 0, when
+// the box is answered or after --quit-after.
 // `started`, when given, is called once the window is shown (tests drive the
 // running program through it). Returns the exit status.
 int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started = {});

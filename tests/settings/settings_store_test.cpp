@@ -316,6 +316,30 @@ TEST_F(SettingsStoreTest, NothingWritableIsSilent) {
     expectDefaults(values, s.readStoredName());
 }
 
+TEST_F(SettingsStoreTest, SettingsCanBeKeptWhileAnyLayerCanBeWritten) {
+    const struct {
+        const char* name;
+        bool machine, user, app;  // which layers are blocked
+        bool kept;
+    } cases[] = {
+        {"every layer writable", false, false, false, true},
+        {"only the user's layer", true, false, true, true},
+        {"only the application area", true, true, false, true},
+        {"no layer writable", true, true, true, false},
+    };
+    for (const auto& place : cases) {
+        SCOPED_TRACE(place.name);
+        m_machine = place.machine ? blockedFile("machine") : QString();
+        m_user = place.user ? blockedFile("user") : QString();
+        m_app = place.app ? blockedFile("app") : QString();
+        SettingsStore s = store();
+        EXPECT_EQ(s.canKeepSettings(), place.kept);
+        // What it says is what a save finds.
+        s.writeSetting(SettingsKey::Main, "jog", place.name);
+        EXPECT_EQ(reopenedCopy().readStoredName() == place.name, place.kept);
+    }
+}
+
 TEST_F(SettingsStoreTest, OutOfRangeAndGarbageValuesAreBroughtIntoRange) {
     const struct {
         const char* key;
@@ -551,10 +575,10 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
                                         "Opc/FecharSoNoNatural=False", "Opc/PontosLimit=200"}));
     s.writes.clear();
     s.savePreferences(v);
-    EXPECT_EQ(s.writes, (std::vector<std::string>{"jog=Maria José", "cpu1=Um", "cpu2=Dois",
-                                                  "cpu3=Três", "Veloc=9", "Pedrax=1",
-                                                  "TocarSom=False", "DestacarPecas=True",
-                                                  "NivelComputador=3", "JogoRapido=True"}));
+    EXPECT_EQ(s.writes,
+              (std::vector<std::string>{
+                  "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9", "Pedrax=1",
+                  "TocarSom=False", "DestacarPecas=True", "NivelComputador=3", "JogoRapido=True"}));
     s.writes.clear();
     s.saveWindowPlace(v);
     EXPECT_EQ(s.writes,

@@ -72,7 +72,7 @@ TEST(StatsDbFaults, ALostWriteEndsTheRunWithStatusOne) {
              auto holder = std::make_shared<Connection>(folder);
              holder->exec("PRAGMA locking_mode = EXCLUSIVE");
              holder->exec("BEGIN IMMEDIATE");
-             holder->exec("DELETE FROM saved_match");
+             holder->exec("CREATE TABLE held (x)");
              return holder;
          },
          "", 1},

@@ -45,7 +45,7 @@ protected:
         if (hold == Hold::WholeFile)
             holder->exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         holder->exec(QStringLiteral("BEGIN IMMEDIATE"));
-        holder->exec(QStringLiteral("DELETE FROM saved_match"));
+        holder->exec(QStringLiteral("CREATE TABLE held (x)"));
         return holder;
     }
 

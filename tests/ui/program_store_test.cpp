@@ -14,9 +14,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -25,9 +28,11 @@
 
 #include "engine/layout.h"
 #include "settings/settings_store.h"
+#include "settings/settings_texts.h"
 #include "store/game_database.h"
 #include "store/open_outcome.h"
 #include "store/single_instance_lock.h"
+#include "store/store_texts.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
@@ -325,6 +330,36 @@ void tellSettingsAtTheNewGameWindow(MainWindow& window, const QString& dir) {
 
 }  // namespace
 
+// The faults a child is started under.
+enum class Fault { Locked, LogIsAFolder, WritesRefused, SettingsUnderAFile };
+
+// A connection of the test's own to a database file.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const QString& file)
+        : m_name(QUuid::createUuid().toString()),
+          m_database(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name)) {
+        m_database.setDatabaseName(file);
+        if (!m_database.open()) QTest::qFail("cannot open the database", __FILE__, __LINE__);
+    }
+    ~HeldDatabase() {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+
+    void exec(const QString& statement) {
+        QSqlQuery query(m_database);
+        if (!query.exec(statement)) QTest::qFail(qPrintable(statement), __FILE__, __LINE__);
+    }
+
+private:
+    QString m_name;
+    QSqlDatabase m_database;
+};
+
 class ProgramStoreTest : public QObject {
     Q_OBJECT
 
@@ -380,6 +415,84 @@ private slots:
                  QStringList{store::openNotice(store::OpenOutcome::Unavailable)});
         QVERIFY2(out.contains("human to play"), out.constData());
         QVERIFY(QFileInfo(path("lajota.sqlite")).isDir());
+    }
+
+    // What keeps the game from saving is told once in its box at the start, or
+    // at the first write that fails, and the game plays on. A sound file that
+    // cannot be opened now is left as it was.
+    void faultsAreToldOnceAndTheGamePlays_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("database locked by another program")
+            << int(Fault::Locked) << QStringList{store::openNotice(store::OpenOutcome::Kept)};
+        QTest::newRow("database log is a folder")
+            << int(Fault::LogIsAFolder) << QStringList{store::openNotice(store::OpenOutcome::Kept)};
+        QTest::newRow("writes refused") << int(Fault::WritesRefused)
+                                        << QStringList{QString::fromUtf8(store::texts::kWriteLost)};
+        QTest::newRow("settings folder under a regular file")
+            << int(Fault::SettingsUnderAFile)
+            << QStringList{store::openNotice(store::OpenOutcome::Unavailable),
+                           QString::fromUtf8(texts::kSettingsNotKept)};
+    }
+
+    void faultsAreToldOnceAndTheGamePlays() {
+        QFETCH(int, fault);
+        QFETCH(QStringList, boxes);
+        QString folder = m_dir->path();
+        std::unique_ptr<HeldDatabase> held;
+        {
+            store::GameDatabase made(folder);
+            QCOMPARE(made.outcome(), store::OpenOutcome::Ok);
+        }
+        // Read before the lock is taken: closing a file of its own would let go
+        // of every lock this process holds on it.
+        const QByteArray before = contentsOf(path("lajota.sqlite"));
+        switch (static_cast<Fault>(fault)) {
+            case Fault::Locked:
+                held = std::make_unique<HeldDatabase>(path("lajota.sqlite"));
+                held->exec("PRAGMA locking_mode = EXCLUSIVE");
+                held->exec("BEGIN IMMEDIATE");
+                held->exec("CREATE TABLE held (x)");
+                break;
+            case Fault::LogIsAFolder:
+                QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("lajota.sqlite-wal")));
+                break;
+            case Fault::WritesRefused: {
+                HeldDatabase file(path("lajota.sqlite"));
+                for (const char* table : {"matches", "hands", "saved_match"}) {
+                    file.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1"
+                                             " BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                  .arg(QLatin1String(table)));
+                }
+                break;
+            }
+            case Fault::SettingsUnderAFile:
+                QFile blocker(path("file"));
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+                folder = path("file/sub");
+                break;
+        }
+        const QByteArray out = runToEnd({"start", folder});
+        QCOMPARE(linesStarting(out, "box: "), boxes);
+        QVERIFY2(out.contains("human to play"), out.constData());
+        held.reset();
+        QVERIFY(QDir(m_dir->path())
+                    .entryList({QStringLiteral("lajota.sqlite.damaged-*")}, QDir::AllEntries)
+                    .isEmpty());
+        if (fault == int(Fault::Locked)) QCOMPARE(contentsOf(path("lajota.sqlite")), before);
+    }
+
+    // Told to quit after a while, a second copy does without an answer to its box.
+    void secondCopyHonoursQuitAfter() {
+        QProcess first;
+        startChild(first, {"wait", m_dir->path(), path("first.log")});
+        QVERIFY(waitForLine(first, "waiting"));
+        const QByteArray out = runToEnd({"second-quit", m_dir->path()});
+        QCOMPARE(linesStarting(out, store::SingleInstanceLock::alreadyRunningText()).size(), 1);
+        QVERIFY(linesStarting(out, "box: ").isEmpty());
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        QVERIFY(first.waitForFinished(kWaitMs));
     }
 
     // A second copy on the same folder says so and ends with status 0, and the
@@ -530,9 +643,17 @@ static int runChild(int argc, char** argv) {
     QByteArray program = argv[0];
     QByteArray seed = "--seed", seedValue = "7", settings = "--settings-dir", log = "--log";
     QByteArray logFile = argc >= 5 ? QByteArray(argv[4]) : QByteArray();
+    QByteArray quitAfter = "--quit-after", quitAfterValue = "300";
     char* args[] = {program.data(), seed.data(), seedValue.data(), settings.data(),
                     dir.data(),     log.data(),  logFile.data(),   nullptr};
-    const int count = logFile.isEmpty() ? 5 : 7;
+    int count = logFile.isEmpty() ? 5 : 7;
+    // A second copy left to its own: nothing answers its box.
+    if (moment == "second-quit") {
+        answeringBoxes = false;
+        args[5] = quitAfter.data();
+        args[6] = quitAfterValue.data();
+        count = 7;
+    }
     const QString folder = QString::fromLocal8Bit(dir);
     return runProgram(count, args, [moment, folder](MainWindow& window) {
         const auto tellAndClose = [&window](const QString& prefix) {
@@ -543,6 +664,9 @@ static int runChild(int argc, char** argv) {
             tellSettingsAtTheNewGameWindow(window, folder);
             playFromTheKeyboard(window, [tellAndClose] { tellAndClose(QString()); });
         } else if (moment == "play") {
+            playNewGame(window);
+            playFromTheKeyboard(window, [tellAndClose] { tellAndClose(QString()); });
+        } else if (moment == "start") {
             playNewGame(window);
             playFromTheKeyboard(window, [tellAndClose] { tellAndClose(QString()); });
         } else if (moment == "reference") {

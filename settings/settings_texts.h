@@ -1,0 +1,11 @@
+#pragma once
+
+// What the program tells the player about his settings, in UTF-8.
+namespace lajota::texts {
+
+// No layer of the settings store can be written: what he changes lasts until he quits.
+inline constexpr char kSettingsNotKept[] =
+    "Não é possível gravar as configurações. O jogo continua, mas o que for mudado nelas "
+    "não será guardado para a próxima vez.";
+
+}  // namespace lajota::texts
