@@ -1,18 +1,12 @@
 #include "eventlog/event_log.h"
 
+#include <array>
+
 #include "eventlog/json_writer.h"
 
 namespace lajota {
 
 namespace {
-
-void appendInt(std::string& out, int value) {
-    out += std::to_string(value);
-}
-
-void appendBool(std::string& out, bool value) {
-    out += value ? "true" : "false";
-}
 
 const char* sideText(Side side) {
     switch (side) {
@@ -45,167 +39,96 @@ const char* handEndKey(HandEnd kind) {
     return "";
 }
 
-void EventLog::write() {
-    m_line += '\n';
-    m_out << m_line;
+void EventLog::write(JsonLine& line) {
+    m_out << line.finish();
     m_out.flush();
-    m_line.clear();
 }
 
 void EventLog::matchStarted(const SettingsValues& v, const SeatNames& names) {
     m_hand = 0;
     ++m_match;
-    m_line = "{\"ev\":\"match\",\"match\":";
-    appendInt(m_line, m_match);
-    m_line += ",\"settings\":{\"TipoJogo\":";
-    appendInt(m_line, v.TipoJogo);
-    m_line += ",\"TipoRegra\":";
-    appendInt(m_line, v.TipoRegra);
-    m_line += ",\"PontosLimit\":";
-    appendInt(m_line, v.PontosLimit);
-    m_line += ",\"TipoInicio\":";
-    appendInt(m_line, v.TipoInicio);
-    m_line += ",\"SentidoHorario\":";
-    appendBool(m_line, v.SentidoHorario);
-    m_line += ",\"FecharSoNoNatural\":";
-    appendBool(m_line, v.FecharSoNoNatural);
-    m_line += "},\"names\":[";
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (seat) m_line += ',';
-        appendJsonString(m_line, names[seat]);
-    }
-    m_line += "]}";
-    write();
+    JsonLine line("match");
+    line.number("match", m_match)
+        .beginObject("settings")
+        .number("TipoJogo", v.TipoJogo)
+        .number("TipoRegra", v.TipoRegra)
+        .number("PontosLimit", v.PontosLimit)
+        .number("TipoInicio", v.TipoInicio)
+        .flag("SentidoHorario", v.SentidoHorario)
+        .flag("FecharSoNoNatural", v.FecharSoNoNatural)
+        .endObject()
+        .beginArray("names");
+    for (const std::string& name : names) line.text(name);
+    write(line.endArray());
 }
 
 void EventLog::dealt(const DealRecord& deal) {
-    m_line = "{\"ev\":\"deal\",\"hand\":";
-    appendInt(m_line, m_hand + 1);
-    m_line += ",\"order\":[";
-    for (int k = 0; k < kSeats; ++k) {
-        if (k) m_line += ',';
-        appendInt(m_line, deal.pickingOrder[k]);
-    }
+    JsonLine line("deal");
     // 5: nobody opens yet.
-    m_line += "],\"inicia\":";
-    appendInt(m_line, deal.opener.value_or(5));
-    m_line += ",\"hands\":[";
+    line.number("hand", m_hand + 1)
+        .numbers("order", deal.pickingOrder)
+        .number("inicia", deal.opener.value_or(5))
+        .beginArray("hands");
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (seat) m_line += ',';
-        m_line += '[';
-        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-            if (slot > 1) m_line += ',';
-            appendJsonString(m_line, deal.hands[seat][slot].code());
-        }
-        m_line += ']';
+        line.beginArray();
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) line.text(deal.hands[seat][slot].code());
+        line.endArray();
     }
-    m_line += "]}";
-    write();
+    write(line.endArray());
 }
 
 void EventLog::redealt(int seat, int doubles) {
-    m_line = "{\"ev\":\"redeal\",\"seat\":";
-    appendInt(m_line, seat);
-    m_line += ",\"doubles\":";
-    appendInt(m_line, doubles);
-    m_line += '}';
-    write();
+    JsonLine line("redeal");
+    write(line.number("seat", seat).number("doubles", doubles));
 }
 
 void EventLog::played(const PlayRecord& play) {
-    m_line = "{\"ev\":\"play\",\"seat\":";
-    appendInt(m_line, play.seat);
-    m_line += ",\"slot\":";
-    appendInt(m_line, play.slot);
-    m_line += ",\"tile\":";
-    appendJsonString(m_line, play.tile.code());
-    m_line += ",\"end\":";
-    appendJsonString(m_line, sideText(play.side));
-    m_line += ",\"ends\":[";
-    appendInt(m_line, play.endA);
-    m_line += ',';
-    appendInt(m_line, play.endB);
-    m_line += "],\"drawn\":";
-    appendJsonString(m_line, play.drawn.code());
-    m_line += ",\"rect\":[";
-    appendInt(m_line, play.left);
-    m_line += ',';
-    appendInt(m_line, play.top);
-    m_line += ',';
-    appendInt(m_line, play.width);
-    m_line += ',';
-    appendInt(m_line, play.height);
-    m_line += "]}";
-    write();
+    JsonLine line("play");
+    write(line.number("seat", play.seat)
+              .number("slot", play.slot)
+              .text("tile", play.tile.code())
+              .text("end", sideText(play.side))
+              .numbers("ends", std::array{play.endA, play.endB})
+              .text("drawn", play.drawn.code())
+              .numbers("rect", std::array{play.left, play.top, play.width, play.height}));
 }
 
 void EventLog::passed(const PassRecord& pass) {
-    m_line = "{\"ev\":\"pass\",\"seat\":";
-    appendInt(m_line, pass.seat);
-    m_line += ",\"ends\":[";
-    appendInt(m_line, pass.endA);
-    m_line += ',';
-    appendInt(m_line, pass.endB);
-    m_line += "]}";
-    write();
+    JsonLine line("pass");
+    write(line.number("seat", pass.seat).numbers("ends", std::array{pass.endA, pass.endB}));
 }
 
 void EventLog::message(std::string_view text, int ms) {
-    m_line = "{\"ev\":\"message\",\"text\":";
-    appendJsonString(m_line, text);
-    m_line += ",\"ms\":";
-    appendInt(m_line, ms);
-    m_line += '}';
-    write();
+    JsonLine line("message");
+    write(line.text("text", text).number("ms", ms));
 }
 
 void EventLog::box(std::string_view text) {
-    m_line = "{\"ev\":\"box\",\"text\":";
-    appendJsonString(m_line, text);
-    m_line += '}';
-    write();
+    JsonLine line("box");
+    write(line.text("text", text));
 }
 
 void EventLog::scored(const Scores& scores) {
-    m_line = "{\"ev\":\"score\",\"placar\":[";
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (seat) m_line += ',';
-        appendInt(m_line, scores[seat]);
-    }
-    m_line += "]}";
-    write();
+    JsonLine line("score");
+    write(line.numbers("placar", scores));
 }
 
 void EventLog::handEnded(const HandOutcome& outcome) {
     ++m_hand;
-    m_line = "{\"ev\":\"hand_end\",\"hand\":";
-    appendInt(m_line, m_hand);
-    m_line += ",\"kind\":";
-    appendJsonString(m_line, handEndKey(outcome.kind));
-    m_line += ",\"seat\":";
-    appendInt(m_line, outcome.seat.value_or(-1));
-    m_line += ",\"points\":";
-    appendInt(m_line, outcome.points);
-    m_line += '}';
-    write();
+    JsonLine line("hand_end");
+    write(line.number("hand", m_hand)
+              .text("kind", handEndKey(outcome.kind))
+              .number("seat", outcome.seat.value_or(-1))
+              .number("points", outcome.points));
 }
 
 void EventLog::matchEnded(const MatchResult& result) {
-    m_line = "{\"ev\":\"match_end\",\"winner\":";
-    appendInt(m_line, result.winner);
-    m_line += ",\"line\":";
-    appendJsonString(m_line, result.line);
-    m_line += ",\"ranking\":[";
-    for (std::size_t i = 0; i < result.ranking.size(); ++i) {
-        if (i) m_line += ',';
-        m_line += '[';
-        appendJsonString(m_line, result.ranking[i].first);
-        m_line += ',';
-        appendInt(m_line, result.ranking[i].second);
-        m_line += ']';
+    JsonLine line("match_end");
+    line.number("winner", result.winner).text("line", result.line).beginArray("ranking");
+    for (const auto& [name, points] : result.ranking) {
+        line.beginArray().text(name).number(points).endArray();
     }
-    m_line += "]}";
-    write();
+    write(line.endArray());
 }
 
 }  // namespace lajota

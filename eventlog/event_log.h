@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/table_events.h"
+#include "eventlog/json_writer.h"
 
 namespace lajota {
 
@@ -26,10 +27,9 @@ public:
     void matchEnded(const MatchResult& result) override;
 
 private:
-    void write();
+    void write(JsonLine& line);
 
     std::ostream& m_out;
-    std::string m_line;
     int m_match = 0;
     int m_hand = 0;
 };
