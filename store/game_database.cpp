@@ -180,10 +180,12 @@ GameDatabase::Connection GameDatabase::connect() {
     if (!query.next() || query.value(0).toString() != QLatin1String("ok")) {
         return Connection::Unreadable;
     }
+    // A file read well that cannot be switched to its log now (another process
+    // holds it in another journal mode) is kept as it is too.
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 ||
         !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))) {
-        return Connection::Failed;
+        return Connection::Kept;
     }
     return Connection::Open;
 }

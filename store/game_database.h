@@ -26,7 +26,7 @@ namespace lajota::store {
 // Opening never fails outright. A file that SQLite says is not a database, or is
 // damaged, is renamed to lajota.sqlite.damaged-<date> and a new one is made
 // (Recovered). A file that stays locked by another process past a short wait, or
-// whose write-ahead log cannot be opened, is left as it is (Kept). When the
+// whose write-ahead log cannot be opened or made, is left as it is (Kept). When the
 // folder cannot be made or written, or the file cannot be opened for writing,
 // the database is Unavailable. Kept or Unavailable, every write does nothing
 // and returns false, and every read finds nothing. An older file is upgraded in

@@ -35,10 +35,10 @@ TEST(SimOptions, RefusesSettingsOutsideTheirRanges) {
         {"PontosLimit=1000000",
          "setting PontosLimit must be from 4 to 10 under TipoRegra=1, not 1000000"},
         // The limit's range follows the rule, wherever the rule is given.
-        {"PontosLimit=120 TipoRegra=2",
-         "setting PontosLimit must be from 50 to 250 in steps of 50 under TipoRegra=2, not 120"},
+        {"PontosLimit=300 TipoRegra=2",
+         "setting PontosLimit must be from 50 to 250 under TipoRegra=2, not 300"},
         {"TipoRegra=2 PontosLimit=4",
-         "setting PontosLimit must be from 50 to 250 in steps of 50 under TipoRegra=2, not 4"},
+         "setting PontosLimit must be from 50 to 250 under TipoRegra=2, not 4"},
         {"SentidoHorario=banana", "setting SentidoHorario must be True or False, not 'banana'"},
         {"FecharSoNoNatural=", "setting FecharSoNoNatural must be True or False, not ''"},
         {"TocarSom=sim", "setting TocarSom must be True or False, not 'sim'"},
@@ -61,6 +61,8 @@ struct TakenCase {
 TEST(SimOptions, TakesSettingsWithinTheirRanges) {
     const TakenCase cases[] = {
         {"TipoRegra=2 PontosLimit=150", 150, true},
+        // Between the bounds, off the steps of 50: rounded as when loaded.
+        {"TipoRegra=2 PontosLimit=120", 100, true},
         {"PontosLimit=10 SentidoHorario=False", 10, false},
         {"SentidoHorario=falso", 4, false},
         {"SentidoHorario=Verdadeiro TipoRegra=2", 100, true},

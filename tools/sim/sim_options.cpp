@@ -72,14 +72,14 @@ std::string settingProblem(const SettingDef& def, const std::string& text) {
     return {};
 }
 
-// PontosLimit within the range of the rule in force.
+// PontosLimit within the bounds of the rule in force; between them a limit off
+// the rule's steps is rounded to the nearest step, as when it is loaded.
 std::string limitProblem(const SettingsValues& settings) {
     const IntegerRange range = pontosLimitRange(settings.TipoRegra);
-    if (range.contains(settings.PontosLimit)) return {};
-    std::string problem = "setting PontosLimit must be from " + std::to_string(range.minimum) +
-                          " to " + std::to_string(range.maximum);
-    if (range.step > 1) problem += " in steps of " + std::to_string(range.step);
-    return problem + " under TipoRegra=" + std::to_string(settings.TipoRegra) + ", not " +
+    if (settings.PontosLimit >= range.minimum && settings.PontosLimit <= range.maximum) return {};
+    return "setting PontosLimit must be from " + std::to_string(range.minimum) + " to " +
+           std::to_string(range.maximum) +
+           " under TipoRegra=" + std::to_string(settings.TipoRegra) + ", not " +
            std::to_string(settings.PontosLimit);
 }
 
