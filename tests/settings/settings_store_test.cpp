@@ -186,7 +186,7 @@ TEST_F(SettingsStoreTest, LimitDefaultsByTheStoredRule) {
     }
 }
 
-TEST_F(SettingsStoreTest, RuleSwitchesReadThroughValorLogico) {
+TEST_F(SettingsStoreTest, RuleSwitchesReadThroughTheLogicalReading) {
     const struct {
         const char* stored;
         bool expected;
