@@ -1,8 +1,6 @@
 #include "ui/dialogs/game_message_box.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_over_parent.h"
@@ -41,12 +39,8 @@ ClickableLabel* okLabel(const QString& name, const QColor& colour, QPoint centre
 }  // namespace
 
 GameMessageBox::GameMessageBox(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_text(new QLabel(withLineBreaks(text), this)),
-      m_ok(nullptr) {
-    setModal(true);
+    : PaintedBox(parent), m_text(new QLabel(withLineBreaks(text), this)), m_ok(nullptr) {
     setWindowTitle(QStringLiteral("Lajota"));
-    setFocusPolicy(Qt::StrongFocus);
 
     const MessagePanel placed = placeMessageText(m_text, QStringLiteral("messageText"));
     const QRect& panel = placed.panel;
@@ -74,26 +68,8 @@ QWidget* GameMessageBox::okCommand() const {
     return m_ok;
 }
 
-void GameMessageBox::paintEvent(QPaintEvent* /*event*/) {
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
-        m_background = art::messageBoxBackground(m_frame, ratio);
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
-}
-
-void GameMessageBox::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            // The one command answers every closing key.
-            event->accept();
-            accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
+QPixmap GameMessageBox::drawBackground(qreal ratio) {
+    return art::messageBoxBackground(m_frame, ratio);
 }
 
 }  // namespace lajota::dialogs

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QPixmap>
-
 #include "ui/art/pictures.h"
+#include "ui/dialogs/painted_box.h"
 
 class QLabel;
 
@@ -20,7 +18,7 @@ class ClickableLabel;
 // on "OK", Enter or Escape closes it, accepted. Open it with exec().
 //
 // Object names: "messageText" (the text), "okCommand" ("OK") and "okShadow".
-class GameMessageBox : public QDialog {
+class GameMessageBox : public PaintedBox {
     Q_OBJECT
 
 public:
@@ -31,15 +29,12 @@ public:
     QWidget* okCommand() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QPixmap drawBackground(qreal ratio) override;
 
 private:
     QLabel* m_text;
     ClickableLabel* m_ok;
     art::MessageBoxFrame m_frame;
-    // The drawn frame, kept for the ratio it was drawn at.
-    QPixmap m_background;
 };
 
 }  // namespace lajota::dialogs
