@@ -9,6 +9,7 @@
 #include "ui/dialogs/confirmation_box.h"
 #include "ui/dialogs/end_of_match_window.h"
 #include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/statistics_window.h"
@@ -43,6 +44,9 @@ MakeBox box(const QString& name) {
             static store::GameDatabase none{QString()};
             return std::make_unique<StatisticsWindow>(none, QStringLiteral("Ana"));
         };
+    }
+    if (name == "help") {
+        return [] { return std::make_unique<HelpWindow>(QString()); };
     }
     if (name == "rules") {
         return [] { return std::make_unique<RulesWindow>(SettingsValues{}); };

@@ -14,3 +14,4 @@ int runTitleStripDragTests(int argc, char** argv);
 int runStatisticsWindowTests(int argc, char** argv);
 int runNewGameWindowTests(int argc, char** argv);
 int runClosingKeysTests(int argc, char** argv);
+int runHelpWindowTests(int argc, char** argv);
