@@ -10,6 +10,7 @@
 #include "ui/dialogs/end_of_match_window.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/match_score_sheet.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/statistics_window.h"
@@ -48,6 +49,11 @@ MakeBox box(const QString& name) {
     if (name == "help") {
         return [] { return std::make_unique<HelpWindow>(QString()); };
     }
+    if (name == "score sheet") {
+        return [] {
+            return std::make_unique<MatchScoreSheet>(HandResults{{"Ana", HandEnd::Cruzada, 4}});
+        };
+    }
     if (name == "rules") {
         return [] { return std::make_unique<RulesWindow>(SettingsValues{}); };
     }
@@ -74,7 +80,8 @@ private slots:
         };
         for (const Row& row :
              {Row{"end of match", accepted, accepted}, Row{"message", accepted, accepted},
-              Row{"statistics", accepted, accepted}, Row{"question", rejected, rejected},
+              Row{"statistics", accepted, accepted}, Row{"help", accepted, accepted},
+              Row{"score sheet", accepted, accepted}, Row{"question", rejected, rejected},
               Row{"rules", accepted, rejected}, Row{"preferences", accepted, rejected}}) {
             const QString name = QString::fromLatin1(row.name);
             QTest::addRow("%s, Return", row.name) << name << int(Qt::Key_Return) << row.enter;

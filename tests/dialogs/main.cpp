@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                       runGameMessageBoxTests, runSplashWindowTests, runDisplaySwitchTests,
                       runConfirmationBoxTests, runWinRateChartTests, runTitleStripDragTests,
                       runStatisticsWindowTests, runNewGameWindowTests, runClosingKeysTests,
-                      runHelpWindowTests}) {
+                      runHelpWindowTests, runMatchScoreSheetTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

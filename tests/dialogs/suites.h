@@ -15,3 +15,4 @@ int runStatisticsWindowTests(int argc, char** argv);
 int runNewGameWindowTests(int argc, char** argv);
 int runClosingKeysTests(int argc, char** argv);
 int runHelpWindowTests(int argc, char** argv);
+int runMatchScoreSheetTests(int argc, char** argv);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/rules/hand_outcome.h"
+
+namespace lajota::dialogs {
+
+// One finished hand of a match, as the match's score sheet lists it: who went
+// out or won the count (a seat's name, or in pairs the pair's "A e B"; empty
+// when the count tied), how the hand ended, and the points it gave.
+struct HandResult {
+    std::string winner;
+    HandEnd end = HandEnd::Simples;
+    int points = 0;
+};
+
+// The hands of one match in the order they were played. The window that keeps
+// the match fills it as hands end; the score sheet only shows it.
+using HandResults = std::vector<HandResult>;
+
+}  // namespace lajota::dialogs
