@@ -90,6 +90,38 @@ private slots:
         QCOMPARE(sheet.table()->verticalScrollBar()->maximum() > 0, count > 12);
     }
 
+    // A hand's outcome becomes its line: the seat that went out, the seat or
+    // in pairs the pair that won the count, nobody on a tie.
+    void aHandsOutcomeNamesWhoWonIt_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("seat");  // -1: none
+        QTest::addColumn<bool>("pairs");
+        QTest::addColumn<QString>("winner");
+        QTest::newRow("went out, each for himself")
+            << int(HandEnd::Cruzada) << 2 << false << "Lirena";
+        QTest::newRow("went out in pairs") << int(HandEnd::LaELo) << 3 << true << "Ceniro";
+        QTest::newRow("count won, each for himself")
+            << int(HandEnd::ClosedWon) << 1 << false << "Oraldo";
+        QTest::newRow("count won in pairs")
+            << int(HandEnd::ClosedWon) << 1 << true << "Oraldo e Ceniro";
+        QTest::newRow("count tied") << int(HandEnd::ClosedTied) << -1 << true << "";
+    }
+    void aHandsOutcomeNamesWhoWonIt() {
+        QFETCH(int, kind);
+        QFETCH(int, seat);
+        QFETCH(bool, pairs);
+        QFETCH(QString, winner);
+        HandOutcome outcome;
+        outcome.kind = HandEnd(kind);
+        if (seat >= 0) outcome.seat = seat;
+        outcome.points = 7;
+        const SeatNames names{"Ana", "Oraldo", "Lirena", "Ceniro"};
+        const HandResult result = handResultOf(outcome, names, pairs);
+        QCOMPARE(QString::fromStdString(result.winner), winner);
+        QCOMPARE(int(result.end), kind);
+        QCOMPARE(result.points, 7);
+    }
+
     void beforeTheFirstHandEndsItSaysSo() {
         MatchScoreSheet sheet({});
         sheet.show();

@@ -20,4 +20,9 @@ struct HandResult {
 // the match fills it as hands end; the score sheet only shows it.
 using HandResults = std::vector<HandResult>;
 
+// The line of one hand from how it ended: who went out, or who won the count
+// (in pairs, the pair, by its two names), and the points. `pairs` is whether
+// the match is played in pairs.
+HandResult handResultOf(const HandOutcome& outcome, const SeatNames& names, bool pairs);
+
 }  // namespace lajota::dialogs
