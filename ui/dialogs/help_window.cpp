@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/centre_over_parent.h"
+#include "ui/dialogs/closing_keys.h"
 
 // The built-in copy of the page lives in the library's resources, which a
 // static library must register itself, outside any namespace.
@@ -88,17 +88,13 @@ HelpWindow* HelpWindow::showFor(QWidget* parent, const QString& path) {
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            // A link with the keyboard focus takes Enter itself in the browser.
-            event->accept();
-            accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
+    // A link with the keyboard focus takes Enter itself in the browser.
+    if (!isClosingKey(event)) {
+        QDialog::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    accept();
 }
 
 }  // namespace lajota::dialogs

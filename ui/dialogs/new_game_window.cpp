@@ -11,6 +11,7 @@
 #include "ui/art/command_plate.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/closing_keys.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/dialogs/twips.h"
 #include "ui/dialogs/window_font.h"
@@ -260,8 +261,7 @@ bool NewGameWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter and Escape belong to the window even while the name box has the focus.
     if (watched == m_name && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            key->key() == Qt::Key_Escape) {
+        if (dialogs::isClosingKey(key)) {
             keyPressEvent(key);
             return true;
         }

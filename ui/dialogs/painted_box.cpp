@@ -1,7 +1,8 @@
 #include "ui/dialogs/painted_box.h"
 
-#include <QKeyEvent>
 #include <QPainter>
+
+#include "ui/dialogs/closing_keys.h"
 
 namespace lajota::dialogs {
 
@@ -19,16 +20,12 @@ void PaintedBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PaintedBox::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            done(closingAnswer());
-            return;
-        default:
-            QDialog::keyPressEvent(event);
+    if (!isClosingKey(event)) {
+        QDialog::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    done(closingAnswer());
 }
 
 }  // namespace lajota::dialogs
