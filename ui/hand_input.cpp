@@ -1,8 +1,6 @@
 // The mouse on the table: commands and window buttons, the pile, and the
 // human's hand (the floating copy, turning over, dragging and rearranging).
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <QWindow>
 #include <cmath>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "store/game_database.h"
 #include "ui/art/pictures.h"
 #include "ui/data_files.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/items.h"
@@ -305,8 +304,7 @@ void MainWindow::openStatistics() {
 }
 
 void MainWindow::openHelp() {
-    const QString path = findDataFile(QStringLiteral("ajuda.html"));
-    if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    dialogs::HelpWindow::showFor(this, findDataFile(QStringLiteral("ajuda.html")));
 }
 
 }  // namespace lajota

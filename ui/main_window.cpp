@@ -148,8 +148,9 @@ void MainWindow::buildScene() {
                                  {1455, 1080, 840, 195},
                                  {2340, 1080, 660, 195},
                                  statisticsCommandArea()};
+    // A bar parts every command from the next; the last has none.
     const QString menuTexts[4] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
-                                  QStringLiteral("Ajuda"), QStringLiteral("Estatísticas |")};
+                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas")};
     for (int i = 0; i < 4; ++i) {
         addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
                 menuTexts[i]);
@@ -174,10 +175,11 @@ void MainWindow::buildScene() {
     m_dealCaption->hide();
 
     const QFont passFont = windowFont(QStringLiteral("Arial"), 9, true);
-    m_passShadow = addText(m_scene, {7935, 8175, 810, 480}, passFont, QColor(0, 0, 64),
-                           Qt::AlignHCenter | Qt::AlignTop, 1, QStringLiteral("Passar a vez"));
-    m_pass = addText(m_scene, passCommandArea(), passFont, kLightGrey,
-                     Qt::AlignHCenter | Qt::AlignTop, 2, QStringLiteral("Passar a vez"));
+    // One line, in the middle of the command's area.
+    m_passShadow = addText(m_scene, passCommandArea().translated(15, 15), passFont,
+                           QColor(0, 0, 64), Qt::AlignCenter, 1, QStringLiteral("Passar a vez"));
+    m_pass = addText(m_scene, passCommandArea(), passFont, kLightGrey, Qt::AlignCenter, 2,
+                     QStringLiteral("Passar a vez"));
     m_passShadow->hide();
     m_pass->hide();
 
@@ -446,7 +448,9 @@ QRectF MainWindow::statisticsCommandArea() {
 }
 
 QRectF MainWindow::passCommandArea() {
-    return {7920, 8160, 810, 495};
+    // Wide enough for "Passar a vez" on one line; it grows to the right, away
+    // from the hand.
+    return {7920, 8160, 1350, 495};
 }
 
 QRectF MainWindow::closeButtonArea() {

@@ -62,7 +62,7 @@ public:
     // What the first showing runs instead of starting the game, as an engine
     // call (the program offers a saved match there).
     void setStartHandler(std::function<void()> handler) { m_startHandler = std::move(handler); }
-    // The database "Estatísticas |" shows the figures of; without one the
+    // The database "Estatísticas" shows the figures of; without one the
     // statistics window says it has none. It must outlive the window.
     void setDatabase(store::GameDatabase* database) { m_database = database; }
     // At start-up with a saved match: the new-game window offers it first.

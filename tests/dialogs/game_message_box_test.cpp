@@ -1,11 +1,15 @@
 #include "ui/dialogs/game_message_box.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/dialogs/suites.h"
+#include "ui/dialogs/match_score_sheet.h"
 
 namespace lajota::dialogs {
 namespace {
@@ -113,6 +117,40 @@ private slots:
         QTest::mouseClick(control(box, clicked), Qt::LeftButton);
         QCOMPARE(box.isVisible(), !closes);
         if (closes) QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+
+    // Given the match's hands, the end-of-hand box offers its score sheet
+    // beside "OK": a click shows the sheet over the box, which stays open, and
+    // Enter still closes the box. Without the hands nothing more is offered.
+    void offersTheScoreSheetWhenGivenTheHands() {
+        const QString text = QStringLiteral("Lirena bateu.\r\rVai ganhar 1 pts");
+        QCOMPARE(GameMessageBox(text).scoreSheetCommand(), nullptr);
+
+        GameMessageBox box(
+            text, nullptr,
+            HandResults{{"Lirena", HandEnd::Simples, 1}, {"", HandEnd::ClosedTied, 0}});
+        showAndWait(box);
+        auto* sheetCommand = qobject_cast<QLabel*>(box.scoreSheetCommand());
+        QVERIFY(sheetCommand != nullptr);
+        QCOMPARE(sheetCommand->text(), QStringLiteral("Placar da partida"));
+        const QRect ok = box.okCommand()->geometry();
+        QVERIFY(sheetCommand->geometry().right() < ok.left());
+        QCOMPARE(sheetCommand->geometry().center().y(), ok.center().y());
+        QVERIFY(box.rect().contains(sheetCommand->geometry()));
+
+        int rowsShown = -1;
+        QTimer::singleShot(0, &box, [&rowsShown] {
+            auto* sheet = qobject_cast<MatchScoreSheet*>(QApplication::activeModalWidget());
+            if (sheet == nullptr) return;
+            rowsShown = sheet->table()->rowCount();
+            sheet->accept();
+        });
+        QTest::mouseClick(sheetCommand, Qt::LeftButton);
+        QCOMPARE(rowsShown, 2);
+        QVERIFY(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
     }
 
     // Enter and Escape close the box as "OK" does; other keys do nothing.

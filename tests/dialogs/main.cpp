@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     for (auto* run : {runRulesWindowTests, runPreferencesWindowTests, runEndOfMatchWindowTests,
                       runGameMessageBoxTests, runSplashWindowTests, runDisplaySwitchTests,
                       runConfirmationBoxTests, runWinRateChartTests, runTitleStripDragTests,
-                      runStatisticsWindowTests, runNewGameWindowTests}) {
+                      runStatisticsWindowTests, runNewGameWindowTests, runClosingKeysTests,
+                      runHelpWindowTests, runMatchScoreSheetTests}) {
         failures += run(argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -1,9 +1,11 @@
 #include "ui/dialogs/new_game_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "settings/settings_store.h"
@@ -101,6 +103,91 @@ private slots:
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             QVERIFY2(window.rect().contains(label->geometry()), qPrintable(label->text()));
         }
+    }
+
+    // The score line keeps each seat's name with its score: on one line where
+    // the four fit, otherwise two seats to a line, never "pts" alone.
+    void theScoreLineNeverPartsASeatFromItsScore_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short names")
+            << QStringList{"Zé", "Oraldo", "Lirena", "Ceniro"} << QList<int>{3, 1, 3, 1} << 1;
+        QTest::newRow("long names and scores")
+            << QStringList{"Maria Helena", "Oraldo Cruz", "Lirena Sá", "Ceniro Melo"}
+            << QList<int>{250, 200, 250, 200} << 2;
+    }
+    void theScoreLineNeverPartsASeatFromItsScore() {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, scores);
+        QFETCH(int, lines);
+        SavedMatchSummary saved = pairsMatch();
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            saved.names[seat] = names[qsizetype(seat)];
+            saved.scores[seat] = scores[qsizetype(seat)];
+        }
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, saved);
+        const QLabel* label = window.savedNamesLabel();
+        QVERIFY(!label->wordWrap());
+        const QStringList shown = label->text().split(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), lines);
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : shown) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+        }
+        QVERIFY(label->height() >= lines * metrics.height());
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const QString entry = saved.names[seat] + QStringLiteral(": ") +
+                                  QString::number(saved.scores[seat]) + QStringLiteral(" pts");
+            QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                                 [&entry](const QString& line) { return line.contains(entry); }),
+                     qPrintable(entry));
+        }
+        QVERIFY(label->geometry().bottom() < window.savedRulesLabel()->geometry().top());
+    }
+
+    // The saved match's rules are one summary: a single paragraph that says
+    // each rule once.
+    void theSavedRulesAreOneParagraph() {
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        const QString rules = window.savedRulesLabel()->text();
+        QVERIFY2(!rules.contains(QLatin1Char('\n')), qPrintable(rules));
+        for (const QString& part : {scoringRuleText(2), limitText(6), startRuleText(3)}) {
+            QCOMPARE(rules.count(part), 1);
+        }
+        QCOMPARE(rules, ruleSummaryParagraph(pairsMatch().rules));
+        QVERIFY(window.savedRulesLabel()->wordWrap());
+    }
+
+    // "Continuar a partida" is a command on a plate, as "Jogar" is, not bold
+    // text on the felt.
+    void continuingIsACommandOnAPlate() {
+        SettingsValues settings;
+        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const auto pixel = [&shown, ratio](QPoint at) {
+            return QColor(shown.pixel(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio))));
+        };
+        // Just inside the plate's left end, beside the caption.
+        const auto onPlate = [](const QWidget* command) {
+            return QPoint(command->geometry().left() + 1, command->geometry().center().y());
+        };
+        const QColor play = pixel(onPlate(window.playCommand()));
+        const QColor resume = pixel(onPlate(window.resumeCommand()));
+        const QColor felt = pixel(window.resumeCommand()->geometry().topLeft() - QPoint(40, 0));
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                       qAbs(a.blue() - b.blue()) <
+                   60;
+        };
+        QVERIFY2(near(resume, play), qPrintable(resume.name() + " " + play.name()));
+        QVERIFY2(!near(felt, play), qPrintable(felt.name()));
+        QCOMPARE(window.resumeCommand()->font(), window.playCommand()->font());
     }
 
     void continuingResumesAndChangesNoSetting() {

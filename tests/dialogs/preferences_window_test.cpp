@@ -202,22 +202,53 @@ private slots:
     // Every caption shows its whole text inside its own area and its frame; the
     // two speed captions stay under the scroll bar.
     // The frames added for the table and the computer players go below the
-    // window's first controls, which keep their places.
-    void addedFramesGoBelowTheFirstControls() {
+    // window's three frames of old, which keep their places; "&OK" and
+    // "&Cancelar" stand at the bottom, below every frame.
+    void addedFramesGoBelowTheFirstControlsAndTheButtonsAtTheBottom() {
         PreferencesWindow window(currentValues(), kShownNames);
         showAndWait(window);
-        const int firstBottom = 4890 / 15;  // where the window used to end
-        for (const char* name : {"Frame3", "Frame2", "Frame1", "Check1", "Command1", "Command2"}) {
-            QVERIFY2(control(window, name)->geometry().bottom() < firstBottom, name);
-        }
+        QCOMPARE(control(window, "Frame3")->geometry(), QRect(6, 6, 281, 87));
+        QCOMPARE(control(window, "Frame2")->geometry(), QRect(5, 97, 281, 121));
+        const QRect speed = control(window, "Frame1")->geometry();
+        QCOMPARE(speed, QRect(6, 224, 280, 69));
         const QRect table = control(window, "FrameMesa")->geometry();
         const QRect level = control(window, "FrameComputador")->geometry();
-        QVERIFY(table.top() >= firstBottom);
+        QVERIFY(table.top() > speed.bottom());
         QVERIFY(level.top() > table.bottom());
-        QVERIFY(window.height() > level.bottom());
-        QVERIFY(window.height() - level.bottom() < 15);
         for (int level = 1; level <= 3; ++level) {
             QVERIFY(control(window, QStringLiteral("OptionNivel_%1").arg(level))->isVisible());
+        }
+        const QRect ok = control(window, "Command1")->geometry();
+        const QRect cancel = control(window, "Command2")->geometry();
+        for (const QRect& button : {ok, cancel}) {
+            QVERIFY(button.top() > level.bottom());
+            QVERIFY(window.rect().contains(button));
+        }
+        QVERIFY(cancel.right() < ok.left());
+        QCOMPARE(ok.top(), cancel.top());
+        QVERIFY(window.height() - ok.bottom() < 15);
+    }
+
+    // "Tocar som" is one of the table's options, drawn as the others: in their
+    // frame, in their column, one row each, as wide as its caption.
+    void everyCheckBoxIsDrawnAlike() {
+        PreferencesWindow window(currentValues(), kShownNames);
+        showAndWait(window);
+        QWidget* frame = control(window, "FrameMesa");
+        const QStringList names = {"Check1", "CheckDestacar", "CheckRapido"};
+        QList<QRect> rows;
+        for (const QString& name : names) {
+            auto* box = control<QCheckBox>(window, name);
+            QCOMPARE(box->parentWidget(), frame);
+            QVERIFY(frame->rect().contains(box->geometry()));
+            QCOMPARE(box->width(), box->sizeHint().width());
+            rows << box->geometry();
+        }
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].left(), rows[0].left());
+            QCOMPARE(rows[i].height(), rows[0].height());
+            QCOMPARE(rows[i].top() - rows[i - 1].top(), rows[1].top() - rows[0].top());
+            QVERIFY(rows[i].top() > rows[i - 1].bottom());
         }
     }
 

@@ -13,3 +13,6 @@ int runWinRateChartTests(int argc, char** argv);
 int runTitleStripDragTests(int argc, char** argv);
 int runStatisticsWindowTests(int argc, char** argv);
 int runNewGameWindowTests(int argc, char** argv);
+int runClosingKeysTests(int argc, char** argv);
+int runHelpWindowTests(int argc, char** argv);
+int runMatchScoreSheetTests(int argc, char** argv);

@@ -24,6 +24,7 @@
 #include "settings/settings_store.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/statistics_window.h"
@@ -737,12 +738,19 @@ private slots:
             press(window(), Qt::Key_F11);
             QVERIFY(!window().displaySwitched());
         } else if (command == "F1") {
+            // The help opens in the game's own window over the page beside the
+            // program; nothing is asked of the desktop, which may have no browser.
             UrlCatcher catcher;
             QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
             press(window(), Qt::Key_F1);
             QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-            QCOMPARE(catcher.urls.size(), 1);
-            QCOMPARE(catcher.urls.first().fileName(), QStringLiteral("ajuda.html"));
+            QVERIFY(catcher.urls.isEmpty());
+            auto* help = window().findChild<dialogs::HelpWindow*>();
+            QVERIFY(help != nullptr);
+            QVERIFY(help->isVisible());
+            QVERIFY(help->source().isLocalFile());
+            QCOMPARE(help->source().fileName(), QStringLiteral("ajuda.html"));
+            help->close();
         } else if (command == "Ctrl+M") {
             press(window(), Qt::Key_M, Qt::ControlModifier);
             QVERIFY(window().isMinimized());

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
@@ -200,6 +202,36 @@ private slots:
         QFETCH(QString, shown);
         const QByteArray utf8 = engine.toUtf8();
         QCOMPARE(displayText(std::string_view(utf8.constData(), utf8.size())), shown);
+    }
+
+    // The menu line reads the documented commands in their order and then
+    // "Estatísticas", a bar parting every command from the next alike; no
+    // command wraps, nor "Passar a vez" in its area.
+    void menuAndPassReadOnOneLine() {
+        createWindow(3);
+        QList<const TextItem*> menu;
+        const TextItem* pass = nullptr;
+        for (const QGraphicsItem* item : window().view()->scene()->items()) {
+            const auto* text = dynamic_cast<const TextItem*>(item);
+            // The captions over their shadows.
+            if (text == nullptr || text->zValue() != 2) continue;
+            if (text->pos().y() == 1080) menu << text;
+            if (text->text() == QStringLiteral("Passar a vez")) pass = text;
+        }
+        std::sort(menu.begin(), menu.end(),
+                  [](const TextItem* a, const TextItem* b) { return a->pos().x() < b->pos().x(); });
+        QStringList line;
+        for (const TextItem* item : menu) line << item->text();
+        QCOMPARE(line.join(QLatin1Char(' ')),
+                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas"));
+        QVERIFY(pass != nullptr);
+        QList<const TextItem*> commands = menu;
+        commands.append(pass);
+        for (const TextItem* item : commands) {
+            const qreal needed = QFontMetricsF(item->font()).horizontalAdvance(item->text()) * 15;
+            QVERIFY2(needed <= item->boundingRect().width(), qPrintable(item->text()));
+        }
+        QVERIFY(MainWindow::passCommandArea().contains(pass->sceneBoundingRect().center()));
     }
 
     // A seeded deal picked by mouse: rapid clicks during a pick's flight take no

@@ -21,11 +21,8 @@ constexpr int kBetweenPlates = 18;
 }  // namespace
 
 ConfirmationBox::ConfirmationBox(const QString& question, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_question(new QLabel(withLineBreaks(question), this)) {
-    setModal(true);
+    : PaintedBox(parent), m_question(new QLabel(withLineBreaks(question), this)) {
     setWindowTitle(QStringLiteral("Lajota"));
-    setFocusPolicy(Qt::StrongFocus);
 
     const MessagePanel placed = placeMessageText(m_question, QStringLiteral("questionText"));
     const QRect& panel = placed.panel;
@@ -51,34 +48,28 @@ QString ConfirmationBox::question() const {
     return m_question->text();
 }
 
-void ConfirmationBox::paintEvent(QPaintEvent* /*event*/) {
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio)) {
-        // The message box's frame has one plate, under "Sim"; the plate under
-        // "Não" is drawn beside it.
-        m_background = art::messageBoxBackground(m_frame, ratio);
-        QPainter painter(&m_background);
-        art::paintCommandPlate(painter, m_noPlate);
-    }
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+QPixmap ConfirmationBox::drawBackground(qreal ratio) {
+    // The message box's frame has one plate, under "Sim"; the plate under
+    // "Não" is drawn beside it.
+    QPixmap background = art::messageBoxBackground(m_frame, ratio);
+    QPainter painter(&background);
+    art::paintCommandPlate(painter, m_noPlate);
+    return background;
 }
 
 void ConfirmationBox::keyPressEvent(QKeyEvent* event) {
+    // The letters answer as their commands; the closing keys keep the safe "Não".
     switch (event->key()) {
         case Qt::Key_S:
             event->accept();
             accept();
             return;
         case Qt::Key_N:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
             event->accept();
             reject();
             return;
         default:
-            QDialog::keyPressEvent(event);
+            PaintedBox::keyPressEvent(event);
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
-#include <QPixmap>
 #include <QRect>
 
 #include "ui/art/pictures.h"
+#include "ui/dialogs/painted_box.h"
 #include "ui/dialogs/plate_command.h"
 
 class QLabel;
@@ -23,7 +22,7 @@ namespace lajota::dialogs {
 //
 // Object names: "questionText", "yesCommand" and "yesShadow", "noCommand" and
 // "noShadow".
-class ConfirmationBox : public QDialog {
+class ConfirmationBox : public PaintedBox {
     Q_OBJECT
 
 public:
@@ -35,7 +34,8 @@ public:
     QWidget* noCommand() const { return m_no.label; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QPixmap drawBackground(qreal ratio) override;
+    int closingAnswer() const override { return QDialog::Rejected; }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -44,8 +44,6 @@ private:
     PlateCommand m_no;
     art::MessageBoxFrame m_frame;
     QRect m_noPlate;
-    // The drawn frame, kept for the ratio it was drawn at.
-    QPixmap m_background;
 };
 
 }  // namespace lajota::dialogs

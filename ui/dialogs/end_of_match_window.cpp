@@ -2,10 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QStringList>
-#include <QWindow>
 #include <QtMath>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/title_strip_drag.h"
 #include "ui/dialogs/twips.h"
 
 namespace lajota::dialogs {
@@ -113,8 +111,7 @@ int EndOfMatchWindow::dragStripHeight() {
 }
 
 EndOfMatchWindow::EndOfMatchWindow(const MatchResult& result, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setModal(true);
+    : PaintedBox(parent) {
     setFixedSize(kWindowSize);
     setWindowTitle(QStringLiteral("Lajota"));
 
@@ -168,44 +165,12 @@ EndOfMatchWindow::EndOfMatchWindow(const MatchResult& result, QWidget* parent)
         connect(label, &ClickableLabel::clicked, this, &QDialog::accept);
     }
 
+    new TitleStripDrag(this, dragStripHeight());
     centreOnScreen(this);
 }
 
-void EndOfMatchWindow::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.drawPixmap(rect(), art::endOfMatchBackground(devicePixelRatioF()));
-}
-
-void EndOfMatchWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || event->position().y() >= dragStripHeight()) {
-        QDialog::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    // Let the window system drag the window as by a title bar; follow the mouse
-    // ourselves where it cannot.
-    QWindow* handle = windowHandle();
-    if (handle != nullptr && handle->startSystemMove()) return;
-    m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-}
-
-void EndOfMatchWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging) {
-        QDialog::mouseMoveEvent(event);
-        return;
-    }
-    event->accept();
-    move(event->globalPosition().toPoint() - m_dragOffset);
-}
-
-void EndOfMatchWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_dragging || event->button() != Qt::LeftButton) {
-        QDialog::mouseReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    m_dragging = false;
+QPixmap EndOfMatchWindow::drawBackground(qreal ratio) {
+    return art::endOfMatchBackground(ratio);
 }
 
 }  // namespace lajota::dialogs

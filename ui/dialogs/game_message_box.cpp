@@ -1,12 +1,12 @@
 #include "ui/dialogs/game_message_box.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <utility>
 
-#include "ui/dialogs/bold_font.h"
+#include "ui/art/command_plate.h"
 #include "ui/dialogs/centre_over_parent.h"
-#include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/match_score_sheet.h"
 #include "ui/dialogs/message_panel.h"
 
 namespace lajota::dialogs {
@@ -15,85 +15,65 @@ namespace {
 
 using namespace message_panel;
 
-// The plate under "OK", in pixels, and the offset of its shadow.
+// The plates under "OK" and "Placar da partida", in pixels, and the room
+// between them.
 constexpr QSize kPlateSize{54, 26};
-constexpr QPoint kShadowOffset{2, 3};
-
-const QColor kLightGrey{224, 224, 224};
-const QColor kBlack{0, 0, 0};
-
-QPalette withTextColour(QPalette palette, const QColor& colour) {
-    palette.setColor(QPalette::WindowText, colour);
-    return palette;
-}
-
-ClickableLabel* okLabel(const QString& name, const QColor& colour, QPoint centre, QWidget* parent) {
-    auto* label = new ClickableLabel(QStringLiteral("OK"), parent);
-    label->setObjectName(name);
-    label->setFont(arialBold(kTextPoints));
-    label->setPalette(withTextColour(label->palette(), colour));
-    label->setCursor(art::handCursor());
-    label->adjustSize();
-    label->move(centre - label->rect().center());
-    return label;
-}
+constexpr QSize kScoreSheetPlateSize{150, 26};
+constexpr int kBetweenPlates = 18;
 
 }  // namespace
 
-GameMessageBox::GameMessageBox(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+GameMessageBox::GameMessageBox(const QString& text, QWidget* parent,
+                               std::optional<HandResults> scoreSheet)
+    : PaintedBox(parent),
       m_text(new QLabel(withLineBreaks(text), this)),
-      m_ok(nullptr) {
-    setModal(true);
+      m_hands(std::move(scoreSheet)) {
     setWindowTitle(QStringLiteral("Lajota"));
-    setFocusPolicy(Qt::StrongFocus);
 
     const MessagePanel placed = placeMessageText(m_text, QStringLiteral("messageText"));
     const QRect& panel = placed.panel;
     const int width = placed.boxWidth;
-    const QRect plate(QPoint((width - kPlateSize.width()) / 2, panel.bottom() + 1 + kPlateGap),
-                      kPlateSize);
+    // The plates stand side by side, centred under the panel: the score
+    // sheet's first when it is offered, then "OK".
+    const int platesWidth =
+        kPlateSize.width() + (m_hands ? kScoreSheetPlateSize.width() + kBetweenPlates : 0);
+    const QPoint platesAt((width - platesWidth) / 2, panel.bottom() + 1 + kPlateGap);
+    const QRect plate(platesAt + QPoint(platesWidth - kPlateSize.width(), 0), kPlateSize);
     setFixedSize(width, plate.bottom() + 1 + kPlateGap);
     m_frame = {size(), windowTitle(), kStripHeight, panel, plate};
 
-    // The shadow goes first so that "OK" is drawn over it.
-    auto* shadow =
-        okLabel(QStringLiteral("okShadow"), kBlack, plate.center() + kShadowOffset, this);
-    m_ok = okLabel(QStringLiteral("okCommand"), kLightGrey, plate.center(), this);
-    for (ClickableLabel* label : {shadow, m_ok})
-        connect(label, &ClickableLabel::clicked, this, &QDialog::accept);
+    m_ok = makePlateCommand(QStringLiteral("OK"), QStringLiteral("ok"), plate, kTextPoints, this);
+    onClick(m_ok, this, &QDialog::accept);
+    if (m_hands) {
+        m_scoreSheetPlate = QRect(platesAt, kScoreSheetPlateSize);
+        m_scoreSheet = makePlateCommand(QStringLiteral("Placar da partida"),
+                                        QStringLiteral("scoreSheet"), m_scoreSheetPlate, 9, this);
+        onClick(m_scoreSheet, this, &GameMessageBox::showScoreSheet);
+    }
 
     centreOverParent(this);
+}
+
+void GameMessageBox::showScoreSheet() {
+    MatchScoreSheet sheet(*m_hands, this);
+    // The sheet goes with the box, however the box is ended.
+    connect(this, &QDialog::finished, &sheet, &QDialog::reject);
+    sheet.exec();
 }
 
 QString GameMessageBox::text() const {
     return m_text->text();
 }
 
-QWidget* GameMessageBox::okCommand() const {
-    return m_ok;
-}
-
-void GameMessageBox::paintEvent(QPaintEvent* /*event*/) {
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
-        m_background = art::messageBoxBackground(m_frame, ratio);
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
-}
-
-void GameMessageBox::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            // The one command answers every closing key.
-            event->accept();
-            accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
+QPixmap GameMessageBox::drawBackground(qreal ratio) {
+    // The message box's frame has one plate, under "OK"; the score sheet's is
+    // drawn beside it.
+    QPixmap background = art::messageBoxBackground(m_frame, ratio);
+    if (m_hands) {
+        QPainter painter(&background);
+        art::paintCommandPlate(painter, m_scoreSheetPlate);
     }
+    return background;
 }
 
 }  // namespace lajota::dialogs

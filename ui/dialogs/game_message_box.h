@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QDialog>
-#include <QPixmap>
+#include <QRect>
+#include <optional>
 
 #include "ui/art/pictures.h"
+#include "ui/dialogs/hand_result.h"
+#include "ui/dialogs/painted_box.h"
+#include "ui/dialogs/plate_command.h"
 
 class QLabel;
 
 namespace lajota::dialogs {
-
-class ClickableLabel;
 
 // A message with one "OK", in the look of the end-of-match window: a drawn
 // frame with the title strip "Lajota", the message on a felt panel as plain
@@ -19,27 +20,37 @@ class ClickableLabel;
 // centred over its parent's window, or on the screen without a parent. A click
 // on "OK", Enter or Escape closes it, accepted. Open it with exec().
 //
-// Object names: "messageText" (the text), "okCommand" ("OK") and "okShadow".
-class GameMessageBox : public QDialog {
+// Given the hands of the match (the end-of-hand box), the box also offers
+// "Placar da partida" beside "OK": it shows the match's score sheet over the
+// box, which stays open.
+//
+// Object names: "messageText" (the text), "okCommand" ("OK") and "okShadow";
+// "scoreSheetCommand" and "scoreSheetShadow".
+class GameMessageBox : public PaintedBox {
     Q_OBJECT
 
 public:
-    explicit GameMessageBox(const QString& text, QWidget* parent = nullptr);
+    explicit GameMessageBox(const QString& text, QWidget* parent = nullptr,
+                            std::optional<HandResults> scoreSheet = std::nullopt);
 
     // The text as shown, with "\n" for every line break.
     QString text() const;
-    QWidget* okCommand() const;
+    QWidget* okCommand() const { return m_ok.label; }
+    // Null unless the score sheet is offered.
+    QWidget* scoreSheetCommand() const { return m_scoreSheet.label; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QPixmap drawBackground(qreal ratio) override;
 
 private:
+    void showScoreSheet();
+
     QLabel* m_text;
-    ClickableLabel* m_ok;
+    std::optional<HandResults> m_hands;
+    PlateCommand m_ok;
+    PlateCommand m_scoreSheet;
+    QRect m_scoreSheetPlate;
     art::MessageBoxFrame m_frame;
-    // The drawn frame, kept for the ratio it was drawn at.
-    QPixmap m_background;
 };
 
 }  // namespace lajota::dialogs

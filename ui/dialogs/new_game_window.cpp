@@ -1,13 +1,17 @@
 #include "ui/dialogs/new_game_window.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 
 #include "settings/settings_store.h"
+#include "ui/art/command_plate.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/closing_keys.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/dialogs/twips.h"
 #include "ui/dialogs/window_font.h"
@@ -21,14 +25,28 @@ constexpr int kHeightTwips = 4470;
 constexpr int kTitleStripWidth = 7125;
 constexpr int kTitleStripHeight = 795;
 constexpr int kTopOffsetTwips = 280;  // below the main window's centre
-// The saved match's part, between the title strip and the name box.
-constexpr int kSavedMatchTwips = 2130;
+// The saved match's part, between the title strip and the name box, in
+// pixels: its left and right edges, its top, the room between its lines of
+// text, its command's place at the right, and the room below it down to the
+// separator over the name box.
+constexpr int kSavedLeft = 27;
+constexpr int kSavedRight = 440;
+constexpr int kSavedTop = 68;
+constexpr int kSavedGap = 6;
+constexpr QSize kResumeSize{160, 17};
+constexpr int kSavedBottomGap = 16;
+// Where the name box and everything below it stand without a saved match.
+constexpr int kUsualTopPx = 63;
+// The room the plates' wood takes beside and above their command.
+constexpr QMarginsF kPlateMargins{3, 3.5, 3, 3.5};
 // The background is drawn at its own size; a taller window stretches this band
 // of its felt, well away from the title strip and the lower edge.
 constexpr int kBandTopPx = 150;
 constexpr int kBandHeightPx = 8;
 
 const QColor kLightGrey(224, 224, 224);
+// The outline that marks the default command, as on the game's push buttons.
+const QColor kDefaultMark(0xf2, 0xd8, 0x9a);
 
 void paintLightGrey(QLabel* label) {
     QPalette palette = label->palette();
@@ -43,10 +61,10 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_settings(settings),
       m_store(store),
-      m_cancelQuits(cancelQuits),
-      m_shiftTwips(saved ? kSavedMatchTwips : 0) {
+      m_cancelQuits(cancelQuits) {
     setWindowTitle(QStringLiteral("Lajota - Novo jogo"));
     setModal(true);
+    if (saved) addSavedMatch(*saved);
     setFixedSize(dialogs::px(kWidthTwips), dialogs::px(kHeightTwips + m_shiftTwips));
     m_background = art::newGameBackground(devicePixelRatioF());
 
@@ -96,7 +114,6 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     connect(m_modify, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::modifyRules);
     connect(m_third, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::third);
     connect(m_play, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::play);
-    if (saved) addSavedMatch(*saved);
 
     if (parent != nullptr) {
         const QRect main = parent->geometry();
@@ -105,42 +122,66 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     }
 
     m_store.loadRules(m_settings);
-    ExibirRegras();
+    fillSummary();
 }
 
 void NewGameWindow::addSavedMatch(const SavedMatchSummary& saved) {
+    const int textWidth = kSavedRight - kSavedLeft;
+
+    // The four seats with their scores, on one line where they fit and
+    // otherwise two to a line; a seat's name and score are never parted.
+    const QFont namesFont = windowFont(QStringLiteral("Arial"), 8.25, true);
     QStringList seats;
     for (std::size_t seat = 0; seat < saved.names.size(); ++seat) {
         seats << saved.names[seat] + QStringLiteral(": ") + QString::number(saved.scores[seat]) +
                      QStringLiteral(" pts");
     }
-    m_savedNames =
-        dialogs::makeLabel(seats.join(QStringLiteral("   ")), {405, 945, 4095, 435}, this);
-    m_savedNames->setFont(windowFont(QStringLiteral("Arial"), 8.25, true));
-    m_savedNames->setWordWrap(true);
+    const QString gap = QStringLiteral("   ");
+    const QFontMetrics namesMetrics(namesFont);
+    QString names = seats.join(gap);
+    if (namesMetrics.horizontalAdvance(names) > textWidth) {
+        names = seats.mid(0, 2).join(gap) + QLatin1Char('\n') + seats.mid(2).join(gap);
+    }
+    m_savedNames = new QLabel(names, this);
+    m_savedNames->setTextFormat(Qt::PlainText);
+    m_savedNames->setFont(namesFont);
     m_savedNames->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int namesHeight =
+        namesMetrics.boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX), Qt::AlignLeft, names)
+            .height();
+    m_savedNames->setGeometry(kSavedLeft, kSavedTop, textWidth, namesHeight);
     paintLightGrey(m_savedNames);
 
-    const SettingsValues& rules = saved.rules;
-    QStringList lines = {
-        gameTypeText(rules.TipoJogo) + QStringLiteral(", ") + directionText(rules.SentidoHorario),
-        scoringRuleText(rules.TipoRegra == 2 ? 2 : 1), limitText(rules.PontosLimit)};
-    const QString start = startRuleText(rules.TipoInicio);
-    if (!start.isEmpty()) lines << start;
-    lines << closingRuleText(rules.FecharSoNoNatural);
-    m_savedRules = dialogs::makeLabel(lines.join(QLatin1Char('\n')), {405, 1425, 6195, 1500}, this);
-    m_savedRules->setFont(windowFont(QStringLiteral("Arial"), 8.25, false));
+    // Its rules, in one paragraph.
+    const QFont rulesFont = windowFont(QStringLiteral("Arial"), 8.25, false);
+    const QString rules = ruleSummaryParagraph(saved.rules);
+    const int rulesTop = kSavedTop + namesHeight + kSavedGap;
+    const int rulesHeight = QFontMetrics(rulesFont)
+                                .boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX),
+                                              Qt::AlignLeft | Qt::TextWordWrap, rules)
+                                .height();
+    m_savedRules = new QLabel(rules, this);
+    m_savedRules->setTextFormat(Qt::PlainText);
+    m_savedRules->setFont(rulesFont);
     m_savedRules->setWordWrap(true);
     m_savedRules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_savedRules->setGeometry(kSavedLeft, rulesTop, textWidth, rulesHeight);
     paintLightGrey(m_savedRules);
 
-    m_resume = dialogs::makeCommandLabel(QStringLiteral("Continuar a partida"),
-                                         {4560, 945, 2400, 255}, this);
+    // "Continuar a partida" on a plate of its own at the right, as "Jogar" is.
+    const int resumeTop = rulesTop + rulesHeight + kSavedGap + qCeil(kPlateMargins.top());
+    m_resume = new dialogs::ClickableLabel(QStringLiteral("Continuar a partida"), this);
+    m_resume->setGeometry(QRect(QPoint(kSavedRight - kResumeSize.width(), resumeTop), kResumeSize));
     m_resume->setFont(windowFont(QStringLiteral("Arial"), 9, true));
     m_resume->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_resume->setCursor(art::handCursor());
     paintLightGrey(m_resume);
     connect(m_resume, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::resume);
+    m_resumePlate = QRectF(m_resume->geometry()).marginsAdded(kPlateMargins);
+
+    // The usual contents stand below, whole pixels lower.
+    const int bottom = qCeil(m_resumePlate.bottom()) + kSavedBottomGap;
+    m_shiftTwips = (bottom - kUsualTopPx) * 15;
 }
 
 QString NewGameWindow::savedMatchText() const {
@@ -148,16 +189,16 @@ QString NewGameWindow::savedMatchText() const {
     return m_savedNames->text() + QLatin1Char('\n') + m_savedRules->text();
 }
 
-void NewGameWindow::ExibirRegras() {
+void NewGameWindow::fillSummary() {
     m_name->setText(QString::fromStdString(m_store.readStoredName()));
-    m_gameType->setText(gameTypeText(m_settings.TipoJogo));
-    m_direction->setText(directionText(m_settings.SentidoHorario));
     if (m_settings.TipoRegra != 2) m_settings.TipoRegra = 1;
-    m_scoring->setText(scoringRuleText(m_settings.TipoRegra));
-    m_limit->setText(limitText(m_settings.PontosLimit));
-    const QString start = startRuleText(m_settings.TipoInicio);
-    if (!start.isEmpty()) m_start->setText(start);
-    m_closing->setText(closingRuleText(m_settings.FecharSoNoNatural));
+    const RuleSummary summary = ruleSummary(m_settings);
+    m_gameType->setText(summary.gameType);
+    m_direction->setText(summary.direction);
+    m_scoring->setText(summary.scoring);
+    m_limit->setText(summary.limit);
+    if (!summary.start.isEmpty()) m_start->setText(summary.start);
+    m_closing->setText(summary.closing);
 }
 
 QString NewGameWindow::summaryText() const {
@@ -193,7 +234,7 @@ void NewGameWindow::third() {
 
 void NewGameWindow::modifyRules() {
     if (m_modifyRules) m_modifyRules();
-    ExibirRegras();
+    fillSummary();
 }
 
 void NewGameWindow::keyPressEvent(QKeyEvent* event) {
@@ -220,8 +261,7 @@ bool NewGameWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter and Escape belong to the window even while the name box has the focus.
     if (watched == m_name && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            key->key() == Qt::Key_Escape) {
+        if (dialogs::isClosingKey(key)) {
             keyPressEvent(key);
             return true;
         }
@@ -253,7 +293,15 @@ void NewGameWindow::paintEvent(QPaintEvent*) {
         const int at = dialogs::px(y + m_shiftTwips);
         painter.drawLine(dialogs::px(405), at, dialogs::px(6600), at);
     }
-    if (m_shiftTwips > 0) {
+    if (m_resume != nullptr) {
+        // The saved match's command on its plate, marked as the default, and
+        // the line that parts the saved match from the new one.
+        art::paintCommandPlate(painter, m_resumePlate);
+        painter.setPen(kDefaultMark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(m_resumePlate.adjusted(-1.5, -1.5, 1.5, 1.5), 6, 6);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(kLightGrey);
         const int at = dialogs::px(945 + m_shiftTwips - 120);
         painter.drawLine(dialogs::px(405), at, dialogs::px(6600), at);
     }

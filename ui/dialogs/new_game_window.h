@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <functional>
@@ -29,10 +30,11 @@ struct SavedMatchSummary {
 // regras" and a third command that ends the program ("Sair") or cancels the new
 // match ("&Cancelar").
 //
-// Given a saved match, the window shows it first, above all that: the names
-// with their scores, its rules in the same words, and "Continuar a partida",
-// which resumes it (Resume) and changes no setting. The window is taller then;
-// the rest keeps its layout below.
+// Given a saved match, the window offers it first, above all that: the names
+// with their scores (a seat's name and score never parted by a line break),
+// its rules in one paragraph, and "Continuar a partida" on a plate of its own,
+// the default: Enter and a click resume the match (Resume) and change no
+// setting. The window is taller then; the new match keeps its layout below.
 class NewGameWindow : public QDialog {
     Q_OBJECT
 public:
@@ -49,7 +51,7 @@ public:
         m_modifyRules = std::move(handler);
     }
     // Fills the name box and the rule summary from the settings in memory.
-    void ExibirRegras();
+    void fillSummary();  // (ExibirRegras)
 
     // For tests.
     QLineEdit* nameBox() const { return m_name; }
@@ -61,6 +63,9 @@ public:
     dialogs::ClickableLabel* resumeCommand() const { return m_resume; }
     // The saved match as shown: the names with their scores, then its rules.
     QString savedMatchText() const;
+    // Null without a saved match.
+    QLabel* savedNamesLabel() const { return m_savedNames; }
+    QLabel* savedRulesLabel() const { return m_savedRules; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,6 +93,8 @@ private:
     // How far the usual contents stand below their own places: the height of
     // the saved match's part, or 0.
     int m_shiftTwips = 0;
+    // The plate under "Continuar a partida", in pixels.
+    QRectF m_resumePlate;
 
     QLineEdit* m_name;
     QLabel* m_gameType;

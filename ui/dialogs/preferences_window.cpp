@@ -21,12 +21,21 @@ namespace lajota::dialogs {
 
 namespace {
 
-// The frame of the table's options, below the window's first controls.
-constexpr int kTableOptionsTop = 4890;
-constexpr int kTableOptionsHeight = 870;
-// The frame of the computer players' level, below that.
-constexpr int kLevelTop = kTableOptionsTop + kTableOptionsHeight + 60;
+// Below the three frames of old, all in twips: the table's options, one row
+// per check box, then the computer players' level, then the two buttons at the
+// bottom, right-aligned.
+constexpr int kTableOptionsTop = 4455;
+constexpr int kOptionRowTop = 270;  // the first row inside the frame
+constexpr int kOptionRowStep = 270;
+constexpr int kOptionRowHeight = 240;
+constexpr int kFrameBottomMargin = 150;
+constexpr int kFrameGap = 60;
 constexpr int kLevelHeight = 600;
+constexpr int kButtonsGap = 90;  // above the buttons, and below them to the window's edge
+constexpr QSize kCancelSize{1155, 345};
+constexpr QSize kOkSize{1035, 345};
+constexpr int kButtonsRight = 4290;
+constexpr int kBetweenButtons = 60;
 
 // The speed scroll bar covers Veloc's range: the slowest (the most animation
 // steps) at the left end, the fastest at the right.
@@ -77,8 +86,6 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
       m_focusSink(nullptr) {
     setWindowTitle(QStringLiteral("Opções"));
     setModal(true);
-    // The window of old, with the table's options in a frame added below it.
-    setFixedSize(twipsSize(4380, kLevelTop + kLevelHeight + 90));
     applyTableTheme(this);
 
     // Tile style with its sample.
@@ -126,30 +133,33 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     fitToText(slowest);
     fitToText(fastest);
 
-    m_sound = place(new QCheckBox(QStringLiteral("Tocar som"), this), QStringLiteral("Check1"),
-                    twipsRect(135, 4515, 1710, 240));
-    auto* cancel = place(new QPushButton(QStringLiteral("&Cancelar"), this),
-                         QStringLiteral("Command2"), twipsRect(2040, 4455, 1155, 345));
-    auto* ok = place(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command1"),
-                     twipsRect(3255, 4440, 1035, 345));
-    ok->setDefault(true);
-
-    // The table's own options, below everything the window had before.
+    // The table's own options, a row each; the frame grows with its rows.
     auto* tableOptions =
         place(new QGroupBox(QStringLiteral("Mesa"), this), QStringLiteral("FrameMesa"),
-              twipsRect(90, kTableOptionsTop, 4200, kTableOptionsHeight));
-    m_highlight = place(new QCheckBox(QStringLiteral("Destacar peças que servem"), tableOptions),
-                        QStringLiteral("CheckDestacar"), twipsRect(135, 270, 3900, 240));
-    m_fastPace = place(new QCheckBox(QStringLiteral("Jogo rápido"), tableOptions),
-                       QStringLiteral("CheckRapido"), twipsRect(135, 540, 3900, 240));
-    // Each box is as wide as its caption, so a click beside the text does nothing.
-    for (QCheckBox* box : {m_highlight, m_fastPace})
+              twipsRect(90, kTableOptionsTop, 4200, 0));
+    int optionRows = 0;
+    const auto addTableOption = [&](const QString& text, const QString& name) {
+        auto* box = place(
+            new QCheckBox(text, tableOptions), name,
+            twipsRect(135, kOptionRowTop + optionRows * kOptionRowStep, 3900, kOptionRowHeight));
+        ++optionRows;
+        // Each box is as wide as its caption, so a click beside the text does nothing.
         box->resize(box->sizeHint().width(), box->height());
+        return box;
+    };
+    m_sound = addTableOption(QStringLiteral("Tocar som"), QStringLiteral("Check1"));
+    m_highlight = addTableOption(QStringLiteral("Destacar peças que servem"),
+                                 QStringLiteral("CheckDestacar"));
+    m_fastPace = addTableOption(QStringLiteral("Jogo rápido"), QStringLiteral("CheckRapido"));
+    const int tableOptionsHeight =
+        kOptionRowTop + (optionRows - 1) * kOptionRowStep + kOptionRowHeight + kFrameBottomMargin;
+    tableOptions->setGeometry(twipsRect(90, kTableOptionsTop, 4200, tableOptionsHeight));
 
     // The level of the three computer players.
+    const int levelTop = kTableOptionsTop + tableOptionsHeight + kFrameGap;
     auto* levelFrame =
         place(new QGroupBox(QStringLiteral("Computador"), this), QStringLiteral("FrameComputador"),
-              twipsRect(90, kLevelTop, 4200, kLevelHeight));
+              twipsRect(90, levelTop, 4200, kLevelHeight));
     const QString levelNames[] = {QStringLiteral("Fácil"), QStringLiteral("Normal"),
                                   QStringLiteral("Difícil")};
     for (int level = 1; level <= 3; ++level) {
@@ -158,6 +168,18 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
                                  twipsRect(195 + (level - 1) * 1350, 270, 1200, 240)),
                            level);
     }
+
+    // "&Cancelar" and "&OK" at the bottom, below every frame.
+    const int buttonsTop = levelTop + kLevelHeight + kButtonsGap;
+    const int okLeft = kButtonsRight - kOkSize.width();
+    const int cancelLeft = okLeft - kBetweenButtons - kCancelSize.width();
+    auto* cancel =
+        place(new QPushButton(QStringLiteral("&Cancelar"), this), QStringLiteral("Command2"),
+              twipsRect(cancelLeft, buttonsTop, kCancelSize.width(), kCancelSize.height()));
+    auto* ok = place(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command1"),
+                     twipsRect(okLeft, buttonsTop, kOkSize.width(), kOkSize.height()));
+    ok->setDefault(true);
+    setFixedSize(twipsSize(4380, buttonsTop + kOkSize.height() + kButtonsGap));
 
     // Takes the keyboard focus after a style is chosen; it sits outside the client area.
     m_focusSink = place(new QWidget(this), QStringLiteral("Picture1"), QRect(-40, -40, 20, 20));

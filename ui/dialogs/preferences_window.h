@@ -22,9 +22,15 @@ namespace lajota::dialogs {
 // and the close box leave it empty. The window changes nothing and saves
 // nothing: the caller applies and stores what was chosen. Open it with exec().
 //
+// Below the three frames of old stand the "Mesa" frame, with one row per check
+// box ("Tocar som" first), and the "Computador" frame with the level; "&OK"
+// and "&Cancelar" stand at the bottom, below every frame.
+//
 // Object names: "Option1_0" (Marfim), "Option1_1" (Coloridas), "Image2" (the
-// sample), "Text1_0".."Text1_3" (names), "HScroll1" (speed), "Check1" (sound),
-// "Command1" (&OK), "Command2" (&Cancelar), "Picture1" (focus sink).
+// sample), "Text1_0".."Text1_3" (names), "HScroll1" (speed), "FrameMesa" with
+// "Check1" (sound), "CheckDestacar" and "CheckRapido", "FrameComputador" with
+// "OptionNivel_1".."OptionNivel_3", "Command1" (&OK), "Command2" (&Cancelar),
+// "Picture1" (focus sink).
 class PreferencesWindow : public QDialog {
     Q_OBJECT
 

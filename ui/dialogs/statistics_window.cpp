@@ -1,6 +1,5 @@
 #include "ui/dialogs/statistics_window.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -144,8 +143,7 @@ QString StatisticsWindow::noticeText() {
 
 StatisticsWindow::StatisticsWindow(store::GameDatabase& database, const QString& playerName,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_database(database) {
-    setModal(true);
+    : PaintedBox(parent), m_database(database) {
     setWindowTitle(QStringLiteral("Lajota"));
     setFocusPolicy(Qt::StrongFocus);
     m_frame.stripHeight = kStripHeight;
@@ -326,28 +324,13 @@ void StatisticsWindow::clearShownName() {
     showFigures();
 }
 
-void StatisticsWindow::paintEvent(QPaintEvent* /*event*/) {
-    const qreal ratio = devicePixelRatioF();
-    if (m_pendingBackground.valid()) m_background = m_pendingBackground.get();
-    // Drawn here when the other thread could not, or the ratio has changed.
-    if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
-        m_background = drawStatisticsFrame(m_frame, ratio);
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
-}
-
-void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            // The window only shows; every closing key closes it alike.
-            event->accept();
-            accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
+QPixmap StatisticsWindow::drawBackground(qreal ratio) {
+    if (m_pendingBackground.valid()) {
+        QPixmap drawn = m_pendingBackground.get();
+        if (!drawn.isNull() && qFuzzyCompare(drawn.devicePixelRatio(), ratio)) return drawn;
     }
+    // Drawn here when the other thread could not, or the ratio has changed.
+    return drawStatisticsFrame(m_frame, ratio);
 }
 
 }  // namespace lajota::dialogs

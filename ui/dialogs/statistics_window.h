@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "store/player_statistics.h"
+#include "ui/dialogs/painted_box.h"
 #include "ui/dialogs/plate_command.h"
 #include "ui/dialogs/statistics_frame.h"
 
@@ -46,7 +46,7 @@ class WinRateChart;
 // covers: "últimas N partidas"), "winRateChart";
 // "clearCommand" and "clearShadow"; "okCommand" and "okShadow"; "notice"
 // without a database.
-class StatisticsWindow : public QDialog {
+class StatisticsWindow : public PaintedBox {
     Q_OBJECT
 
 public:
@@ -65,8 +65,7 @@ public:
     static QString noticeText();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QPixmap drawBackground(qreal ratio) override;
 
 private:
     struct Figure {
@@ -92,11 +91,9 @@ private:
     PlateCommand m_clear;
     PlateCommand m_ok;
     StatisticsFrame m_frame;
-    // The drawn frame, kept for the ratio it was drawn at. It is drawn on a
-    // thread of its own while the figures are read, and taken at the first
-    // painting.
+    // The drawn frame: drawn on a thread of its own while the figures are
+    // read, and taken at the first painting.
     std::future<QPixmap> m_pendingBackground;
-    QPixmap m_background;
 };
 
 }  // namespace lajota::dialogs

@@ -1,5 +1,7 @@
 #include "ui/dialogs/text_forms.h"
 
+#include <QStringList>
+
 namespace lajota {
 
 QString displayText(std::string_view text) {
@@ -53,6 +55,27 @@ QString startRuleText(int tipoInicio) {
 QString closingRuleText(bool fecharSoNoNatural) {
     return fecharSoNoNatural ? QStringLiteral("Permitir fechar o jogo somente no natural")
                              : QStringLiteral("Permitir fechar o jogo");
+}
+
+RuleSummary ruleSummary(const SettingsValues& rules) {
+    return {gameTypeText(rules.TipoJogo),
+            directionText(rules.SentidoHorario),
+            scoringRuleText(rules.TipoRegra == 2 ? 2 : 1),
+            limitText(rules.PontosLimit),
+            startRuleText(rules.TipoInicio),
+            closingRuleText(rules.FecharSoNoNatural)};
+}
+
+QString ruleSummaryParagraph(const SettingsValues& rules) {
+    const RuleSummary summary = ruleSummary(rules);
+    QStringList sentences = {summary.gameType + QStringLiteral(", ") + summary.direction};
+    for (const QString& rule : {summary.scoring, summary.limit, summary.start, summary.closing}) {
+        if (!rule.isEmpty()) sentences << rule;
+    }
+    for (QString& sentence : sentences) {
+        if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 }  // namespace lajota

@@ -1,0 +1,113 @@
+#include "ui/dialogs/help_window.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "tests/dialogs/suites.h"
+
+namespace lajota::dialogs {
+namespace {
+
+QString helpPagePath() {
+    return QStringLiteral(LAJOTA_HELP_PAGE);
+}
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window always opens a page: the file when it can be read, else the
+    // copy built into the program.
+    void opensTheFileOrTheBuiltInCopy_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("the page beside the program") << helpPagePath() << true;
+        QTest::newRow("no page found") << QString() << false;
+        QTest::newRow("a page that is gone") << QStringLiteral("/nonexistent/ajuda.html") << false;
+    }
+    void opensTheFileOrTheBuiltInCopy() {
+        QFETCH(QString, path);
+        QFETCH(bool, fromFile);
+        HelpWindow window(path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.source().isLocalFile(), fromFile);
+        if (!fromFile) QCOMPARE(window.source(), HelpWindow::builtInPage());
+        QCOMPARE(window.browser()->documentTitle(), QStringLiteral("Lajota — Ajuda"));
+        QVERIFY(window.browser()->toPlainText().contains(QStringLiteral("Usando o teclado")));
+        QVERIFY(!window.browser()->openExternalLinks());
+    }
+
+    // The page tells what the game has: the levels, the table's options, the
+    // saved match, the statistics and the window's size; the drop rule as the
+    // game keeps it, and the names of the going-out kinds as the boxes say them.
+    void thePageIsUpToDate_data() {
+        QTest::addColumn<QString>("phrase");
+        for (const char* phrase :
+             {"Fácil", "Normal", "Difícil", "Tocar som", "Destacar peças que servem", "Jogo rápido",
+              "Continuar a partida", "Zerar estatísticas", "tamanho da janela",
+              "menos abaixo da mesa", "a batida dupla é a batida Lá e Lô",
+              "a batida dupla 'e' carroção é a batida Cruzada", "Enter ou Esc fecham a janela"}) {
+            QTest::newRow(phrase) << QString::fromUtf8(phrase);
+        }
+    }
+    void thePageIsUpToDate() {
+        QFETCH(QString, phrase);
+        // The built-in copy, as the window shows it, is checked: it is the file.
+        HelpWindow window{QString()};
+        const QString shown = window.browser()->toPlainText().simplified();
+        QVERIFY2(shown.contains(phrase), qPrintable(phrase));
+        // A fitting tile dropped off the green but not below it is played.
+        QVERIFY(!shown.contains(QStringLiteral("foi solta fora da área verde, ela volta")));
+    }
+
+    // Every link of the page leads to a part of the page itself.
+    void everyLinkLeadsToAPartOfThePage() {
+        QFile page(helpPagePath());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+        int links = 0;
+        for (const QRegularExpressionMatch& match : link.globalMatch(html)) {
+            const QString target = match.captured(1);
+            QVERIFY2(target.startsWith(QLatin1Char('#')), qPrintable(target));
+            QVERIFY2(html.contains(QStringLiteral("id=\"%1\"").arg(target.mid(1))),
+                     qPrintable(target));
+            ++links;
+        }
+        QVERIFY(links > 5);
+
+        // In the window, the last part's link scrolls down to it.
+        HelpWindow window(helpPagePath());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.browser()->verticalScrollBar()->value(), 0);
+        window.browser()->setSource(QUrl(QStringLiteral("#menu")));
+        QVERIFY(window.browser()->verticalScrollBar()->value() > 0);
+    }
+
+    // Asked again, a window shows the same help window, not a second one.
+    void oneHelpWindowPerParent() {
+        QWidget table;
+        HelpWindow* first = HelpWindow::showFor(&table, helpPagePath());
+        QVERIFY(first->isVisible());
+        first->close();
+        HelpWindow* again = HelpWindow::showFor(&table, helpPagePath());
+        QCOMPARE(again, first);
+        QVERIFY(again->isVisible());
+        QCOMPARE(table.findChildren<HelpWindow*>().size(), 1);
+    }
+};
+
+}  // namespace
+}  // namespace lajota::dialogs
+
+int runHelpWindowTests(int argc, char** argv) {
+    lajota::dialogs::HelpWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "help_window_test.moc"

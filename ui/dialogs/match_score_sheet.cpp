@@ -1,0 +1,160 @@
+#include "ui/dialogs/match_score_sheet.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "ui/dialogs/bold_font.h"
+#include "ui/dialogs/centre_over_parent.h"
+#include "ui/dialogs/message_panel.h"
+#include "ui/dialogs/title_strip_drag.h"
+
+namespace lajota::dialogs {
+
+namespace {
+
+using namespace message_panel;
+
+// The list's measures, in pixels: its columns, its rows, and how many rows
+// show before it scrolls.
+constexpr int kColumnWidths[] = {44, 150, 150, 70};
+constexpr int kRowHeight = 20;
+constexpr int kHeaderHeight = 22;
+constexpr int kMostRowsShown = 12;
+constexpr QSize kTextPadding{12, 10};
+constexpr QSize kPlateSize{54, 26};
+constexpr int kScrollBarRoom = 16;
+
+constexpr const char* kListStyle = R"(
+QTableWidget {
+    background: transparent;
+    border: none;
+    color: #e0e0e0;
+    gridline-color: transparent;
+}
+QHeaderView, QHeaderView::section, QTableCornerButton::section {
+    background: transparent;
+}
+QHeaderView::section {
+    background: transparent;
+    border: none;
+    border-bottom: 1px solid #a8773f;
+    color: #f2d89a;
+    padding: 0px 4px;
+}
+QTableWidget::item {
+    padding: 0px 4px;
+    border-bottom: 1px solid rgba(224, 224, 224, 40);
+}
+)";
+
+QString pointsText(int points) {
+    return QString::number(points) + QStringLiteral(" pts");
+}
+
+}  // namespace
+
+QString MatchScoreSheet::endText(HandEnd end) {
+    switch (end) {
+        case HandEnd::Simples:
+            return QStringLiteral("Batida Simples");
+        case HandEnd::Carrocao:
+            return QStringLiteral("Batida Carroção");
+        case HandEnd::LaELo:
+            return QStringLiteral("Batida Lá e Lô");
+        case HandEnd::Cruzada:
+            return QStringLiteral("Batida Cruzada");
+        case HandEnd::ClosedWon:
+            return QStringLiteral("Jogo fechado");
+        case HandEnd::ClosedTied:
+            return QStringLiteral("Jogo fechado: empate");
+    }
+    return {};
+}
+
+QStringList MatchScoreSheet::rowTexts(int number, const HandResult& hand) {
+    const QString who =
+        hand.winner.empty() ? QStringLiteral("—") : QString::fromStdString(hand.winner);
+    return {QString::number(number), who, endText(hand.end), pointsText(hand.points)};
+}
+
+MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
+    : PaintedBox(parent), m_table(new QTableWidget(this)) {
+    setWindowTitle(QStringLiteral("Placar da partida"));
+
+    int listWidth = 0;
+    for (const int width : kColumnWidths) listWidth += width;
+    listWidth += kScrollBarRoom;
+    const int rowsShown = std::clamp(static_cast<int>(hands.size()), 1, kMostRowsShown);
+    const int listHeight = kHeaderHeight + rowsShown * kRowHeight + 2;
+
+    const QRect panel(kPanelMargin, kStripHeight + kPanelGap, listWidth + 2 * kTextPadding.width(),
+                      listHeight + 2 * kTextPadding.height());
+    const int width = panel.right() + 1 + kPanelMargin;
+    const QRect plate(QPoint((width - kPlateSize.width()) / 2, panel.bottom() + 1 + kPlateGap),
+                      kPlateSize);
+    setFixedSize(width, plate.bottom() + 1 + kPlateGap);
+    m_frame = {size(), windowTitle(), kStripHeight, panel, plate};
+
+    const QRect listArea(panel.topLeft() + QPoint(kTextPadding.width(), kTextPadding.height()),
+                         QSize(listWidth, listHeight));
+    m_table->setObjectName(QStringLiteral("handsTable"));
+    m_table->setStyleSheet(QString::fromLatin1(kListStyle));
+    m_table->setFont(arialBold(9));
+    m_table->setGeometry(listArea);
+    m_table->setColumnCount(4);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Mão"), QStringLiteral("Quem"),
+                                        QStringLiteral("Como"), QStringLiteral("Pontos")});
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_table->horizontalHeader()->setFixedHeight(kHeaderHeight);
+    m_table->horizontalHeader()->setFont(arialBold(9));
+    m_table->viewport()->setAutoFillBackground(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int column = 0; column < 4; ++column)
+        m_table->setColumnWidth(column, kColumnWidths[column]);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setRowCount(static_cast<int>(hands.size()));
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QStringList texts = rowTexts(row + 1, hands[static_cast<std::size_t>(row)]);
+        for (int column = 0; column < 4; ++column) {
+            // Table items show their text as it is: a name is never markup.
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setForeground(QColor(224, 224, 224));
+            m_table->setItem(row, column, item);
+        }
+    }
+    if (!hands.empty()) m_table->scrollToBottom();
+
+    if (hands.empty()) {
+        m_table->hide();
+        m_notice = new QLabel(QStringLiteral("Nenhuma mão terminou nesta partida."), this);
+        m_notice->setObjectName(QStringLiteral("emptyNotice"));
+        m_notice->setTextFormat(Qt::PlainText);
+        m_notice->setFont(arialBold(kTextPoints));
+        m_notice->setAlignment(Qt::AlignCenter);
+        QPalette palette = m_notice->palette();
+        palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
+        m_notice->setPalette(palette);
+        m_notice->setGeometry(listArea);
+    }
+
+    m_ok = makePlateCommand(QStringLiteral("OK"), QStringLiteral("ok"), plate, kTextPoints, this);
+    onClick(m_ok, this, &QDialog::accept);
+
+    new TitleStripDrag(this, kStripHeight);
+    centreOverParent(this);
+}
+
+QPixmap MatchScoreSheet::drawBackground(qreal ratio) {
+    return art::messageBoxBackground(m_frame, ratio);
+}
+
+}  // namespace lajota::dialogs
