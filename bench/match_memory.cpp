@@ -1,0 +1,155 @@
+// The memory the program takes over a whole match in its window: the real
+// program (splash, new-game window, the hands, the end-of-match window),
+// the human played from the keyboard by the leftmost tile that fits. Measure
+// its peak with `/usr/bin/time -f %M`, beside bare_window's. At the end it
+// prints the resident and peak memory it reads from /proc.
+//   match_memory [--resize]
+// With --resize the window is made 1920 x 1080 and back, its pictures drawn
+// for each size, before the deal; the resident memory before and after is
+// printed, so that what a resize leaves behind shows.
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/game.h"
+#include "settings/settings_store.h"
+#include "ui/dialogs/end_of_match_window.h"
+#include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/new_game_window.h"
+#include "ui/keyboard_input.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+
+namespace {
+
+using namespace lajota;
+
+// The "VmRSS" or "VmHWM" line of /proc/self/status, in kB.
+long statusKb(const char* field) {
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(static_cast<int>(std::strlen(field)) + 1)
+                .trimmed()
+                .split(' ')
+                .front()
+                .toLong();
+    }
+    return -1;
+}
+
+bool fits(const Position& s, const Tile& tile) {
+    if (tile.empty()) return false;
+    if (s.chainEmpty()) return !s.firstHand || tile == Tile('6', '6');
+    return tile.fits(s.endA) || tile.fits(s.endB);
+}
+
+int fittingSlot(const MainWindow& window) {
+    const Position& s = window.game().position();
+    for (int slot = 1; slot <= 7; ++slot) {
+        if (fits(s, s.hands[kHuman][slot])) return slot;
+    }
+    return 0;
+}
+
+void press(MainWindow& window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
+}
+
+void resizeAndBack(MainWindow& window) {
+    const QSize before = window.size();
+    const long rss = statusKb("VmRSS:");
+    for (const QSize size : {QSize(1920, 1080), QSize(1400, 1000), QSize(1096, 822), before}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        window.updateBoardScale();
+        window.repaint();
+    }
+    std::printf("resize and back: VmRSS %ld kB before, %ld kB after\n", rss, statusKb("VmRSS:"));
+}
+
+// Answers whatever the program waits for, every few milliseconds.
+void drive(MainWindow& window, bool resize) {
+    auto* timer = new QTimer(&window);
+    timer->setInterval(5);
+    auto matchOver = std::make_shared<bool>(false);
+    auto resized = std::make_shared<bool>(!resize);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, matchOver, resized] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<dialogs::GameMessageBox*>(modal)) {
+            QTest::mouseClick(box->okCommand(), Qt::LeftButton);
+            return;
+        }
+        if (auto* start = qobject_cast<NewGameWindow*>(modal)) {
+            if (*matchOver) {
+                timer->stop();
+                start->reject();
+                QTimer::singleShot(0, &window, [&window] { window.close(); });
+                return;
+            }
+            start->nameBox()->setText(QStringLiteral("Eu"));
+            QTest::mouseClick(start->playCommand(), Qt::LeftButton);
+            return;
+        }
+        if (auto* end = qobject_cast<dialogs::EndOfMatchWindow*>(modal)) {
+            *matchOver = true;
+            end->accept();
+            return;
+        }
+        if (modal != nullptr || window.game().busy()) return;
+        if (*matchOver && window.game().phase() != Phase::Working) {
+            timer->stop();
+            window.close();
+            return;
+        }
+        const Phase phase = window.game().phase();
+        if (phase == Phase::HumanPicking) {
+            if (!*resized) {
+                *resized = true;
+                resizeAndBack(window);
+            }
+            press(window, Qt::Key_Return);
+            return;
+        }
+        if (phase != Phase::HumanToPlay) return;
+        const int slot = fittingSlot(window);
+        if (slot == 0) {
+            press(window, Qt::Key_P);
+            return;
+        }
+        press(window, Qt::Key_Home);
+        for (int i = 0; i < 8 && window.keyboard().targetIndex() != slot; ++i)
+            press(window, Qt::Key_Right);
+        press(window, Qt::Key_Return);
+        if (window.keyboard().markedEnd()) press(window, Qt::Key_Return);
+    });
+    timer->start();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool resize = argc > 1 && std::strcmp(argv[1], "--resize") == 0;
+    QTemporaryDir dir;
+    {
+        SettingsStore store(SettingsLocations::iniFiles(dir.filePath("machine.ini"),
+                                                        dir.filePath("user.ini"),
+                                                        dir.filePath("application.ini")));
+        store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
+        store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
+    }
+    QByteArray program = argv[0], seed = "--seed", seedValue = "7", settings = "--settings-dir",
+               folder = dir.path().toLocal8Bit();
+    char* args[] = {program.data(),  seed.data(),   seedValue.data(),
+                    settings.data(), folder.data(), nullptr};
+    const int status = runProgram(5, args, [resize](MainWindow& window) { drive(window, resize); });
+    std::printf("VmRSS %ld kB, VmHWM %ld kB\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
+    return status;
+}
