@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "engine/game.h"
 #include "settings/settings_store.h"
@@ -75,61 +77,70 @@ void resizeAndBack(MainWindow& window) {
     std::printf("resize and back: VmRSS %ld kB before, %ld kB after\n", rss, statusKb("VmRSS:"));
 }
 
-// Answers whatever the program waits for, every few milliseconds.
+// What the human does next, if anything: a key for the window.
+std::optional<Qt::Key> nextKey(MainWindow& window) {
+    const Phase phase = window.game().phase();
+    if (phase == Phase::HumanPicking) return Qt::Key_Return;
+    if (phase != Phase::HumanToPlay) return std::nullopt;
+    const int slot = fittingSlot(window);
+    if (slot == 0) return Qt::Key_P;
+    press(window, Qt::Key_Home);
+    for (int i = 0; i < 8 && window.keyboard().targetIndex() != slot; ++i)
+        press(window, Qt::Key_Right);
+    return Qt::Key_Return;
+}
+
+// Answers whatever the program waits for, every few milliseconds. A move
+// runs the hand on until the human's next turn, boxes and all, so it runs
+// from the event loop, where this timer keeps answering the boxes it opens.
 void drive(MainWindow& window, bool resize) {
     auto* timer = new QTimer(&window);
     timer->setInterval(5);
     auto matchOver = std::make_shared<bool>(false);
     auto resized = std::make_shared<bool>(!resize);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, matchOver, resized] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<dialogs::GameMessageBox*>(modal)) {
-            QTest::mouseClick(box->okCommand(), Qt::LeftButton);
-            return;
-        }
-        if (auto* start = qobject_cast<NewGameWindow*>(modal)) {
-            if (*matchOver) {
-                timer->stop();
-                start->reject();
-                QTimer::singleShot(0, &window, [&window] { window.close(); });
-                return;
-            }
-            start->nameBox()->setText(QStringLiteral("Eu"));
-            QTest::mouseClick(start->playCommand(), Qt::LeftButton);
-            return;
-        }
-        if (auto* end = qobject_cast<dialogs::EndOfMatchWindow*>(modal)) {
-            *matchOver = true;
-            end->accept();
-            return;
-        }
-        if (modal != nullptr || window.game().busy()) return;
-        if (*matchOver && window.game().phase() != Phase::Working) {
-            timer->stop();
-            window.close();
-            return;
-        }
-        const Phase phase = window.game().phase();
-        if (phase == Phase::HumanPicking) {
-            if (!*resized) {
-                *resized = true;
-                resizeAndBack(window);
-            }
-            press(window, Qt::Key_Return);
-            return;
-        }
-        if (phase != Phase::HumanToPlay) return;
-        const int slot = fittingSlot(window);
-        if (slot == 0) {
-            press(window, Qt::Key_P);
-            return;
-        }
-        press(window, Qt::Key_Home);
-        for (int i = 0; i < 8 && window.keyboard().targetIndex() != slot; ++i)
-            press(window, Qt::Key_Right);
-        press(window, Qt::Key_Return);
-        if (window.keyboard().markedEnd()) press(window, Qt::Key_Return);
-    });
+    auto moving = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, &window,
+                     [&window, timer, matchOver, resized, moving] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (auto* box = qobject_cast<dialogs::GameMessageBox*>(modal)) {
+                             QTest::mouseClick(box->okCommand(), Qt::LeftButton);
+                             return;
+                         }
+                         if (auto* start = qobject_cast<NewGameWindow*>(modal)) {
+                             if (*matchOver) {
+                                 timer->stop();
+                                 start->reject();
+                                 QTimer::singleShot(0, &window, [&window] { window.close(); });
+                                 return;
+                             }
+                             start->nameBox()->setText(QStringLiteral("Eu"));
+                             QTest::mouseClick(start->playCommand(), Qt::LeftButton);
+                             return;
+                         }
+                         if (auto* end = qobject_cast<dialogs::EndOfMatchWindow*>(modal)) {
+                             *matchOver = true;
+                             end->accept();
+                             return;
+                         }
+                         if (modal != nullptr || window.game().busy() || *moving) return;
+                         if (*matchOver && window.game().phase() != Phase::Working) {
+                             timer->stop();
+                             window.close();
+                             return;
+                         }
+                         if (!*resized && window.game().phase() == Phase::HumanPicking) {
+                             *resized = true;
+                             resizeAndBack(window);
+                         }
+                         *moving = true;
+                         QTimer::singleShot(0, &window, [&window, moving] {
+                             if (const std::optional<Qt::Key> key = nextKey(window)) {
+                                 press(window, *key);
+                                 if (window.keyboard().markedEnd()) press(window, Qt::Key_Return);
+                             }
+                             *moving = false;
+                         });
+                     });
     timer->start();
 }
 

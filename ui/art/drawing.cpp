@@ -230,6 +230,10 @@ QImage canvas(int w, int h, qreal dpr) {
     return img;
 }
 
+QPixmap pixmapOf(QImage&& image) {
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
 void prepare(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

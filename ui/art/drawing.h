@@ -25,6 +25,8 @@ QColor pipColour(Style style, int value);
 // threads may paint too; the GUI thread makes them into pixmaps.
 QImage canvas(int w, int h, qreal dpr);
 void prepare(QPainter& p);
+// A picture painted on an image, as a pixmap in the image's own format.
+QPixmap pixmapOf(QImage&& image);
 
 // A black soft shadow of a rounded rectangle, blurred by `blur` logical pixels.
 void paintShadow(QPainter& p, const QRectF& body, qreal radius, QPointF offset, qreal blur,

@@ -35,7 +35,7 @@ constexpr int kLineGap = 4;
 constexpr qreal kSmallestPoints = 7;
 constexpr qreal kShrinkStep = 0.25;
 
-const QColor kLightGrey{224, 224, 224};
+using art::kLightGrey;
 const QColor kDarkGrey{64, 64, 64};
 const QColor kBlack{0, 0, 0};
 
@@ -173,7 +173,9 @@ EndOfMatchWindow::EndOfMatchWindow(const MatchResult& result, QWidget* parent)
 
 void EndOfMatchWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), art::endOfMatchBackground(devicePixelRatioF()));
+    if (!qFuzzyCompare(m_background.devicePixelRatio(), devicePixelRatioF()))
+        m_background = art::endOfMatchBackground(devicePixelRatioF());
+    painter.drawPixmap(rect(), m_background);
 }
 
 void EndOfMatchWindow::mousePressEvent(QMouseEvent* event) {

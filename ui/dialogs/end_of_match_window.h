@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPoint>
 #include <array>
 
@@ -40,6 +41,7 @@ private:
     // cannot move it.
     bool m_dragging = false;
     QPoint m_dragOffset;
+    QPixmap m_background;  // drawn when first painted, gone with the window
 };
 
 }  // namespace lajota::dialogs

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/art/colours.h"
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_over_parent.h"
 #include "ui/dialogs/clickable_label.h"
@@ -19,7 +20,7 @@ using namespace message_panel;
 constexpr QSize kPlateSize{54, 26};
 constexpr QPoint kShadowOffset{2, 3};
 
-const QColor kLightGrey{224, 224, 224};
+using art::kLightGrey;
 const QColor kBlack{0, 0, 0};
 
 QPalette withTextColour(QPalette palette, const QColor& colour) {

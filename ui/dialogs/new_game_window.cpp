@@ -28,7 +28,7 @@ constexpr int kSavedMatchTwips = 2130;
 constexpr int kBandTopPx = 150;
 constexpr int kBandHeightPx = 8;
 
-const QColor kLightGrey(224, 224, 224);
+using art::kLightGrey;
 
 void paintLightGrey(QLabel* label) {
     QPalette palette = label->palette();
