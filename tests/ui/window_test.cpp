@@ -2,6 +2,7 @@
 // turning over, rearranging, passing, and closing at awkward moments.
 
 #include <QApplication>
+#include <QFile>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -243,6 +244,10 @@ private slots:
         QCOMPARE(window().game().phase(), Phase::HumanToPlay);
         QVERIFY(!window().dealCaptionVisible());
         QVERIFY(window().soundPlayer() == nullptr);  // sound off: no backend loaded
+        // Nor is the multimedia library mapped: the program does not link it.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libQt6Multimedia"));
     }
 
     // The tile under the pointer at the press is the tile lifted, and a release
