@@ -3,10 +3,12 @@
 // the human played from the keyboard by the leftmost tile that fits. Measure
 // its peak with `/usr/bin/time -f %M`, beside bare_window's. At the end it
 // prints the resident and peak memory it reads from /proc.
-//   match_memory [--resize]
+//   match_memory [--resize | --sound]
 // With --resize the window is made 1920 x 1080 and back, its pictures drawn
 // for each size, before the deal; the resident memory before and after is
-// printed, so that what a resize leaves behind shows.
+// printed, so that what a resize leaves behind shows. With --sound the sound
+// is on (it is off otherwise), and the end tells whether the program mapped
+// the multimedia library.
 
 #include <QApplication>
 #include <QFile>
@@ -65,6 +67,12 @@ void press(MainWindow& window, Qt::Key key) {
     QTest::keyClick(window.windowHandle(), key);
 }
 
+void report(const char* moment) {
+    std::printf("at %s: VmRSS %ld kB, VmHWM %ld kB\n", moment, statusKb("VmRSS:"),
+                statusKb("VmHWM:"));
+    std::fflush(stdout);
+}
+
 void resizeAndBack(MainWindow& window) {
     const QSize before = window.size();
     const long rss = statusKb("VmRSS:");
@@ -75,6 +83,7 @@ void resizeAndBack(MainWindow& window) {
         window.repaint();
     }
     std::printf("resize and back: VmRSS %ld kB before, %ld kB after\n", rss, statusKb("VmRSS:"));
+    std::fflush(stdout);
 }
 
 // What the human does next, if anything: a key for the window.
@@ -93,74 +102,89 @@ std::optional<Qt::Key> nextKey(MainWindow& window) {
 // Answers whatever the program waits for, every few milliseconds. A move
 // runs the hand on until the human's next turn, boxes and all, so it runs
 // from the event loop, where this timer keeps answering the boxes it opens.
-void drive(MainWindow& window, bool resize) {
-    auto* timer = new QTimer(&window);
-    timer->setInterval(5);
-    auto matchOver = std::make_shared<bool>(false);
-    auto resized = std::make_shared<bool>(!resize);
-    auto moving = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, &window,
-                     [&window, timer, matchOver, resized, moving] {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (auto* box = qobject_cast<dialogs::GameMessageBox*>(modal)) {
-                             QTest::mouseClick(box->okCommand(), Qt::LeftButton);
-                             return;
-                         }
-                         if (auto* start = qobject_cast<NewGameWindow*>(modal)) {
-                             if (*matchOver) {
-                                 timer->stop();
-                                 start->reject();
-                                 QTimer::singleShot(0, &window, [&window] { window.close(); });
-                                 return;
-                             }
-                             start->nameBox()->setText(QStringLiteral("Eu"));
-                             QTest::mouseClick(start->playCommand(), Qt::LeftButton);
-                             return;
-                         }
-                         if (auto* end = qobject_cast<dialogs::EndOfMatchWindow*>(modal)) {
-                             *matchOver = true;
-                             end->accept();
-                             return;
-                         }
-                         if (modal != nullptr || window.game().busy() || *moving) return;
-                         if (*matchOver && window.game().phase() != Phase::Working) {
-                             timer->stop();
-                             window.close();
-                             return;
-                         }
-                         if (!*resized && window.game().phase() == Phase::HumanPicking) {
-                             *resized = true;
-                             resizeAndBack(window);
-                         }
-                         *moving = true;
-                         QTimer::singleShot(0, &window, [&window, moving] {
-                             if (const std::optional<Qt::Key> key = nextKey(window)) {
-                                 press(window, *key);
-                                 if (window.keyboard().markedEnd()) press(window, Qt::Key_Return);
-                             }
-                             *moving = false;
-                         });
-                     });
-    timer->start();
-}
+class Driver : public QObject {
+public:
+    Driver(MainWindow& window, bool resize)
+        : QObject(&window), m_window(window), m_resized(!resize) {
+        connect(&m_timer, &QTimer::timeout, this, &Driver::answer);
+        m_timer.start(5);
+    }
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<dialogs::GameMessageBox*>(modal)) {
+            QTest::mouseClick(box->okCommand(), Qt::LeftButton);
+            return;
+        }
+        if (auto* start = qobject_cast<NewGameWindow*>(modal)) {
+            if (m_matchOver) {
+                m_timer.stop();
+                start->reject();
+                QTimer::singleShot(0, &m_window, [this] { m_window.close(); });
+                return;
+            }
+            report("the new-game window");
+            start->nameBox()->setText(QStringLiteral("Eu"));
+            QTest::mouseClick(start->playCommand(), Qt::LeftButton);
+            return;
+        }
+        if (auto* end = qobject_cast<dialogs::EndOfMatchWindow*>(modal)) {
+            m_matchOver = true;
+            report("the end-of-match window");
+            end->accept();
+            return;
+        }
+        if (modal != nullptr || m_window.game().busy() || m_moving) return;
+        if (m_matchOver && m_window.game().phase() != Phase::Working) {
+            m_timer.stop();
+            m_window.close();
+            return;
+        }
+        if (!m_resized && m_window.game().phase() == Phase::HumanPicking) {
+            m_resized = true;
+            resizeAndBack(m_window);
+        }
+        m_moving = true;
+        QTimer::singleShot(0, this, [this] {
+            if (const std::optional<Qt::Key> key = nextKey(m_window)) {
+                press(m_window, *key);
+                if (m_window.keyboard().markedEnd()) press(m_window, Qt::Key_Return);
+            }
+            m_moving = false;
+        });
+    }
+
+    MainWindow& m_window;
+    QTimer m_timer;
+    bool m_matchOver = false;
+    bool m_resized;
+    bool m_moving = false;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool resize = argc > 1 && std::strcmp(argv[1], "--resize") == 0;
+    const bool sound = argc > 1 && std::strcmp(argv[1], "--sound") == 0;
     QTemporaryDir dir;
     {
         SettingsStore store(SettingsLocations::iniFiles(dir.filePath("machine.ini"),
                                                         dir.filePath("user.ini"),
                                                         dir.filePath("application.ini")));
         store.GravaValorReg(SettingsKey::Main, "Veloc", "5");
-        store.GravaValorReg(SettingsKey::Main, "TocarSom", "False");
+        store.GravaValorReg(SettingsKey::Main, "TocarSom", sound ? "True" : "False");
     }
     QByteArray program = argv[0], seed = "--seed", seedValue = "7", settings = "--settings-dir",
                folder = dir.path().toLocal8Bit();
     char* args[] = {program.data(),  seed.data(),   seedValue.data(),
                     settings.data(), folder.data(), nullptr};
-    const int status = runProgram(5, args, [resize](MainWindow& window) { drive(window, resize); });
+    const int status =
+        runProgram(5, args, [resize](MainWindow& window) { new Driver(window, resize); });
     std::printf("VmRSS %ld kB, VmHWM %ld kB\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const bool multimedia =
+        maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    std::printf("multimedia library mapped: %s\n", multimedia ? "yes" : "no");
     return status;
 }

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 #include <future>
 
 #include "ui/art/colours.h"
@@ -106,12 +107,23 @@ QImage tableBackgroundImage(qreal dpr) {
     auto wood = ahead([&] { return frameWood(frame, felt, dpr, 31); });
     auto cloth = ahead([dpr] { return detail::feltImage(635, 368, dpr, QColor(26, 116, 60), 5); });
 
-    QImage pm = detail::canvas(W, H, dpr);
+    // The surround: dark leather under a soft light. The leather is opaque and
+    // covers the whole picture, so, of the picture's size, it becomes the
+    // picture itself, which spares the largest of the temporaries.
+    QImage pm;
+    QImage surround = leather.get();
+    const QSize size(static_cast<int>(std::lround(W * dpr)),
+                     static_cast<int>(std::lround(H * dpr)));
+    if (surround.size() == size) {
+        surround.convertTo(QImage::Format_ARGB32_Premultiplied);
+        pm = std::move(surround);
+    } else {
+        pm = detail::canvas(W, H, dpr);
+    }
     QPainter p(&pm);
     detail::prepare(p);
-
-    // The surround: dark leather under a soft light.
-    p.drawImage(QPointF(0, 0), leather.get());
+    if (!surround.isNull()) p.drawImage(QPointF(0, 0), surround);
+    surround = QImage();
     {
         QRadialGradient light(QPointF(W * 0.5, H * 0.45), W * 0.6);
         light.setColorAt(0.0, QColor(255, 220, 170, 26));
