@@ -26,6 +26,7 @@
 #include "ui/dialogs/end_of_match_window.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
+#include "ui/freed_memory.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -165,6 +166,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    useOneMallocArena();  // as the program's main does
     const bool resize = argc > 1 && std::strcmp(argv[1], "--resize") == 0;
     const bool sound = argc > 1 && std::strcmp(argv[1], "--sound") == 0;
     QTemporaryDir dir;

@@ -21,6 +21,7 @@
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
+#include "ui/freed_memory.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/resize_grip.h"
@@ -372,6 +373,8 @@ void MainWindow::updateBoardScale() {
     m_pictures.drawTableSet(pedrax(), dpr());
     m_background->setPicture(m_pictures.tableBackground(dpr()));
     redrawTiles();
+    // The temporaries of the drawing and the pictures of the scale before are free now.
+    returnFreedMemory();
 }
 
 int MainWindow::veloc() const {

@@ -20,7 +20,7 @@ void ResizeGrip::placeInCorner() {
 
 void ResizeGrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
+    if (m_picture.isNull() || !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
         m_picture = art::resizeGrip(devicePixelRatioF());
     painter.drawPixmap(rect(), m_picture);
 }

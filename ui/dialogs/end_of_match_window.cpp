@@ -173,7 +173,8 @@ EndOfMatchWindow::EndOfMatchWindow(const MatchResult& result, QWidget* parent)
 
 void EndOfMatchWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    if (!qFuzzyCompare(m_background.devicePixelRatio(), devicePixelRatioF()))
+    if (m_background.isNull() ||
+        !qFuzzyCompare(m_background.devicePixelRatio(), devicePixelRatioF()))
         m_background = art::endOfMatchBackground(devicePixelRatioF());
     painter.drawPixmap(rect(), m_background);
 }
