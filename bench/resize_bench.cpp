@@ -3,9 +3,10 @@
 //  - ResizeTo: the board fitted to the new size and the whole window painted,
 //    as it shows at once, with the pictures it had, smoothed;
 //  - RedrawTo: the same, and then the pictures set for the new scale (as the
-//    window does once the size has rested) and the window painted again;
-//  - FirstRedrawTo: RedrawTo at a scale whose pictures were never drawn in the
-//    run (they are drawn once per scale and kept); it runs first, once.
+//    window does once the size has rested) and the window painted again; the
+//    window keeps the pictures of the scale on screen only, so each iteration
+//    draws the new scale's set;
+//  - FirstRedrawTo: RedrawTo in a window just made; it runs first, once.
 // Each iteration comes from a board of another picture scale (1000 x 750).
 
 #include <benchmark/benchmark.h>

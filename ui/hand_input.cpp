@@ -110,7 +110,7 @@ void MainWindow::startDrag(int slot, QPointF grab) {
     playSound(Sound::Clic5);
     m_human[slot]->hide();
     m_mover->setZValue(50);
-    m_mover->setPicture(art::floatingTile(pedrax(), dpr()));
+    m_mover->setPicture(m_pictures.floatingTile(pedrax(), dpr()));
     m_mover->setPos(m_drag.originLeft, layout::kHumanHandTop);
     dress(m_mover, art::FaceKind::Floating, m_humanTiles[slot]);
     processEvents();

@@ -371,7 +371,7 @@ void KeyboardInput::drop(int slot, QPoint at) {
     w.playSound(Sound::Clic5);
     w.m_human[slot]->hide();
     w.m_mover->setZValue(50);
-    w.m_mover->setPicture(art::floatingTile(w.pedrax(), w.dpr()));
+    w.m_mover->setPicture(w.m_pictures.floatingTile(w.pedrax(), w.dpr()));
     w.m_mover->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
     w.dress(w.m_mover, art::FaceKind::Floating, w.m_humanTiles[slot]);
     w.m_mover->show();

@@ -1,5 +1,7 @@
+#include "ui/freed_memory.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
+    lajota::useOneMallocArena();
     return lajota::runProgram(argc, argv);
 }

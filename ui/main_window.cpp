@@ -21,6 +21,7 @@
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
+#include "ui/freed_memory.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/resize_grip.h"
@@ -34,7 +35,7 @@ namespace lajota {
 
 namespace {
 
-const QColor kLightGrey(224, 224, 224);
+using art::kLightGrey;
 
 // How long a new size rests before the pictures are drawn for its scale.
 constexpr int kSizeRestMs = 120;
@@ -140,7 +141,7 @@ void MainWindow::buildScene() {
 
     m_background = new PictureItem;
     m_scene->addItem(m_background);
-    m_background->setPicture(art::tableBackground(ratio));
+    m_background->setPicture(m_pictures.tableBackground(ratio));
     m_background->setPos(-15, 0);
 
     const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
@@ -371,9 +372,11 @@ void MainWindow::updateBoardScale() {
     if (qFuzzyCompare(scale, m_boardScale)) return;
     m_boardScale = scale;
     // The whole set at once, the tiles drawn beside the background.
-    art::drawTableSet(pedrax(), dpr());
-    m_background->setPicture(art::tableBackground(dpr()));
+    m_pictures.drawTableSet(pedrax(), dpr());
+    m_background->setPicture(m_pictures.tableBackground(dpr()));
     redrawTiles();
+    // The temporaries of the drawing and the pictures of the scale before are free now.
+    returnFreedMemory();
 }
 
 int MainWindow::veloc() const {
@@ -472,7 +475,7 @@ void MainWindow::createPileTile(int p) {
     delete m_pile[p];
     auto* image = new PictureItem;
     m_scene->addItem(image);
-    image->setPicture(art::pileBack(pedrax(), dpr()));
+    image->setPicture(m_pictures.pileBack(pedrax(), dpr()));
     image->setPos(layout::pileLeft(p), layout::pileTop(p));
     image->setZValue(6);
     image->hide();
@@ -493,7 +496,7 @@ void MainWindow::flyPileTileToHand(int p, int seat, int slot) {
     PictureItem* target = handImage(seat, slot);
     if (tile == nullptr || target == nullptr) return;
     m_pileFlying = p;
-    tile->setPicture(art::plainBackH(pedrax(), dpr()));
+    tile->setPicture(m_pictures.plainBackH(pedrax(), dpr()));
     tile->setZValue(35);
     const int steps = std::max(1, timing::pickFlightSteps(veloc()));
     const QPointF targetAt(seat == 0 ? layout::humanSlotLeft(slot) : target->left(),
@@ -566,7 +569,8 @@ void MainWindow::showHumanTile(int slot, const Tile& tile) {
 void MainWindow::showComputerTile(int seat, int slot) {
     PictureItem* image = seat >= 1 ? handImage(seat, slot) : nullptr;
     if (image == nullptr) return;
-    image->setPicture(seat == 2 ? art::topBack(pedrax(), dpr()) : art::sideBack(pedrax(), dpr()));
+    image->setPicture(seat == 2 ? m_pictures.topBack(pedrax(), dpr())
+                                : m_pictures.sideBack(pedrax(), dpr()));
     image->show();
 }
 
@@ -631,11 +635,11 @@ void MainWindow::setHopBlink(int seat, bool plainBack) {
     if (m_hopping == nullptr) return;
     const qreal ratio = dpr();
     if (seat == 2) {
-        m_hopping->setPicture(plainBack ? art::plainBackH(pedrax(), ratio)
-                                        : art::topBack(pedrax(), ratio));
+        m_hopping->setPicture(plainBack ? m_pictures.plainBackH(pedrax(), ratio)
+                                        : m_pictures.topBack(pedrax(), ratio));
     } else {
-        m_hopping->setPicture(plainBack ? art::plainBackW(pedrax(), ratio)
-                                        : art::sideBack(pedrax(), ratio));
+        m_hopping->setPicture(plainBack ? m_pictures.plainBackW(pedrax(), ratio)
+                                        : m_pictures.sideBack(pedrax(), ratio));
     }
 }
 
@@ -652,10 +656,10 @@ void MainWindow::dress(TileItem* item, art::FaceKind kind, const Tile& tile) {
     const int desloc = m_preferences.DeslocPintas();
     const art::HalfPlaces places = art::halfPlaces(kind, pedrax());
     const auto half = [&](int pips) {
-        return places.standing ? art::halfH(desloc + pips, ratio)
-                               : art::halfW(desloc + pips, ratio);
+        return places.standing ? m_pictures.halfH(desloc + pips, ratio)
+                               : m_pictures.halfW(desloc + pips, ratio);
     };
-    item->setPicture(art::facePicture(kind, pedrax(), ratio));
+    item->setPicture(m_pictures.facePicture(kind, pedrax(), ratio));
     item->setHalves(half(tile.first()), places.first, half(tile.second()), places.second);
 }
 
@@ -676,8 +680,8 @@ void MainWindow::placeTableTile(const TablePlacement& placement) {
 void MainWindow::prepareFlight(int seat, int slot) {
     PictureItem* image = seat >= 1 ? handImage(seat, slot) : nullptr;
     if (image == nullptr) return;
-    m_flying->setPicture(seat == 2 ? art::plainBackH(pedrax(), dpr())
-                                   : art::plainBackW(pedrax(), dpr()));
+    m_flying->setPicture(seat == 2 ? m_pictures.plainBackH(pedrax(), dpr())
+                                   : m_pictures.plainBackW(pedrax(), dpr()));
     m_flying->setPos(image->pos());
     m_flying->show();
     image->hide();
@@ -966,13 +970,13 @@ void MainWindow::redrawTiles() {
     for (int seat = 1; seat < 4; ++seat) {
         for (int slot = 1; slot <= 7; ++slot) {
             handImage(seat, slot)
-                ->setPicture(seat == 2 ? art::topBack(pedrax(), ratio)
-                                       : art::sideBack(pedrax(), ratio));
+                ->setPicture(seat == 2 ? m_pictures.topBack(pedrax(), ratio)
+                                       : m_pictures.sideBack(pedrax(), ratio));
         }
     }
     for (int p = 1; p <= 28; ++p) {
         if (m_pile[p] != nullptr && m_pile[p]->isVisible()) {
-            m_pile[p]->setPicture(art::pileBack(pedrax(), ratio));
+            m_pile[p]->setPicture(m_pictures.pileBack(pedrax(), ratio));
         }
     }
     // Table tiles keep their places; each takes the face of its current shape.

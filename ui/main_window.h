@@ -100,6 +100,8 @@ public:
     QString dealCaption() const;
     bool dealCaptionVisible() const;
     const SoundPlayer* soundPlayer() const { return m_sound; }
+    // The pictures the window shows, kept for the scale on screen.
+    art::PictureCache& pictures() { return m_pictures; }
     // What the keys act on (keyboard_input.h).
     const KeyboardInput& keyboard() const { return *m_keys; }
     // The hot areas of the commands, in twips.
@@ -295,7 +297,8 @@ private:
     PictureItem* m_hopping = nullptr;
     QPointF m_hopStep;
 
-    qreal m_boardScale = 1.0;  // the scale the pictures are drawn for: quarters, 1 at least
+    qreal m_boardScale = 1.0;      // the scale the pictures are drawn for: quarters, 1 at least
+    art::PictureCache m_pictures;  // the pictures at the scale on screen
     bool m_activated = false;
     bool m_closing = false;
     bool m_deciding = false;

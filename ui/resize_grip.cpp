@@ -7,7 +7,7 @@
 namespace lajota {
 
 ResizeGrip::ResizeGrip(QWidget* window) : QWidget(window) {
-    setFixedSize(art::resizeGrip(1.0).deviceIndependentSize().toSize());
+    setFixedSize(art::kResizeGripSide, art::kResizeGripSide);
     setFocusPolicy(Qt::NoFocus);
     placeInCorner();
 }
@@ -20,7 +20,9 @@ void ResizeGrip::placeInCorner() {
 
 void ResizeGrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), art::resizeGrip(devicePixelRatioF()));
+    if (m_picture.isNull() || !qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
+        m_picture = art::resizeGrip(devicePixelRatioF());
+    painter.drawPixmap(rect(), m_picture);
 }
 
 }  // namespace lajota

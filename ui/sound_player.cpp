@@ -1,28 +1,44 @@
 #include "ui/sound_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
 
 #include "ui/data_files.h"
 
 namespace lajota {
 
-void SoundPlayer::play(Sound sound) {
-    auto found = m_effects.find(sound);
-    if (found == m_effects.end()) {
-        QSoundEffect* effect = nullptr;
-        const QString path = findDataFile(QString::fromLatin1(soundFileName(sound)));
-        if (!path.isEmpty()) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        found = m_effects.emplace(sound, effect).first;
+namespace {
+
+// The module beside the program, else in ../lib/lajota from its folder.
+std::unique_ptr<SoundOutput> loadOutput(QLibrary& module) {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(kSoundModuleName);
+    for (const QString& path : {programDir.filePath(name),
+                                programDir.filePath(QStringLiteral("../lib/lajota/") + name)}) {
+        module.setFileName(path);
+        if (!module.load()) continue;
+        const auto create = reinterpret_cast<CreateSoundOutput>(module.resolve(kCreateSoundOutput));
+        if (create != nullptr) return std::unique_ptr<SoundOutput>(create());
+        module.unload();
     }
-    QSoundEffect* effect = found->second;
-    if (effect == nullptr) return;
-    if (m_playing != nullptr && m_playing != effect) m_playing->stop();
-    m_playing = effect;
-    effect->play();
+    return nullptr;
+}
+
+}  // namespace
+
+SoundPlayer::~SoundPlayer() {
+    // The output's code lives in the module: it goes before the module may.
+    m_output.reset();
+}
+
+void SoundPlayer::play(Sound sound) {
+    if (!m_tried) {
+        m_tried = true;
+        m_output = loadOutput(m_module);
+    }
+    if (m_output == nullptr) return;
+    const QString path = findDataFile(QString::fromLatin1(soundFileName(sound)));
+    if (!path.isEmpty()) m_output->play(path);
 }
 
 }  // namespace lajota

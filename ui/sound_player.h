@@ -1,30 +1,31 @@
 #pragma once
 
+#include <QLibrary>
 #include <QObject>
-#include <QString>
-#include <map>
+#include <memory>
 
 #include "engine/board.h"
-
-class QSoundEffect;
+#include "ui/sound_output.h"
 
 namespace lajota {
 
-// Plays the wave files of the game. The multimedia backend is loaded only when
-// a sound is first played, so a game with the sound off never starts it. A
-// sound cuts off the one still playing; a missing file or a machine without a
-// sound device is silent.
+// Plays the wave files of the game. The sound module, and with it the
+// multimedia backend, is loaded only when a sound is first played, so a game
+// with the sound off never maps them. A sound cuts off the one still playing;
+// a missing file or module, or a machine without a sound device, is silent.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
     explicit SoundPlayer(QObject* parent = nullptr) : QObject(parent) {}
+    ~SoundPlayer() override;
     void play(Sound sound);
-    // How many sound effects have been created (none until the first sound).
-    int effectsCreated() const { return static_cast<int>(m_effects.size()); }
+    // Whether the sound module was found and gave an output.
+    bool outputLoaded() const { return m_output != nullptr; }
 
 private:
-    std::map<Sound, QSoundEffect*> m_effects;  // children of this object; null when no file
-    QSoundEffect* m_playing = nullptr;
+    bool m_tried = false;  // the module was looked for
+    QLibrary m_module;
+    std::unique_ptr<SoundOutput> m_output;
 };
 
 }  // namespace lajota

@@ -1,6 +1,7 @@
 // A bare Qt Widgets program: an 800 x 600 QGraphicsView with a few dozen painted
-// pixmap items. It quits after the milliseconds given by --quit-after (default
-// 1000), or as soon as the first frame is painted with --quit-when-shown.
+// pixmap items (48, or as many as --tiles gives). It quits after the
+// milliseconds given by --quit-after (default 1000), or as soon as the first
+// frame is painted with --quit-when-shown.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     const QCommandLineOption quitAfter("quit-after", "Quit after <ms> milliseconds.", "ms", "1000");
     const QCommandLineOption quitWhenShown("quit-when-shown", "Quit once the window is painted.");
-    parser.addOptions({quitAfter, quitWhenShown});
+    const QCommandLineOption tiles("tiles", "Paint <n> tiles.", "n", "48");
+    parser.addOptions({quitAfter, quitWhenShown, tiles});
     parser.addHelpOption();
     parser.process(app);
 
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
     QPixmap background(800, 600);
     background.fill(QColor(0, 100, 40));
     scene.addPixmap(background);
-    for (int i = 0; i < 48; ++i) {
+    const int tileCount = parser.value(tiles).toInt();
+    for (int i = 0; i < tileCount; ++i) {
         QPixmap tile(38, 64);
         tile.fill(Qt::transparent);
         QPainter painter(&tile);

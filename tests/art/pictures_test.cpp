@@ -37,50 +37,58 @@ struct SizeCase {
     QSize size;
 };
 
-std::vector<SizeCase> sizeCases() {
-    using std::placeholders::_1;
+std::vector<SizeCase> sizeCases(art::PictureCache& cache) {
+    using P = art::TilePicture;
+    const auto tile = [&cache](P picture, int style) {
+        return [&cache, picture, style](qreal dpr) { return cache.tile(picture, style, dpr); };
+    };
     std::vector<SizeCase> cases = {
-        {"handFace ivory", std::bind(art::handFace, 0, _1), {38, 64}},
-        {"handFace colourful", std::bind(art::handFace, 1, _1), {30, 57}},
-        {"topRevealedFace ivory", std::bind(art::topRevealedFace, 0, _1), {34, 61}},
-        {"topRevealedFace colourful", std::bind(art::topRevealedFace, 1, _1), {30, 57}},
-        {"sideRevealedFace ivory", std::bind(art::sideRevealedFace, 0, _1), {59, 33}},
-        {"sideRevealedFace colourful", std::bind(art::sideRevealedFace, 1, _1), {58, 31}},
-        {"sideBack ivory", std::bind(art::sideBack, 0, _1), {59, 33}},
-        {"sideBack colourful", std::bind(art::sideBack, 1, _1), {58, 31}},
-        {"topBack ivory", std::bind(art::topBack, 0, _1), {35, 61}},
-        {"topBack colourful", std::bind(art::topBack, 1, _1), {32, 58}},
-        {"plainBackW ivory", std::bind(art::plainBackW, 0, _1), {54, 27}},
-        {"plainBackW colourful", std::bind(art::plainBackW, 1, _1), {54, 27}},
-        {"plainBackH ivory", std::bind(art::plainBackH, 0, _1), {27, 54}},
-        {"plainBackH colourful", std::bind(art::plainBackH, 1, _1), {27, 54}},
-        {"tableFaceW ivory", std::bind(art::tableFaceW, 0, _1), {56, 29}},
-        {"tableFaceW colourful", std::bind(art::tableFaceW, 1, _1), {56, 29}},
-        {"tableFaceH ivory", std::bind(art::tableFaceH, 0, _1), {29, 56}},
-        {"tableFaceH colourful", std::bind(art::tableFaceH, 1, _1), {29, 56}},
-        {"pileBack ivory", std::bind(art::pileBack, 0, _1), {35, 62}},
-        {"pileBack colourful", std::bind(art::pileBack, 1, _1), {35, 61}},
-        {"floatingTile ivory", std::bind(art::floatingTile, 0, _1), {27, 54}},
-        {"floatingTile colourful", std::bind(art::floatingTile, 1, _1), {27, 54}},
-        {"tableBackground", art::tableBackground, {800, 600}},
+        {"handFace ivory", tile(P::HandFace, 0), {38, 64}},
+        {"handFace colourful", tile(P::HandFace, 1), {30, 57}},
+        {"topRevealedFace ivory", tile(P::TopRevealedFace, 0), {34, 61}},
+        {"topRevealedFace colourful", tile(P::TopRevealedFace, 1), {30, 57}},
+        {"sideRevealedFace ivory", tile(P::SideRevealedFace, 0), {59, 33}},
+        {"sideRevealedFace colourful", tile(P::SideRevealedFace, 1), {58, 31}},
+        {"sideBack ivory", tile(P::SideBack, 0), {59, 33}},
+        {"sideBack colourful", tile(P::SideBack, 1), {58, 31}},
+        {"topBack ivory", tile(P::TopBack, 0), {35, 61}},
+        {"topBack colourful", tile(P::TopBack, 1), {32, 58}},
+        {"plainBackW ivory", tile(P::PlainBackW, 0), {54, 27}},
+        {"plainBackW colourful", tile(P::PlainBackW, 1), {54, 27}},
+        {"plainBackH ivory", tile(P::PlainBackH, 0), {27, 54}},
+        {"plainBackH colourful", tile(P::PlainBackH, 1), {27, 54}},
+        {"tableFaceW ivory", tile(P::TableFaceW, 0), {56, 29}},
+        {"tableFaceW colourful", tile(P::TableFaceW, 1), {56, 29}},
+        {"tableFaceH ivory", tile(P::TableFaceH, 0), {29, 56}},
+        {"tableFaceH colourful", tile(P::TableFaceH, 1), {29, 56}},
+        {"pileBack ivory", tile(P::PileBack, 0), {35, 62}},
+        {"pileBack colourful", tile(P::PileBack, 1), {35, 61}},
+        {"floatingTile ivory", tile(P::FloatingTile, 0), {27, 54}},
+        {"floatingTile colourful", tile(P::FloatingTile, 1), {27, 54}},
+        {"tableBackground", [&cache](qreal dpr) { return cache.tableBackground(dpr); }, {800, 600}},
         {"newGameBackground", art::newGameBackground, {479, 298}},
         {"endOfMatchBackground", art::endOfMatchBackground, {384, 256}},
         {"splashTitle", art::splashTitle, {420, 260}},
-        {"styleSample ivory", std::bind(art::styleSample, 0, _1), {166, 66}},
-        {"styleSample colourful", std::bind(art::styleSample, 1, _1), {166, 66}},
+        {"styleSample ivory", [](qreal dpr) { return art::styleSample(0, dpr); }, {166, 66}},
+        {"styleSample colourful", [](qreal dpr) { return art::styleSample(1, dpr); }, {166, 66}},
         {"resizeGrip", art::resizeGrip, {16, 16}},
     };
     for (int value = 0; value <= 6; ++value) {
-        cases.push_back({"halfH ivory", std::bind(art::halfH, value, _1), {17, 20}});
-        cases.push_back({"halfH colourful", std::bind(art::halfH, 7 + value, _1), {17, 17}});
-        cases.push_back({"halfW ivory", std::bind(art::halfW, value, _1), {20, 17}});
-        cases.push_back({"halfW colourful", std::bind(art::halfW, 7 + value, _1), {17, 17}});
+        const auto half = [&cache](int index, bool standing) {
+            return [&cache, index, standing](qreal dpr) {
+                return standing ? cache.halfH(index, dpr) : cache.halfW(index, dpr);
+            };
+        };
+        cases.push_back({"halfH ivory", half(value, true), {17, 20}});
+        cases.push_back({"halfH colourful", half(7 + value, true), {17, 17}});
+        cases.push_back({"halfW ivory", half(value, false), {20, 17}});
+        cases.push_back({"halfW colourful", half(7 + value, false), {17, 17}});
     }
     return cases;
 }
 
-void expectLogicalSizesAt(qreal dpr) {
-    for (const SizeCase& c : sizeCases()) {
+void expectLogicalSizesAt(art::PictureCache& cache, qreal dpr) {
+    for (const SizeCase& c : sizeCases(cache)) {
         SCOPED_TRACE(std::string(c.name) + " at ratio " + std::to_string(dpr));
         const QPixmap pm = c.make(dpr);
         EXPECT_EQ(pm.deviceIndependentSize().toSize(), c.size);
@@ -90,13 +98,35 @@ void expectLogicalSizesAt(qreal dpr) {
 }
 
 TEST(Pictures, EveryPictureHasItsLogicalSizeAtEachRatio) {
-    for (qreal dpr : {1.0, 2.0}) expectLogicalSizesAt(dpr);
+    art::PictureCache cache;
+    for (qreal dpr : {1.0, 2.0}) expectLogicalSizesAt(cache, dpr);
 }
 
 TEST(Pictures, AskingAgainReturnsTheKeptPicture) {
-    EXPECT_EQ(art::handFace(0, 2).cacheKey(), art::handFace(0, 2).cacheKey());
-    EXPECT_NE(art::handFace(0, 2).cacheKey(), art::handFace(1, 2).cacheKey());
-    EXPECT_NE(art::handFace(0, 1).cacheKey(), art::handFace(0, 2).cacheKey());
+    art::PictureCache cache;
+    EXPECT_EQ(cache.handFace(0, 2).cacheKey(), cache.handFace(0, 2).cacheKey());
+    EXPECT_NE(cache.handFace(0, 2).cacheKey(), cache.handFace(1, 2).cacheKey());
+    EXPECT_NE(cache.handFace(0, 1).cacheKey(), cache.handFace(0, 2).cacheKey());
+    EXPECT_EQ(cache.halfW(3, 2).cacheKey(), cache.halfW(3, 2).cacheKey());
+    EXPECT_NE(cache.halfW(3, 2).cacheKey(), cache.halfH(3, 2).cacheKey());
+}
+
+// A window shows one scale at a time: asking at another ratio drops what was
+// kept for the one before, and coming back draws it anew.
+TEST(Pictures, TheCacheKeepsOnlyTheLastRatio) {
+    art::PictureCache cache;
+    cache.drawTableSet(0, 1.25);
+    constexpr int kTableSet = 11 + 14 + 1;  // tiles, halves of the style, background
+    EXPECT_EQ(cache.size(), kTableSet);
+    const qint64 first = cache.pileBack(0, 1.25).cacheKey();
+    const qint64 background = cache.tableBackground(1.25).cacheKey();
+    EXPECT_EQ(cache.size(), kTableSet);
+    cache.drawTableSet(0, 2.5);
+    EXPECT_EQ(cache.size(), kTableSet);
+    cache.pileBack(0, 1.25);
+    EXPECT_EQ(cache.size(), 1);
+    EXPECT_NE(cache.pileBack(0, 1.25).cacheKey(), first);
+    EXPECT_NE(cache.tableBackground(1.25).cacheKey(), background);
 }
 
 // Dark pixels of an ivory half, or pixels of the pip colour of a colourful one.
@@ -108,7 +138,7 @@ int pipPixels(const QImage& img, QColor pip) {
     return count;
 }
 
-void expectHalvesShowTheirPipsAt(qreal dpr) {
+void expectHalvesShowTheirPipsAt(art::PictureCache& cache, qreal dpr) {
     const QColor colourfulPips[7] = {
         kColourfulHalf,    QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 255, 255),
         QColor(0, 255, 0), QColor(255, 255, 0),   QColor(140, 0, 0)};
@@ -119,7 +149,7 @@ void expectHalvesShowTheirPipsAt(qreal dpr) {
                 SCOPED_TRACE("style " + std::to_string(style) + " value " + std::to_string(value) +
                              (standing ? " standing" : " lying") + " ratio " + std::to_string(dpr));
                 const int index = style * 7 + value;
-                const QPixmap pm = standing ? art::halfH(index, dpr) : art::halfW(index, dpr);
+                const QPixmap pm = standing ? cache.halfH(index, dpr) : cache.halfW(index, dpr);
                 const QImage img = pm.toImage();
                 const QColor background = style == 0 ? kIvoryHalf : kColourfulHalf;
                 for (QPoint corner : {QPoint(0, 0), QPoint(img.width() - 1, img.height() - 1)})
@@ -144,28 +174,34 @@ void expectHalvesShowTheirPipsAt(qreal dpr) {
 }
 
 TEST(Pictures, HalvesShowTheirPipsOnTheStyleBackground) {
-    for (qreal dpr : {1.0, 2.0}) expectHalvesShowTheirPipsAt(dpr);
+    art::PictureCache cache;
+    for (qreal dpr : {1.0, 2.0}) expectHalvesShowTheirPipsAt(cache, dpr);
 }
 
 // The table's set, drawn together with the tiles on other threads, keeps each
-// picture under its own name, style and ratio. No other test draws at this
-// ratio, so what is asked for below is what the set kept.
+// picture under its own name, style and ratio, so what is asked for below is
+// what the set kept.
 TEST(Pictures, TheTableSetKeepsEachPictureForItsStyleAndRatio) {
     constexpr qreal kRatio = 1.5;
-    for (int style : {0, 1}) art::drawTableSet(style, kRatio);
-    expectLogicalSizesAt(kRatio);
-    expectHalvesShowTheirPipsAt(kRatio);
-    EXPECT_NE(art::sideBack(0, kRatio).toImage(), art::sideBack(1, kRatio).toImage());
+    art::PictureCache cache;
+    for (int style : {0, 1}) cache.drawTableSet(style, kRatio);
+    const int kept = cache.size();
+    expectLogicalSizesAt(cache, kRatio);
+    expectHalvesShowTheirPipsAt(cache, kRatio);
+    EXPECT_EQ(kept, 2 * (11 + 14) + 1);
+    EXPECT_EQ(cache.size(), kept);  // nothing asked for above was missing from the set
+    EXPECT_NE(cache.sideBack(0, kRatio).toImage(), cache.sideBack(1, kRatio).toImage());
     // Asking for the set again keeps what it has.
-    const qint64 kept = art::handFace(1, kRatio).cacheKey();
-    art::drawTableSet(1, kRatio);
-    EXPECT_EQ(art::handFace(1, kRatio).cacheKey(), kept);
+    const qint64 same = cache.handFace(1, kRatio).cacheKey();
+    cache.drawTableSet(1, kRatio);
+    EXPECT_EQ(cache.handFace(1, kRatio).cacheKey(), same);
 }
 
 TEST(Pictures, ColourfulPipsKeepToTheirOwnColour) {
+    art::PictureCache cache;
     // A red two has red pixels and no green ones; a green four the reverse.
-    const QImage two = art::halfH(7 + 2, 1).toImage();
-    const QImage four = art::halfH(7 + 4, 1).toImage();
+    const QImage two = cache.halfH(7 + 2, 1).toImage();
+    const QImage four = cache.halfH(7 + 4, 1).toImage();
     EXPECT_GT(pipPixels(two, QColor(255, 0, 0)), 0);
     EXPECT_EQ(pipPixels(two, QColor(0, 255, 0)), 0);
     EXPECT_GT(pipPixels(four, QColor(0, 255, 0)), 0);
@@ -173,6 +209,7 @@ TEST(Pictures, ColourfulPipsKeepToTheirOwnColour) {
 }
 
 TEST(Pictures, SixRunsAlongTheTile) {
+    art::PictureCache cache;
     // A standing tile shows the six in two columns, so its middle column is bare;
     // a lying tile shows it in two rows, so its middle row is bare.
     auto darkAlong = [](const QImage& img, bool column) {
@@ -184,8 +221,8 @@ TEST(Pictures, SixRunsAlongTheTile) {
         }
         return dark;
     };
-    const QImage standing = art::halfH(6, 2).toImage();
-    const QImage lying = art::halfW(6, 2).toImage();
+    const QImage standing = cache.halfH(6, 2).toImage();
+    const QImage lying = cache.halfW(6, 2).toImage();
     EXPECT_EQ(darkAlong(standing, true), 0);
     EXPECT_GT(darkAlong(standing, false), 0);
     EXPECT_EQ(darkAlong(lying, false), 0);
@@ -193,6 +230,7 @@ TEST(Pictures, SixRunsAlongTheTile) {
 }
 
 TEST(Pictures, FacesAroundTheHalvesMatchTheHalfBackground) {
+    art::PictureCache cache;
     // Where the window puts a half, the face beneath has the half's colour, so the
     // half's edges do not show. Each case: picture, a point inside a half's place.
     struct Case {
@@ -202,13 +240,13 @@ TEST(Pictures, FacesAroundTheHalvesMatchTheHalfBackground) {
         QColor colour;
     };
     const Case cases[] = {
-        {"hand ivory", art::handFace(0, 2), {17.8, 12}, kIvoryHalf},
-        {"hand colourful", art::handFace(1, 2), {13.8, 40}, kColourfulHalf},
-        {"top revealed ivory", art::topRevealedFace(0, 2), {15.5, 45}, kIvoryHalf},
-        {"side revealed colourful", art::sideRevealedFace(1, 2), {12, 13}, kColourfulHalf},
-        {"table lying ivory", art::tableFaceW(0, 2), {40, 14}, kIvoryHalf},
-        {"table standing colourful", art::tableFaceH(1, 2), {14, 12}, kColourfulHalf},
-        {"floating ivory", art::floatingTile(0, 2), {13.5, 45}, kIvoryHalf},
+        {"hand ivory", cache.handFace(0, 2), {17.8, 12}, kIvoryHalf},
+        {"hand colourful", cache.handFace(1, 2), {13.8, 40}, kColourfulHalf},
+        {"top revealed ivory", cache.topRevealedFace(0, 2), {15.5, 45}, kIvoryHalf},
+        {"side revealed colourful", cache.sideRevealedFace(1, 2), {12, 13}, kColourfulHalf},
+        {"table lying ivory", cache.tableFaceW(0, 2), {40, 14}, kIvoryHalf},
+        {"table standing colourful", cache.tableFaceH(1, 2), {14, 12}, kColourfulHalf},
+        {"floating ivory", cache.floatingTile(0, 2), {13.5, 45}, kIvoryHalf},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,15 +255,17 @@ TEST(Pictures, FacesAroundTheHalvesMatchTheHalfBackground) {
 }
 
 TEST(Pictures, BacksDifferFromFacesAndBetweenStyles) {
-    EXPECT_NE(art::sideBack(0, 1).toImage(), art::sideBack(1, 1).toImage());
-    EXPECT_NE(art::topBack(0, 1).toImage(), art::topBack(1, 1).toImage());
-    EXPECT_NE(art::plainBackH(0, 1).toImage(), art::floatingTile(0, 1).toImage());
+    art::PictureCache cache;
+    EXPECT_NE(cache.sideBack(0, 1).toImage(), cache.sideBack(1, 1).toImage());
+    EXPECT_NE(cache.topBack(0, 1).toImage(), cache.topBack(1, 1).toImage());
+    EXPECT_NE(cache.plainBackH(0, 1).toImage(), cache.floatingTile(0, 1).toImage());
     // The centre of a back is not the colour of a face.
-    EXPECT_FALSE(near(pixelAt(art::pileBack(0, 1), 16, 14), kIvoryHalf, 30));
+    EXPECT_FALSE(near(pixelAt(cache.pileBack(0, 1), 16, 14), kIvoryHalf, 30));
 }
 
 TEST(Pictures, TableBackgroundPutsTheFeltInTheTableArea) {
-    const QPixmap bg = art::tableBackground(1);
+    art::PictureCache cache;
+    const QPixmap bg = cache.tableBackground(1);
     auto greenish = [](QColor c) { return c.green() > c.red() + 15 && c.green() > c.blue() + 10; };
     for (QPointF inside : {QPointF(90, 153), QPointF(400, 330), QPointF(715, 511)})
         EXPECT_TRUE(greenish(pixelAt(bg, inside.x(), inside.y())))
@@ -242,7 +282,8 @@ TEST(Pictures, TableBackgroundPutsTheFeltInTheTableArea) {
 // The recess behind the menu line reaches past its last command, "Estatísticas |"
 // (3000 to 4365 twips, 200 to 291 pixels across).
 TEST(Pictures, MenuRecessRunsUnderEveryCommand) {
-    const QPixmap bg = art::tableBackground(1);
+    art::PictureCache cache;
+    const QPixmap bg = cache.tableBackground(1);
     const QColor recess = pixelAt(bg, 60, 79);
     for (int x : {100, 180, 220, 260, 270}) EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20)) << x;
     EXPECT_FALSE(near(pixelAt(bg, 300, 79), recess, 20));
@@ -268,6 +309,14 @@ TEST(Pictures, IconComesInTheUsualSizes) {
     const QIcon icon = art::programIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (int s : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
+    // The small sizes are kept by the icon; the large ones, which the window
+    // system takes once, are drawn again when asked for.
+    for (int s : {16, 64}) EXPECT_EQ(icon.pixmap(s).cacheKey(), icon.pixmap(s).cacheKey()) << s;
+    for (int s : {128, 256}) {
+        const QPixmap first = icon.pixmap(s);
+        EXPECT_NE(first.cacheKey(), icon.pixmap(s).cacheKey()) << s;
+        EXPECT_EQ(first.size(), QSize(s, s));
+    }
 }
 
 #ifdef LAJOTA_MAKE_SOUNDS

@@ -162,6 +162,20 @@ private slots:
         }
     }
 
+    // The window shows its background where no label covers it: the title
+    // strip's corner, the felt panel's edge, the trophy's plinth.
+    void paintsItsBackground() {
+        EndOfMatchWindow window(result(0, "O vencedor foi Ana com 4 pts", {{"Ana", 4}}));
+        const QImage shown = window.grab().toImage();
+        const QImage background = art::endOfMatchBackground(window.devicePixelRatioF()).toImage();
+        const qreal dpr = background.devicePixelRatio();
+        for (const QPoint at : {QPoint(5, 5), QPoint(14, 60), QPoint(300, 190)}) {
+            const QPoint pixel(qRound(at.x() * dpr), qRound(at.y() * dpr));
+            QCOMPARE(background.pixelColor(pixel).alpha(), 255);
+            QCOMPARE(shown.pixelColor(pixel).rgb(), background.pixelColor(pixel).rgb());
+        }
+    }
+
     void clickOnOkOrItsShadowCloses_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("OK") << "Lbcaption_2";

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "tests/dialogs/suites.h"
+#include "ui/art/pictures.h"
 
 namespace lajota::dialogs {
 namespace {
@@ -38,6 +39,20 @@ private slots:
         auto* label = window.findChild<QLabel*>(QStringLiteral("Label3"));
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), line);
+    }
+
+    // The window shows its title picture where no label covers it: the felt,
+    // the name, a tile of the chain.
+    void paintsItsTitle() {
+        SplashWindow window(1, 0, 0);
+        const QImage shown = window.grab().toImage();
+        const QImage title = art::splashTitle(window.devicePixelRatioF()).toImage();
+        const qreal dpr = title.devicePixelRatio();
+        for (const QPoint at : {QPoint(40, 40), QPoint(210, 64), QPoint(190, 174)}) {
+            const QPoint pixel(qRound(at.x() * dpr), qRound(at.y() * dpr));
+            QCOMPARE(title.pixelColor(pixel).alpha(), 255);
+            QCOMPARE(shown.pixelColor(pixel).rgb(), title.pixelColor(pixel).rgb());
+        }
     }
 
     void showsForTwoSecondsByDefault() {

@@ -13,6 +13,7 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -x "$prefix/games/lajota" ] || fail "the program is not installed"
+[ -f "$prefix/lib/lajota/lajota_sound.so" ] || fail "the sound module is not installed"
 [ -s "$prefix/share/doc/lajota/copyright" ] || fail "no copyright file"
 for size in 16 24 32 48 64 128 256; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/lajota.png" ] || fail "no ${size}px icon"

@@ -429,6 +429,22 @@ private slots:
         QCOMPARE(grip->geometry().bottomRight(), QPoint(size.width() - 1, size.height() - 1));
     }
 
+    // The window keeps the pictures of the scale on screen only: after a
+    // larger scale and back, no more than one table set in one style.
+    void aResizeAndBackKeepsOneScale() {
+        MainWindow window(*m_store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        constexpr int kOneTableSet = 11 + 14 + 1;  // tiles, halves of one style, background
+        QVERIFY(window.pictures().size() <= kOneTableSet);
+        for (const QSize size : {QSize(1920, 1080), QSize(800, 600)}) {
+            window.resize(size);
+            window.updateBoardScale();
+            QVERIFY(window.pictures().size() > 0);
+            QVERIFY(window.pictures().size() <= kOneTableSet);
+        }
+    }
+
     // A screen shorter than 600 pixels no longer stops the program: it starts
     // with the board scaled down to fit, down to half size.
     void aSmallScreenStartsScaledDown_data() {

@@ -2,6 +2,7 @@
 // turning over, rearranging, passing, and closing at awkward moments.
 
 #include <QApplication>
+#include <QFile>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -275,6 +276,10 @@ private slots:
         QCOMPARE(window().game().phase(), Phase::HumanToPlay);
         QVERIFY(!window().dealCaptionVisible());
         QVERIFY(window().soundPlayer() == nullptr);  // sound off: no backend loaded
+        // Nor is the multimedia library mapped: the program does not link it.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libQt6Multimedia"));
     }
 
     // The tile under the pointer at the press is the tile lifted, and a release
@@ -337,7 +342,7 @@ private slots:
         const int desloc = window().game().settings().DeslocPintas();
         const qreal ratio = window().devicePixelRatioF();
         QCOMPARE(window().humanTile(doubleFree)->firstHalf().picture().cacheKey(),
-                 art::halfH(desloc + before.second(), ratio).cacheKey());
+                 window().pictures().halfH(desloc + before.second(), ratio).cacheKey());
 
         // Dragging slot 1 sideways over slot 2 swaps them and says nothing.
         const Tile first = hand[1];
@@ -507,7 +512,8 @@ private slots:
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         const qreal ratio = window().devicePixelRatioF();
-        QCOMPARE(window().humanTile(1)->picture().cacheKey(), art::handFace(0, ratio).cacheKey());
+        QCOMPARE(window().humanTile(1)->picture().cacheKey(),
+                 window().pictures().handFace(0, ratio).cacheKey());
         const auto tablePositionBefore = window().tableTile(0)->pos();
 
         whenModal<QDialog>(&window(), [](QDialog* dialog) {
@@ -525,10 +531,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window().game().settings().Pedrax, 1, kWaitMs);
         QCOMPARE(window().nameText(1), QStringLiteral("<i>Bia</i>"));
         QCOMPARE(window().game().state().names[1], std::string("<i>Bia</i>"));
-        QCOMPARE(window().humanTile(1)->picture().cacheKey(), art::handFace(1, ratio).cacheKey());
+        QCOMPARE(window().humanTile(1)->picture().cacheKey(),
+                 window().pictures().handFace(1, ratio).cacheKey());
         const Tile& opening = window().game().state().tableTiles[1];
-        const QPixmap face =
-            opening.isDouble() ? art::tableFaceH(1, ratio) : art::tableFaceW(1, ratio);
+        const QPixmap face = opening.isDouble() ? window().pictures().tableFaceH(1, ratio)
+                                                : window().pictures().tableFaceW(1, ratio);
         QCOMPARE(window().tableTile(0)->picture().cacheKey(), face.cacheKey());
         QCOMPARE(window().tableTile(0)->pos(), tablePositionBefore);
         // Stored for the next run.

@@ -33,7 +33,7 @@ constexpr int kLineGap = 4;
 constexpr qreal kSmallestPoints = 7;
 constexpr qreal kShrinkStep = 0.25;
 
-const QColor kLightGrey{224, 224, 224};
+using art::kLightGrey;
 const QColor kDarkGrey{64, 64, 64};
 const QColor kBlack{0, 0, 0};
 

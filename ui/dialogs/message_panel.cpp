@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "ui/art/colours.h"
 #include "ui/dialogs/bold_font.h"
 
 namespace lajota::dialogs {
@@ -13,7 +14,7 @@ constexpr QSize kTextPadding{20, 14};
 constexpr int kNarrowestText = 240;
 constexpr int kWidestText = 440;
 
-const QColor kLightGrey{224, 224, 224};
+using art::kLightGrey;
 
 }  // namespace
 

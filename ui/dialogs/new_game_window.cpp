@@ -44,9 +44,9 @@ constexpr QMarginsF kPlateMargins{3, 3.5, 3, 3.5};
 constexpr int kBandTopPx = 150;
 constexpr int kBandHeightPx = 8;
 
-const QColor kLightGrey(224, 224, 224);
 // The outline that marks the default command, as on the game's push buttons.
 const QColor kDefaultMark(0xf2, 0xd8, 0x9a);
+using art::kLightGrey;
 
 void paintLightGrey(QLabel* label) {
     QPalette palette = label->palette();

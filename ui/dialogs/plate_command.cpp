@@ -12,7 +12,7 @@ namespace {
 // The shadow lies this much right of and below its caption.
 constexpr QPoint kShadowOffset{2, 3};
 
-const QColor kLightGrey{224, 224, 224};
+using art::kLightGrey;
 const QColor kBlack{0, 0, 0};
 
 ClickableLabel* plateLabel(const QString& text, const QString& name, const QColor& colour,

@@ -58,7 +58,9 @@ SplashWindow::SplashWindow(int major, int minor, int revision, QWidget* parent)
 
 void SplashWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawPixmap(rect(), art::splashTitle(devicePixelRatioF()));
+    if (m_title.isNull() || !qFuzzyCompare(m_title.devicePixelRatio(), devicePixelRatioF()))
+        m_title = art::splashTitle(devicePixelRatioF());
+    painter.drawPixmap(rect(), m_title);
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <chrono>
 #include <string>
 
@@ -38,6 +39,7 @@ protected:
 private:
     std::chrono::milliseconds m_duration = kDuration;
     QTimer* m_closeTimer;
+    QPixmap m_title;  // drawn when first painted, gone with the window
 };
 
 }  // namespace lajota::dialogs

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "store/game_database.h"
+#include "ui/art/colours.h"
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_over_parent.h"
 #include "ui/dialogs/confirmation_box.h"
@@ -62,9 +63,9 @@ constexpr qreal kHeadingPoints = 9.75;
 constexpr qreal kSpanPoints = 7.5;
 constexpr qreal kCommandPoints = 11.25;
 
-const QColor kLightGrey{224, 224, 224};
+using art::kLightGrey;
 const QColor kCream{0xf4, 0xec, 0xd6};
-const QColor kGold{226, 186, 104};
+using art::kGold;
 
 // A plain-text label in the given colour.
 QLabel* caption(const QString& text, const QRect& place, qreal points, const QColor& colour,

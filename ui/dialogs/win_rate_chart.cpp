@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ui/art/colours.h"
 #include "ui/dialogs/bold_font.h"
 
 namespace lajota::dialogs {
@@ -18,8 +19,8 @@ constexpr qreal kCornerRadius = 5;
 constexpr qreal kDotRadius = 3;
 constexpr int kGridSteps = 4;  // a line every 25 %
 
-const QColor kGold{226, 186, 104};
-const QColor kLightGrey{224, 224, 224};
+using art::kGold;
+using art::kLightGrey;
 
 QColor withAlpha(QColor colour, int alpha) {
     colour.setAlpha(alpha);
