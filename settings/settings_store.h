@@ -88,7 +88,8 @@ public:
     bool GravaValorReg(SettingsKey key, std::string_view name, std::string_view text);
 
     // Start-up load of the preferences: Pedrax, cpu1..cpu3, Veloc, TocarSom,
-    // NivelComputador, DestacarPecas, JogoRapido, then bringIntoRange.
+    // NivelComputador, DestacarPecas, JogoRapido, MarcarUltimaPeca,
+    // PassarAutomaticamente, then bringIntoRange.
     void CarregaConfig(SettingsValues& values) const;
     // Load of the main window's place: JanelaX, JanelaY, JanelaLargura,
     // JanelaAltura, TelaCheia, then bringIntoRange.

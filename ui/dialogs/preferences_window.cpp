@@ -23,7 +23,7 @@ namespace {
 
 // The frame of the table's options, below the window's first controls.
 constexpr int kTableOptionsTop = 4890;
-constexpr int kTableOptionsHeight = 870;
+constexpr int kTableOptionsHeight = 1410;
 // The frame of the computer players' level, below that.
 constexpr int kLevelTop = kTableOptionsTop + kTableOptionsHeight + 60;
 constexpr int kLevelHeight = 600;
@@ -142,8 +142,12 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
                         QStringLiteral("CheckDestacar"), twipsRect(135, 270, 3900, 240));
     m_fastPace = place(new QCheckBox(QStringLiteral("Jogo rápido"), tableOptions),
                        QStringLiteral("CheckRapido"), twipsRect(135, 540, 3900, 240));
+    m_markLast = place(new QCheckBox(QStringLiteral("Marcar a última peça"), tableOptions),
+                       QStringLiteral("CheckUltima"), twipsRect(135, 810, 3900, 240));
+    m_autoPass = place(new QCheckBox(QStringLiteral("Passar automaticamente"), tableOptions),
+                       QStringLiteral("CheckPassar"), twipsRect(135, 1080, 3900, 240));
     // Each box is as wide as its caption, so a click beside the text does nothing.
-    for (QCheckBox* box : {m_highlight, m_fastPace})
+    for (QCheckBox* box : {m_highlight, m_fastPace, m_markLast, m_autoPass})
         box->resize(box->sizeHint().width(), box->height());
 
     // The level of the three computer players.
@@ -170,6 +174,8 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_sound->setChecked(m_current.TocarSom);
     m_highlight->setChecked(m_current.DestacarPecas);
     m_fastPace->setChecked(m_current.JogoRapido);
+    m_markLast->setChecked(m_current.MarcarUltimaPeca);
+    m_autoPass->setChecked(m_current.PassarAutomaticamente);
     if (auto* level = m_level->button(m_current.NivelComputador)) level->setChecked(true);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
@@ -203,6 +209,8 @@ void PreferencesWindow::confirm() {
     chosen.TocarSom = m_sound->isChecked();
     chosen.DestacarPecas = m_highlight->isChecked();
     chosen.JogoRapido = m_fastPace->isChecked();
+    chosen.MarcarUltimaPeca = m_markLast->isChecked();
+    chosen.PassarAutomaticamente = m_autoPass->isChecked();
     if (m_level->checkedId() >= 1) chosen.NivelComputador = m_level->checkedId();
     m_chosen = std::move(chosen);
     accept();

@@ -24,7 +24,9 @@ namespace lajota::dialogs {
 //
 // Object names: "Option1_0" (Marfim), "Option1_1" (Coloridas), "Image2" (the
 // sample), "Text1_0".."Text1_3" (names), "HScroll1" (speed), "Check1" (sound),
-// "Command1" (&OK), "Command2" (&Cancelar), "Picture1" (focus sink).
+// "Command1" (&OK), "Command2" (&Cancelar), "Picture1" (focus sink); in the
+// "Mesa" frame "CheckDestacar", "CheckRapido", "CheckUltima" (Marcar a última
+// peça) and "CheckPassar" (Passar automaticamente).
 class PreferencesWindow : public QDialog {
     Q_OBJECT
 
@@ -63,6 +65,8 @@ private:
     QCheckBox* m_sound;
     QCheckBox* m_highlight = nullptr;
     QCheckBox* m_fastPace = nullptr;
+    QCheckBox* m_markLast = nullptr;
+    QCheckBox* m_autoPass = nullptr;
     QWidget* m_focusSink;
 };
 
