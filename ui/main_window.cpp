@@ -723,6 +723,7 @@ void MainWindow::showTableTile(int index) {
     m_table[index]->show();
     // Tiles show in the order they are laid: this one is the last.
     m_lastTile->mark(m_table[index]->sceneBoundingRect());
+    TableAccessibility::tableChanged(*this);
 }
 
 void MainWindow::clearTable() {
@@ -735,6 +736,7 @@ void MainWindow::clearTable() {
     m_table[0]->hide();
     m_tableTiles.fill(Tile());
     m_lastTile->clear();
+    TableAccessibility::tableChanged(*this);
 }
 
 // --- The human's move
@@ -799,10 +801,11 @@ void MainWindow::markTurn(std::optional<int> seat) {
     if (seat != kHuman) m_turnPrompt.clear();
     if (!seat || *seat < 0 || *seat > 3) {
         m_turnMark->hide();
-        return;
+    } else {
+        m_turnMark->markArea(m_names[*seat]->sceneBoundingRect());
+        m_turnMark->show();
     }
-    m_turnMark->markArea(m_names[*seat]->sceneBoundingRect());
-    m_turnMark->show();
+    TableAccessibility::tableChanged(*this);
 }
 
 void MainWindow::showTurnPrompt(std::string_view text) {
