@@ -12,6 +12,7 @@ packages=(
     libqt6sql6-sqlite
     fonts-liberation
     desktop-file-utils appstream
+    dbus at-spi2-core xvfb xauth
 )
 missing=()
 for package in "${packages[@]}"; do

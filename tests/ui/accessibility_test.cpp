@@ -125,8 +125,10 @@ private slots:
             const Position& s = window().game().position();
             const auto& tiles = window().game().state().tableTiles;
             QVERIFY(s.tilesOnTable > 0);
-            QVERIFY(childNamed(table(), QStringLiteral("Pontas: %1 e %2")
-                                            .arg(pipName(s.endA), pipName(s.endB))) != nullptr);
+            QVERIFY(childNamed(
+                        table(),
+                        QStringLiteral("Pontas: %1 e %2").arg(pipName(s.endA), pipName(s.endB))) !=
+                    nullptr);
             QAccessibleInterface* list =
                 childNamed(table(), QStringLiteral("Mesa: ") + pieces(s.tilesOnTable));
             QVERIFY(list != nullptr);
