@@ -235,10 +235,14 @@ int TableAccessibility::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TableAccessibility::childAt(int x, int y) const {
-    // The parts lie over the view that draws them; the later ones on top.
+    // The parts lie over the view that draws them; the later ones on top, and
+    // the table's whole area (its ends and its list) under all of them.
     const std::vector<Part> listed = listedParts();
-    for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
-        if (partShown(*it) && partRect(*it).contains(x, y)) return partInterface(*it);
+    for (const bool wholeArea : {false, true}) {
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+            if ((*it == Part::Ends || *it == Part::Table) != wholeArea) continue;
+            if (partShown(*it) && partRect(*it).contains(x, y)) return partInterface(*it);
+        }
     }
     return nullptr;
 }
