@@ -16,6 +16,8 @@ namespace {
 constexpr qreal kPixel = layout::kTwipsPerPixel;
 constexpr qreal kPad = 3 * kPixel;  // around the chip's text
 constexpr qreal kGap = 2 * kPixel;  // between a name and its chip
+// The inner edge of the window's border at the right, in twips.
+constexpr qreal kWindowRightEdge = 11955;
 
 const QColor kHumansPair(70, 150, 240);
 const QColor kComputersPair(220, 100, 60);
@@ -25,7 +27,7 @@ const QColor kComputersPair(220, 100, 60);
 // A rounded chip in the pair's colour with white text.
 class PairChip : public QGraphicsItem {
 public:
-    PairChip() : m_font(windowFont(QStringLiteral("Arial"), 7.5, true)) {}
+    PairChip() : m_font(windowFont(QStringLiteral("Arial"), 7, true)) {}
 
     void set(const QString& text, QColor colour) {
         prepareGeometryChange();
@@ -118,7 +120,8 @@ void PairMarks::update(bool pairs, const std::array<QRectF, 4>& names,
                 chip->setPos(name.right() + kGap, besideName);
                 break;
             default:
-                chip->setPos(score.right() - size.width(), score.bottom() + kGap);
+                // Against the window's right edge, clear of the table's frame.
+                chip->setPos(kWindowRightEdge - size.width(), score.bottom() + kGap);
                 break;
         }
     }

@@ -239,13 +239,18 @@ private slots:
         QCOMPARE(PairMarks::pairColour(0), PairMarks::pairColour(2));
         QCOMPARE(PairMarks::pairColour(1), PairMarks::pairColour(3));
         QVERIFY(PairMarks::pairColour(0) != PairMarks::pairColour(1));
-        window().showScores({3, 0, 3, 0});
-        const QString texts[4] = {"Dupla: 3 pts", "Dupla: 0 pts", "Dupla: 3 pts", "Dupla: 0 pts"};
+        // The widest a pair's points get: the pip count's highest limit.
+        window().showScores({250, 0, 250, 0});
+        const QString texts[4] = {"Dupla: 250 pts", "Dupla: 0 pts", "Dupla: 250 pts",
+                                  "Dupla: 0 pts"};
         const QRectF board(0, 0, layout::kClientWidth, layout::kClientHeight);
+        // The table with its wooden frame.
+        const QRectF tableFrame(1110, 2055, 9825, 5835);
         for (int seat = 0; seat < 4; ++seat) {
             QCOMPARE(chips.chipText(seat), texts[seat]);
             const QRectF chip = chips.chipArea(seat);
             QVERIFY(board.contains(chip));
+            QVERIFY(!chip.intersects(tableFrame));
             // Near its own name, clear of every tile of the hands.
             const QRectF name = nameArea(seat);
             QVERIFY2(QLineF(chip.center(), name.center()).length() < 1200, qPrintable(texts[seat]));
