@@ -64,6 +64,16 @@ QList<Node> childrenOf(QDBusConnection& bus, const Node& node) {
     return children;
 }
 
+// The AT-SPI role number of a node; the unnamed "filler" is 37.
+constexpr uint kFillerRole = 37;
+uint roleOf(QDBusConnection& bus, const Node& node) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetRole");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return 0;
+    return reply.arguments().first().toUInt();
+}
+
 QString nameOf(QDBusConnection& bus, const Node& node) {
     QDBusMessage call = QDBusMessage::createMethodCall(node.service, node.path,
                                                        "org.freedesktop.DBus.Properties", "Get");
@@ -74,8 +84,9 @@ QString nameOf(QDBusConnection& bus, const Node& node) {
 }
 
 // Every name in the accessible trees of the programs on the accessibility
-// bus, read on a thread of its own while the window serves the requests.
-QStringList namesOnTheBus(const QString& address, QString& problem) {
+// bus, read on a thread of its own while the window serves the requests; and
+// the nodes below the table's window that are unnamed or fillers.
+QStringList namesOnTheBus(const QString& address, QString& problem, QStringList& unnamed) {
     QStringList names;
     QThread* reader = QThread::create([&] {
         QDBusConnection bus = QDBusConnection::connectToBus(address, "atspi-test-reader");
@@ -90,11 +101,22 @@ QStringList namesOnTheBus(const QString& address, QString& problem) {
                 pending.append({service, kRootPath});
         }
         int visited = 0;
+        QList<Node> inTheTable;
         while (!pending.isEmpty() && visited < 600) {
             const Node node = pending.takeFirst();
             ++visited;
-            names << nameOf(bus, node);
-            pending.append(childrenOf(bus, node));
+            const QString name = nameOf(bus, node);
+            names << name;
+            const QList<Node> children = childrenOf(bus, node);
+            if (name == QStringLiteral("Lajota") && inTheTable.isEmpty()) inTheTable = children;
+            pending.append(children);
+        }
+        for (int i = 0; i < inTheTable.size() && i < 200; ++i) {
+            const Node& node = inTheTable[i];
+            const QString name = nameOf(bus, node);
+            if (name.isEmpty() || roleOf(bus, node) == kFillerRole)
+                unnamed << QStringLiteral("%1 (role %2)").arg(name).arg(roleOf(bus, node));
+            inTheTable.append(childrenOf(bus, node));
         }
         QDBusConnection::disconnectFromBus("atspi-test-reader");
     });
@@ -153,8 +175,10 @@ void readTheTableOverTheBus() {
     QTest::qWait(500);
 
     QString problem;
-    const QStringList names = namesOnTheBus(address, problem);
+    QStringList unnamed;
+    const QStringList names = namesOnTheBus(address, problem, unnamed);
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(" | ").toStdString();
     const Position& s = window.game().position();
     const QString expected[] = {
         "Novo Jogo",

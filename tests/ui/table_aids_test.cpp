@@ -203,10 +203,7 @@ private slots:
     }
     void automaticPass() {
         QFETCH(bool, wanted);
-        if (wanted) m_store->GravaValorReg(SettingsKey::Main, "PassarAutomaticamente", "True");
-        startAndPick(kPassAtOnce);
-        QVERIFY(window().passCommandVisible());
-        QCOMPARE(window().autoPass().pending(), wanted);
+        playUntilThePassCommand(wanted);
         const Position& s = window().game().position();
         const int endA = s.endA;
         // Not at once: the prompt shows for a moment first.
@@ -221,6 +218,55 @@ private slots:
             QVERIFY(!s.lacks[kHuman].contains(endA));
         }
     }
+
+    // The automatic pass on its own: it comes once, after its moment, only
+    // while wanted and offered, and waits while the player could not pass.
+    void automaticPassTiming_data() {
+        QTest::addColumn<bool>("wanted");
+        QTest::addColumn<bool>("withdrawn");  // the command goes before the moment
+        QTest::addColumn<bool>("unwanted");   // the option is turned off meanwhile
+        QTest::addColumn<int>("refusals");    // moments the player could not pass
+        QTest::addColumn<int>("passes");
+        QTest::newRow("offered") << true << false << false << 0 << 1;
+        QTest::newRow("not wanted") << false << false << false << 0 << 0;
+        QTest::newRow("turn ended otherwise") << true << true << false << 0 << 0;
+        QTest::newRow("option turned off") << true << false << true << 0 << 0;
+        QTest::newRow("busy at first") << true << false << false << 1 << 1;
+    }
+    void automaticPassTiming() {
+        QFETCH(bool, wanted);
+        QFETCH(bool, withdrawn);
+        QFETCH(bool, unwanted);
+        QFETCH(int, refusals);
+        QFETCH(int, passes);
+        QObject owner;
+        int asked = 0;
+        int passed = 0;
+        AutoPass autoPass(
+            &owner, [&] { return ++asked > refusals; }, [&] { ++passed; });
+        autoPass.setWanted(wanted);
+        autoPass.passOffered(true);
+        QTest::qWait(AutoPass::kDelayMs / 2);
+        QCOMPARE(passed, 0);
+        if (withdrawn) autoPass.passOffered(false);
+        if (unwanted) autoPass.setWanted(false);
+        QTest::qWait(AutoPass::kDelayMs * (refusals + 1) + AutoPass::kDelayMs / 2);
+        QCOMPARE(passed, passes);
+        // Once made, nothing more until it is offered again.
+        autoPass.passOffered(false);
+        QTest::qWait(AutoPass::kDelayMs + 200);
+        QCOMPARE(passed, passes);
+    }
+
+private:
+    void playUntilThePassCommand(bool wanted) {
+        if (wanted) m_store->GravaValorReg(SettingsKey::Main, "PassarAutomaticamente", "True");
+        startAndPick(kPassAtOnce);
+        QVERIFY(window().passCommandVisible());
+        QCOMPARE(window().autoPass().pending(), wanted);
+    }
+
+private slots:
 
     // "Duplas": partners share a chip colour and the chips tell each pair's
     // points; "Individual" shows none.
