@@ -64,8 +64,8 @@ QList<Node> childrenOf(QDBusConnection& bus, const Node& node) {
     return children;
 }
 
-// The AT-SPI role number of a node; the unnamed "filler" is 37.
-constexpr uint kFillerRole = 37;
+// The AT-SPI role number of a node; the unnamed "filler" is 20.
+constexpr uint kFillerRole = 20;
 uint roleOf(QDBusConnection& bus, const Node& node) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetRole");
