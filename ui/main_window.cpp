@@ -833,22 +833,6 @@ void MainWindow::showScores(const Scores& scores) {
     updatePairMarks();
 }
 
-void MainWindow::updatePairMarks() {
-    std::array<QRectF, 4> names;
-    std::array<QRectF, 4> scores;
-    for (int seat = 0; seat < 4; ++seat) {
-        names[seat] = m_names[seat]->sceneBoundingRect();
-        scores[seat] = m_scores[seat]->sceneBoundingRect();
-    }
-    const bool pairs = m_game != nullptr && m_game->rules().pairs;
-    m_pairMarks->update(pairs, names, scores, m_shownScores);
-}
-
-void MainWindow::applyAids() {
-    m_lastTile->setWanted(m_preferences.MarcarUltimaPeca);
-    m_autoPass->setWanted(m_preferences.PassarAutomaticamente);
-}
-
 // --- Modal windows
 
 void MainWindow::messageBox(std::string_view text) {
