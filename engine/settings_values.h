@@ -30,6 +30,11 @@ struct SettingsValues {
     bool DestacarPecas = false;
     int NivelComputador = 2;  // the computer seats' level: 1 Fácil, 2 Normal, 3 Difícil
     bool JogoRapido = false;  // the fast pace: every pause a third as long
+    // The window's own aids, never read by the game: the last tile laid is
+    // marked until the next one, and the human passes by himself when
+    // nothing fits.
+    bool MarcarUltimaPeca = true;
+    bool PassarAutomaticamente = false;
 
     // The main window (main key): its place in the normal state, in pixels of
     // the desktop, and whether the display was switched to full screen.

@@ -14,6 +14,7 @@ packages=(
     fonts-liberation
     desktop-file-utils appstream
     clang libclang-rt-14-dev
+    dbus at-spi2-core xvfb xauth
 )
 missing=()
 for package in "${packages[@]}"; do

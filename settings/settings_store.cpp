@@ -197,9 +197,10 @@ void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
 }
 
 void SettingsStore::loadPreferences(SettingsValues& values) const {
-    for (SettingId id : {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3,
-                         SettingId::Veloc, SettingId::TocarSom, SettingId::NivelComputador,
-                         SettingId::DestacarPecas, SettingId::JogoRapido}) {
+    for (SettingId id :
+         {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3, SettingId::Veloc,
+          SettingId::TocarSom, SettingId::NivelComputador, SettingId::DestacarPecas,
+          SettingId::JogoRapido, SettingId::MarcarUltimaPeca, SettingId::PassarAutomaticamente}) {
         loadSetting(values, id, settingDef(id).defaultText);
     }
     bringIntoRange(values);

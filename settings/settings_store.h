@@ -86,7 +86,8 @@ public:
     bool writeSetting(SettingsKey key, std::string_view name, std::string_view text);
 
     // Start-up load of the preferences (the old CarregaConfig): Pedrax, cpu1..cpu3, Veloc,
-    // TocarSom, NivelComputador, DestacarPecas, JogoRapido, then bringIntoRange.
+    // TocarSom, NivelComputador, DestacarPecas, JogoRapido, MarcarUltimaPeca,
+    // PassarAutomaticamente, then bringIntoRange.
     void loadPreferences(SettingsValues& values) const;
     // Load of the main window's place: JanelaX, JanelaY, JanelaLargura,
     // JanelaAltura, TelaCheia, then bringIntoRange.

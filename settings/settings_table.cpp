@@ -61,6 +61,10 @@ auto booleanField(Values& values, SettingId id) -> decltype(&values.TocarSom) {
             return &values.JogoRapido;
         case SettingId::TelaCheia:
             return &values.TelaCheia;
+        case SettingId::MarcarUltimaPeca:
+            return &values.MarcarUltimaPeca;
+        case SettingId::PassarAutomaticamente:
+            return &values.PassarAutomaticamente;
         default:
             return nullptr;
     }

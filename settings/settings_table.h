@@ -48,6 +48,8 @@ enum class SettingId {
     JanelaLargura,
     JanelaAltura,
     TelaCheia,
+    MarcarUltimaPeca,
+    PassarAutomaticamente,
 };
 
 // What loading does with an integer outside its range.
@@ -78,7 +80,7 @@ struct SettingDef {
 // JanelaX and JanelaY default to kWindowCentred (no place remembered); a window
 // of 400 x 300 is the board at half its size.
 // clang-format off
-inline constexpr std::array<SettingDef, 21> kSettings{{
+inline constexpr std::array<SettingDef, 23> kSettings{{
     {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
     {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
     {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
@@ -100,6 +102,8 @@ inline constexpr std::array<SettingDef, 21> kSettings{{
     {SettingId::JanelaLargura,     "JanelaLargura",     SettingsKey::Main,  SettingKind::Integer, "800",    {400, 16384, 1}},
     {SettingId::JanelaAltura,      "JanelaAltura",      SettingsKey::Main,  SettingKind::Integer, "600",    {300, 16384, 1}},
     {SettingId::TelaCheia,         "TelaCheia",         SettingsKey::Main,  SettingKind::Boolean, "False"},
+    {SettingId::MarcarUltimaPeca,  "MarcarUltimaPeca",  SettingsKey::Main,  SettingKind::Boolean, "True"},
+    {SettingId::PassarAutomaticamente, "PassarAutomaticamente", SettingsKey::Main, SettingKind::Boolean, "False"},
 }};
 // clang-format on
 
@@ -159,11 +163,19 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
     SettingId::TipoInicio, SettingId::FecharSoNoNatural, SettingId::PontosLimit,
 };
 // "&OK" in the preferences window.
-inline constexpr std::array<SettingId, 10> kPreferencesWrites{
-    SettingId::jog,        SettingId::cpu1,          SettingId::cpu2,
-    SettingId::cpu3,       SettingId::Veloc,         SettingId::Pedrax,
-    SettingId::TocarSom,   SettingId::DestacarPecas, SettingId::NivelComputador,
+inline constexpr std::array<SettingId, 12> kPreferencesWrites{
+    SettingId::jog,
+    SettingId::cpu1,
+    SettingId::cpu2,
+    SettingId::cpu3,
+    SettingId::Veloc,
+    SettingId::Pedrax,
+    SettingId::TocarSom,
+    SettingId::DestacarPecas,
+    SettingId::NivelComputador,
     SettingId::JogoRapido,
+    SettingId::MarcarUltimaPeca,
+    SettingId::PassarAutomaticamente,
 };
 // The main window's place, when it closes and when the display is switched.
 inline constexpr std::array<SettingId, 5> kWindowPlaceWrites{

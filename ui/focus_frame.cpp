@@ -29,8 +29,13 @@ void FocusFrame::surround(const QRectF& area) {
 }
 
 QRectF FocusFrame::outline() const {
-    return m_area.adjusted(-kGap - kGoldWidth / 2, -kGap - kGoldWidth / 2, kGap + kGoldWidth / 2,
-                           kGap + kGoldWidth / 2);
+    const QRectF around = m_area.adjusted(-kGap - kGoldWidth / 2, -kGap - kGoldWidth / 2,
+                                          kGap + kGoldWidth / 2, kGap + kGoldWidth / 2);
+    if (m_bounds.isEmpty()) return around;
+    // The dark edge is the wider line: it too stays inside.
+    const qreal half = kEdgeWidth / 2;
+    const QRectF inside = m_bounds.adjusted(half, half, -half, -half);
+    return around.intersected(inside);
 }
 
 QRectF FocusFrame::boundingRect() const {

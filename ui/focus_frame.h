@@ -17,6 +17,9 @@ public:
 
     // Puts the frame around `area` (twips), just outside it.
     void surround(const QRectF& area);
+    // Keeps the frame inside `bounds` (twips): a frame that would cross an
+    // edge of the board is drawn just inside it.
+    void setBounds(const QRectF& bounds) { m_bounds = bounds; }
     // The area the frame surrounds.
     const QRectF& area() const { return m_area; }
     Line line() const { return m_line; }
@@ -29,6 +32,7 @@ private:
 
     Line m_line;
     QRectF m_area;
+    QRectF m_bounds;
 };
 
 }  // namespace lajota

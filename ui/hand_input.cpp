@@ -84,7 +84,15 @@ void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
     const Hit hit = hitTest(at);
     m_pressed = hit;
     m_captionArmed = hit.hot == Hot::CaptionBar && button == Qt::LeftButton;
-    if (hit.hot != Hot::Mover || m_drag.active) return;
+    // A press on a hand tile with no copy over it (turned over just now, and
+    // the pointer not moved since) lays the copy first, as a movement would.
+    if (hit.hot == Hot::Hand && !m_drag.active && m_humanEnabled && !m_game->busy() &&
+        m_game->humanMayPlay()) {
+        hover(hit.index);
+        m_pressed = {Hot::Mover, 0};
+    } else if (hit.hot != Hot::Mover || m_drag.active) {
+        return;
+    }
 
     // The tile lifted is the one the floating copy lies over at the press.
     const int slot = m_hoveredSlot;
@@ -274,6 +282,8 @@ void MainWindow::openPreferences() {
     SettingsValues values = m_game->settings();
     // The pace is the window's own: the game never reads it.
     values.JogoRapido = m_preferences.JogoRapido;
+    values.MarcarUltimaPeca = m_preferences.MarcarUltimaPeca;
+    values.PassarAutomaticamente = m_preferences.PassarAutomaticamente;
     dialogs::PreferencesWindow window(values, m_game->state().names, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
@@ -284,6 +294,7 @@ void MainWindow::openPreferences() {
     m_store.savePreferences(*chosen);
     const bool restyled = chosen->DeslocPintas() != m_preferences.DeslocPintas();
     m_preferences = *chosen;
+    applyAids();
     if (restyled) redrawTiles();
     showPlayableTiles(m_playable);
 }

@@ -54,6 +54,7 @@ TextItem::TextItem(QSizeF size, QFont font, QColor colour, Qt::Alignment alignme
     : QGraphicsItem(parent),
       m_size(size),
       m_font(std::move(font)),
+      m_drawnFont(m_font),
       m_colour(colour),
       m_alignment(alignment) {}
 
@@ -69,11 +70,26 @@ void TextItem::setAutoSize(bool autoSize) {
     if (m_autoSize) fitToText();
 }
 
+void TextItem::setMaxWidth(qreal twips) {
+    m_maxWidth = twips;
+    if (m_autoSize) fitToText();
+}
+
 void TextItem::fitToText() {
-    const QFontMetricsF metrics(m_font);
+    // Glyphs drawn at a smaller scale round up to whole pixels: a tenth to spare.
+    constexpr qreal kSpare = 0.9;
+    constexpr qreal kSmallestPoints = 6;
+    m_drawnFont = m_font;
+    const auto width = [this] {
+        return QFontMetricsF(m_drawnFont).horizontalAdvance(m_text) * kTwips + kTwips;
+    };
+    while (m_maxWidth > 0 && width() > m_maxWidth * kSpare &&
+           m_drawnFont.pointSizeF() - 0.25 >= kSmallestPoints) {
+        m_drawnFont.setPointSizeF(m_drawnFont.pointSizeF() - 0.25);
+    }
+    const QFontMetricsF metrics(m_drawnFont);
     prepareGeometryChange();
-    m_size = QSizeF(metrics.horizontalAdvance(m_text) * kTwips + kTwips,
-                    std::max(m_size.height(), metrics.height() * kTwips));
+    m_size = QSizeF(width(), std::max(m_size.height(), metrics.height() * kTwips));
 }
 
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -81,7 +97,7 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->save();
     // Draw in pixel units so the point sizes mean what they say.
     painter->scale(kTwips, kTwips);
-    painter->setFont(m_font);
+    painter->setFont(m_drawnFont);
     painter->setPen(m_colour);
     const QRectF box(0, 0, m_size.width() / kTwips, m_size.height() / kTwips);
     painter->drawText(box, static_cast<int>(m_alignment) | Qt::TextWordWrap, m_text);

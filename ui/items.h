@@ -69,6 +69,12 @@ public:
     // Called after every setText, for whoever follows what the label says.
     void setTextHandler(std::function<void()> handler) { m_textHandler = std::move(handler); }
     void setAutoSize(bool autoSize);
+    // An auto-sized label whose text would be wider than `twips` is drawn in
+    // a smaller face until it fits, with room to spare for the rounding of
+    // glyphs on a board shown smaller than its size; 0: any width.
+    void setMaxWidth(qreal twips);
+    // The point size the text is drawn at.
+    qreal drawnPointSize() const { return m_drawnFont.pointSizeF(); }
     void setColour(QColor colour) {
         m_colour = colour;
         update();
@@ -84,9 +90,11 @@ private:
     std::function<void()> m_textHandler;
     QSizeF m_size;
     QFont m_font;
+    QFont m_drawnFont;  // m_font, or smaller to keep within m_maxWidth
     QColor m_colour;
     Qt::Alignment m_alignment;
     bool m_autoSize = false;
+    qreal m_maxWidth = 0;
 };
 
 // The mark under the name of the seat whose turn it is: a soft golden glow

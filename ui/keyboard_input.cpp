@@ -78,6 +78,7 @@ KeyboardInput::KeyboardInput(MainWindow& window)
     for (FocusFrame* frame : {m_frame, m_endMarker}) {
         m_window.m_scene->addItem(frame);
         frame->setZValue(kFrameZ);
+        frame->setBounds(m_window.m_scene->sceneRect());
         frame->hide();
     }
     labelCommands();

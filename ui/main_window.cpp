@@ -15,6 +15,7 @@
 #include "engine/timing.h"
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
+#include "ui/auto_pass.h"
 #include "ui/dialogs/display_switch.h"
 #include "ui/dialogs/end_of_match_window.h"
 #include "ui/dialogs/game_message_box.h"
@@ -24,6 +25,8 @@
 #include "ui/freed_memory.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
+#include "ui/last_tile_mark.h"
+#include "ui/pair_marks.h"
 #include "ui/resize_grip.h"
 #include "ui/sound_player.h"
 #include "ui/table_accessibility.h"
@@ -36,6 +39,11 @@ namespace lajota {
 namespace {
 
 using art::kLightGrey;
+
+// The outer edge of the table's wooden frame at the left, and the inner edge
+// of the window's border at the right, in twips.
+constexpr qreal kTableFrameLeft = 1110;
+constexpr qreal kWindowRightEdge = 11955;
 
 // How long a new size rests before the pictures are drawn for its scale.
 constexpr int kSizeRestMs = 120;
@@ -112,6 +120,11 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
         m_message->setText({});
         m_messageShadow->setText({});
         m_timerMsg.stop();
+        // A notice over the human's turn has faded: his prompt comes back.
+        if (!m_turnPrompt.isEmpty() && m_turnSeat == kHuman && m_humanEnabled &&
+            m_game != nullptr && m_game->humanMayPlay()) {
+            showMessage(m_turnPrompt.toStdString(), 0);
+        }
     });
     m_timerMsg.start();
     m_clock.start();
@@ -129,6 +142,10 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     });
 
     m_keys = new KeyboardInput(*this);
+    m_autoPass = new AutoPass(
+        this, [this] { return m_game != nullptr && !m_drag.active && m_game->humanMayPass(); },
+        [this] { clickCommand(Hot::Pass); });
+    applyAids();
     TableAccessibility::watch(*this);
 }
 
@@ -184,7 +201,8 @@ void MainWindow::buildScene() {
     m_passShadow->hide();
     m_pass->hide();
 
-    // Names and scores; seats 0 and 3 are right-aligned labels sized to their text.
+    // Names and scores; seats 0 and 3 are right-aligned labels sized to their
+    // text. The human's name ends at 4155, left of his hand and clear of it.
     const QPointF namesAt[4] = {{4155, 8340}, {150, 2790}, {7980, 1155}, {11070, 6765}};
     const QPointF scoresAt[4] = {{3510, 8070}, {150, 2535}, {7995, 1410}, {11100, 7035}};
     const QFont nameFont = windowFont(QStringLiteral("Arial"), 9, true);
@@ -194,6 +212,9 @@ void MainWindow::buildScene() {
         m_names[seat] =
             addText(m_scene, {namesAt[seat], QSizeF(900, 240)}, nameFont, kLightGrey, align, 2);
         m_names[seat]->setAutoSize(true);
+        // The side seats' names stay between the window's edge and the table's frame.
+        if (seat == 1) m_names[seat]->setMaxWidth(kTableFrameLeft - namesAt[seat].x());
+        if (seat == 3) m_names[seat]->setMaxWidth(kWindowRightEdge - namesAt[seat].x());
         m_scores[seat] = addText(m_scene, {scoresAt[seat], QSizeF(900, 225)}, scoreFont, kLightGrey,
                                  align, 2, QStringLiteral("0 pts"));
         m_scores[seat]->setAutoSize(true);
@@ -204,6 +225,7 @@ void MainWindow::buildScene() {
     m_scene->addItem(m_turnMark);
     m_turnMark->setZValue(1.5);
     m_turnMark->hide();
+    m_pairMarks = std::make_unique<PairMarks>(*m_scene);
 
     // The hands, hidden until the deal shows them.
     for (int slot = 1; slot <= 7; ++slot) {
@@ -228,6 +250,10 @@ void MainWindow::buildScene() {
     m_table[0]->setZValue(5);
     m_table[0]->setPos(layout::kOpeningLeft, layout::kOpeningTop);
     m_table[0]->hide();
+    // Above the table tiles, below the hands.
+    m_lastTile = new LastTileMark;
+    m_scene->addItem(m_lastTile);
+    m_lastTile->setZValue(5.5);
 
     m_flying = new PictureItem;
     m_scene->addItem(m_flying);
@@ -558,10 +584,6 @@ void MainWindow::showHumanTile(int slot, const Tile& tile) {
         return;
     }
     dress(image, art::FaceKind::Hand, tile);
-    // Once he holds tiles his name moves just above the hand row, where the
-    // tiles do not cover it.
-    m_names[0]->setPos(layout::humanSlotLeft(1), layout::kHumanHandTop - 300);
-    if (m_turnSeat == kHuman) markTurn(kHuman);
     if (!m_drag.active && image->x() == layout::humanSlotLeft(slot)) placeHumanSlot(slot);
     image->show();
 }
@@ -705,7 +727,11 @@ void MainWindow::flyToTable(int seat, int slot, int left, int top) {
 }
 
 void MainWindow::showTableTile(int index) {
-    if (index >= 0 && index <= 28 && m_table[index] != nullptr) m_table[index]->show();
+    if (index < 0 || index > 28 || m_table[index] == nullptr) return;
+    m_table[index]->show();
+    // Tiles show in the order they are laid: this one is the last.
+    m_lastTile->mark(m_table[index]->sceneBoundingRect());
+    TableAccessibility::tableChanged(*this);
 }
 
 void MainWindow::clearTable() {
@@ -717,6 +743,8 @@ void MainWindow::clearTable() {
     m_revealed.clear();
     m_table[0]->hide();
     m_tableTiles.fill(Tile());
+    m_lastTile->clear();
+    TableAccessibility::tableChanged(*this);
 }
 
 // --- The human's move
@@ -736,6 +764,7 @@ void MainWindow::hideDraggedTile() {
 void MainWindow::setPassCommandVisible(bool visible) {
     m_pass->setVisible(visible);
     m_passShadow->setVisible(visible);
+    m_autoPass->passOffered(visible);
 }
 
 // --- Messages, names and scores
@@ -768,18 +797,23 @@ void MainWindow::blinkMessage() {
 void MainWindow::showName(int seat, std::string_view name) {
     if (seat < 0 || seat > 3) return;
     m_names[seat]->setText(displayText(name));
+    // The human's name is right-aligned: it ends where it starts at load.
+    if (seat == kHuman) m_names[0]->setPos(4155 - m_names[0]->boundingRect().width(), 8340);
     m_scores[seat]->show();
     if (m_turnSeat == seat) markTurn(seat);
+    updatePairMarks();
 }
 
 void MainWindow::markTurn(std::optional<int> seat) {
     m_turnSeat = seat;
+    if (seat != kHuman) m_turnPrompt.clear();
     if (!seat || *seat < 0 || *seat > 3) {
         m_turnMark->hide();
-        return;
+    } else {
+        m_turnMark->markArea(m_names[*seat]->sceneBoundingRect());
+        m_turnMark->show();
     }
-    m_turnMark->markArea(m_names[*seat]->sceneBoundingRect());
-    m_turnMark->show();
+    TableAccessibility::tableChanged(*this);
 }
 
 void MainWindow::showTurnPrompt(std::string_view text) {
@@ -788,6 +822,7 @@ void MainWindow::showTurnPrompt(std::string_view text) {
     m_timerPisca.stop();
     m_blinkCount = 0;
     showMessage(text, 0);
+    m_turnPrompt = displayText(text);
 }
 
 void MainWindow::showPlayableTiles(const std::array<bool, kTilesInSet>& playable) {
@@ -802,6 +837,8 @@ void MainWindow::showScores(const Scores& scores) {
         m_scores[seat]->setText(QString::number(scores[seat]) + QStringLiteral(" pts"));
         m_scores[seat]->show();
     }
+    m_shownScores = scores;
+    updatePairMarks();
 }
 
 // --- Modal windows

@@ -29,7 +29,10 @@ class DisplaySwitch;
 namespace store {
 class GameDatabase;
 }
+class AutoPass;
 class KeyboardInput;
+class LastTileMark;
+class PairMarks;
 class PictureItem;
 class ResizeGrip;
 class SettingsStore;
@@ -102,6 +105,12 @@ public:
     const SoundPlayer* soundPlayer() const { return m_sound; }
     // The pictures the window shows, kept for the scale on screen.
     art::PictureCache& pictures() { return m_pictures; }
+    // The aids beside the game: the mark of the last tile laid, the partners'
+    // chips, the automatic pass, and the mark of the seat to play.
+    const LastTileMark& lastTileMark() const { return *m_lastTile; }
+    const PairMarks& pairMarks() const { return *m_pairMarks; }
+    const AutoPass& autoPass() const { return *m_autoPass; }
+    const TurnMarkItem& turnMark() const { return *m_turnMark; }
     // What the keys act on (keyboard_input.h).
     const KeyboardInput& keyboard() const { return *m_keys; }
     // The hot areas of the commands, in twips.
@@ -244,6 +253,9 @@ private:
     NewGameWindow::Outcome runNewGameWindow(SettingsValues& settings, bool cancelQuits,
                                             const SavedMatchSummary* saved);
     void openPreferences();
+    // The window's own aids follow the preferences.
+    void applyAids();
+    void updatePairMarks();
     void updateCursor(const Hit& hit);
 
     SettingsStore& m_store;
@@ -278,6 +290,12 @@ private:
     std::array<TextItem*, 4> m_names{};
     TurnMarkItem* m_turnMark = nullptr;
     std::optional<int> m_turnSeat;
+    // The human's turn prompt, shown again when a notice over it fades.
+    QString m_turnPrompt;
+    LastTileMark* m_lastTile = nullptr;
+    std::unique_ptr<PairMarks> m_pairMarks;
+    Scores m_shownScores{};
+    AutoPass* m_autoPass = nullptr;  // child of this window
     // The human's tiles that may be played now, lifted when the player wants.
     std::array<bool, kTilesInSet> m_playable{};
     std::array<TextItem*, 4> m_scores{};

@@ -1,10 +1,12 @@
 #include "ui/table_accessibility.h"
 
+#include "engine/layout.h"
 #include "ui/focus_frame.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
+#include "ui/tile_names.h"
 
 namespace lajota {
 
@@ -20,8 +22,31 @@ Part scorePart(int seat) {
     return static_cast<Part>(static_cast<int>(Part::Score0) + seat);
 }
 
-// One part of the table: no object of its own, it reads its table.
-class TablePart : public QAccessibleInterface {
+int handSeatOf(Part part) {
+    return static_cast<int>(part) - static_cast<int>(Part::Hand1) + 1;
+}
+
+bool isScore(Part part) {
+    return part >= Part::Score0 && part <= Part::Score3;
+}
+
+bool isHand(Part part) {
+    return part >= Part::Hand1 && part <= Part::Hand3;
+}
+
+bool isCommand(Part part) {
+    return part >= Part::NewGame;
+}
+
+// "nenhuma pedra", "1 pedra", "5 pedras".
+QString tileCount(int count) {
+    if (count == 0) return QStringLiteral("nenhuma pedra");
+    return count == 1 ? QStringLiteral("1 pedra") : QStringLiteral("%1 pedras").arg(count);
+}
+
+// One part of the table: no object of its own, it reads its table. A command
+// part can be pressed.
+class TablePart : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TablePart(TableAccessibility& table, Part part) : m_table(table), m_part(part) {}
 
@@ -29,9 +54,9 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_table.window(); }
     QAccessibleInterface* parent() const override { return &m_table; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
@@ -47,18 +72,90 @@ public:
         QAccessible::State state;
         const bool shown = m_table.partShown(m_part);
         state.invisible = !shown;
-        state.readOnly = m_part != Part::Framed;
+        state.readOnly = m_part != Part::Framed && !isCommand(m_part);
+        state.disabled = !m_table.partEnabled(m_part);
         if (m_part == Part::Framed) {
             state.focusable = true;
             state.focused = shown && m_table.state().active;
         }
         return state;
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface && isCommand(m_part))
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return m_table.partEnabled(m_part) ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && m_table.partEnabled(m_part)) m_table.press(m_part);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void setTiles(const std::array<QAccessibleInterface*, 28>* tiles) { m_tiles = tiles; }
 
 private:
     TableAccessibility& m_table;
     Part m_part;
+    const std::array<QAccessibleInterface*, 28>* m_tiles = nullptr;  // the table's list items
 };
+
+// A tile on the table, an item of the table's list.
+class TableTilePart : public QAccessibleInterface {
+public:
+    TableTilePart(TableAccessibility& table, int index) : m_table(table), m_index(index) {}
+    void setList(QAccessibleInterface* list) { m_list = list; }
+
+    bool isValid() const override { return m_table.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_table.window(); }
+    QAccessibleInterface* parent() const override { return m_list; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        const QStringList names = m_table.tableTileNames();
+        if (m_index >= names.size()) return {};
+        if (t == QAccessible::Name) return names[m_index];
+        if (t == QAccessible::Description)
+            return QStringLiteral("Pedra %1 de %2 na mesa").arg(m_index + 1).arg(names.size());
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return m_list != nullptr ? m_list->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = m_index >= m_table.tableTileNames().size();
+        return state;
+    }
+
+private:
+    TableAccessibility& m_table;
+    int m_index;
+    QAccessibleInterface* m_list = nullptr;
+};
+
+QAccessibleInterface* TablePart::child(int index) const {
+    if (m_tiles == nullptr || index < 0 || index >= childCount()) return nullptr;
+    return (*m_tiles)[static_cast<std::size_t>(index)];
+}
+
+int TablePart::childCount() const {
+    return m_tiles != nullptr ? static_cast<int>(m_table.tableTileNames().size()) : 0;
+}
+
+int TablePart::indexOfChild(const QAccessibleInterface* child) const {
+    for (int i = 0; i < childCount(); ++i) {
+        if ((*m_tiles)[static_cast<std::size_t>(i)] == child) return i;
+    }
+    return -1;
+}
 
 TableAccessibility::EventListener eventListener = nullptr;
 
@@ -78,45 +175,91 @@ TableAccessibility::TableAccessibility(MainWindow& window)
         m_partIds[static_cast<std::size_t>(i)] = QAccessible::registerAccessibleInterface(part);
         m_told[static_cast<std::size_t>(i)] = partName(static_cast<Part>(i));
     }
+    QAccessibleInterface* list = m_parts[static_cast<std::size_t>(Part::Table)];
+    for (int i = 0; i < 28; ++i) {
+        auto* tile = new TableTilePart(*this, i);
+        tile->setList(list);
+        m_tiles[static_cast<std::size_t>(i)] = tile;
+        m_tileIds[static_cast<std::size_t>(i)] = QAccessible::registerAccessibleInterface(tile);
+    }
+    static_cast<TablePart*>(list)->setTiles(&m_tiles);
 }
 
 TableAccessibility::~TableAccessibility() {
+    for (const QAccessible::Id id : m_tileIds) QAccessible::deleteAccessibleInterface(id);
     for (const QAccessible::Id id : m_partIds) QAccessible::deleteAccessibleInterface(id);
 }
 
+QAccessibleInterface* TableAccessibility::partInterface(Part part) const {
+    return m_parts[static_cast<std::size_t>(part)];
+}
+
+std::vector<Part> TableAccessibility::listedParts() const {
+    std::vector<Part> listed;
+    for (int i = 0; i < kParts; ++i) {
+        if (partListed(static_cast<Part>(i))) listed.push_back(static_cast<Part>(i));
+    }
+    return listed;
+}
+
+bool TableAccessibility::partListed(Part part) const {
+    switch (part) {
+        case Part::Framed:
+        case Part::Pass:
+            return partShown(part);
+        case Part::Turn:
+            return m_window.m_turnSeat.has_value();
+        default:
+            return true;
+    }
+}
+
+// The window's widgets (the view that draws the table and the grip) are no
+// children of their own: everything on them is a named part.
 int TableAccessibility::childCount() const {
-    return QAccessibleWidget::childCount() + kParts;
+    return static_cast<int>(listedParts().size());
 }
 
 QAccessibleInterface* TableAccessibility::child(int index) const {
-    const int widgets = QAccessibleWidget::childCount();
-    if (index < widgets) return QAccessibleWidget::child(index);
-    const int part = index - widgets;
-    return part < kParts ? m_parts[static_cast<std::size_t>(part)] : nullptr;
+    const std::vector<Part> listed = listedParts();
+    if (index < 0 || index >= static_cast<int>(listed.size())) return nullptr;
+    return partInterface(listed[static_cast<std::size_t>(index)]);
 }
 
 int TableAccessibility::indexOfChild(const QAccessibleInterface* child) const {
-    for (int i = 0; i < kParts; ++i) {
-        if (m_parts[static_cast<std::size_t>(i)] == child)
-            return QAccessibleWidget::childCount() + i;
+    const std::vector<Part> listed = listedParts();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (partInterface(listed[i]) == child) return static_cast<int>(i);
     }
-    return QAccessibleWidget::indexOfChild(child);
+    return -1;
 }
 
 QAccessibleInterface* TableAccessibility::childAt(int x, int y) const {
-    // The parts lie over the view that draws them.
-    for (int i = kParts - 1; i >= 0; --i) {
-        const auto part = static_cast<Part>(i);
-        if (partShown(part) && partRect(part).contains(x, y)) {
-            return m_parts[static_cast<std::size_t>(i)];
+    // The parts lie over the view that draws them; the later ones on top, and
+    // the table's whole area (its ends and its list) under all of them.
+    const std::vector<Part> listed = listedParts();
+    for (const bool wholeArea : {false, true}) {
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+            if ((*it == Part::Ends || *it == Part::Table) != wholeArea) continue;
+            if (partShown(*it) && partRect(*it).contains(x, y)) return partInterface(*it);
         }
     }
-    return QAccessibleWidget::childAt(x, y);
+    return nullptr;
 }
 
 QAccessibleInterface* TableAccessibility::focusChild() const {
-    if (partShown(Part::Framed)) return m_parts[static_cast<std::size_t>(Part::Framed)];
+    if (partShown(Part::Framed)) return partInterface(Part::Framed);
     return QAccessibleWidget::focusChild();
+}
+
+QStringList TableAccessibility::tableTileNames() const {
+    QStringList names;
+    for (std::size_t i = 0; i < m_window.m_table.size(); ++i) {
+        const TileItem* tile = m_window.m_table[i];
+        if (tile == nullptr || !tile->isVisible() || m_window.m_tableTiles[i].empty()) continue;
+        names << spokenTile(m_window.m_tableTiles[i]);
+    }
+    return names;
 }
 
 QString TableAccessibility::partName(Part part) const {
@@ -128,16 +271,69 @@ QString TableAccessibility::partName(Part part) const {
         }
         case Part::Framed:
             return m_window.keyboard().framedName();
-        default: {
-            const int seat = seatOf(part);
-            return QStringLiteral("Placar de %1: %2")
-                .arg(m_window.nameText(seat), m_window.scoreText(seat));
+        case Part::Ends: {
+            if (m_window.m_game == nullptr || tableTileNames().isEmpty())
+                return QStringLiteral("Pontas: mesa vazia");
+            const Position& position = m_window.game().position();
+            return QStringLiteral("Pontas: %1 e %2")
+                .arg(pipName(position.endA), pipName(position.endB));
         }
+        case Part::Table:
+            return QStringLiteral("Mesa: ") + tileCount(static_cast<int>(tableTileNames().size()));
+        case Part::Turn:
+            return m_window.m_turnSeat
+                       ? QStringLiteral("Vez de %1").arg(m_window.nameText(*m_window.m_turnSeat))
+                       : QString();
+        case Part::NewGame:
+            return QStringLiteral("Novo Jogo");
+        case Part::Options:
+            return QStringLiteral("Opções");
+        case Part::Help:
+            return QStringLiteral("Ajuda");
+        case Part::Statistics:
+            return QStringLiteral("Estatísticas");
+        case Part::Pass:
+            return QStringLiteral("Passar a vez");
+        case Part::Minimise:
+            return QStringLiteral("Minimizar");
+        case Part::DisplaySwitch:
+            return QStringLiteral("Trocar o modo da tela");
+        case Part::Close:
+            return QStringLiteral("Fechar");
+        default:
+            break;
     }
+    if (isHand(part)) {
+        const int seat = handSeatOf(part);
+        int held = 0;
+        for (int slot = 1; slot <= 7; ++slot)
+            held += m_window.m_mac[seat][slot]->isVisible() ? 1 : 0;
+        return QStringLiteral("%1: %2").arg(m_window.nameText(seat), tileCount(held));
+    }
+    const int seat = seatOf(part);
+    return QStringLiteral("Placar de %1: %2")
+        .arg(m_window.nameText(seat), m_window.scoreText(seat));
 }
 
 QString TableAccessibility::partDescription(Part part) const {
-    return part == Part::Framed ? m_window.keyboard().framedDescription() : QString();
+    switch (part) {
+        case Part::Framed:
+            return m_window.keyboard().framedDescription();
+        case Part::Table:
+            return tableTileNames().join(QStringLiteral(", "));
+        case Part::NewGame:
+            return QStringLiteral("F2");
+        case Part::Options:
+            return QStringLiteral("F3");
+        case Part::Help:
+            return QStringLiteral("F1");
+        case Part::Statistics:
+            return QStringLiteral("F4");
+        case Part::Pass:
+            return QStringLiteral("P");
+        default:
+            return {};
+    }
 }
 
 bool TableAccessibility::partShown(Part part) const {
@@ -146,15 +342,54 @@ bool TableAccessibility::partShown(Part part) const {
             return !m_window.messageText().isEmpty();
         case Part::Framed:
             return m_window.keyboard().target() != KeyboardInput::Target::None;
+        case Part::Pass:
+            return m_window.passCommandVisible();
+        case Part::Turn:
+            return m_window.m_turnSeat.has_value();
         default:
-            return m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->isVisible();
+            break;
     }
+    if (isScore(part))
+        return m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->isVisible();
+    return true;
+}
+
+bool TableAccessibility::partEnabled(Part part) const {
+    if (part == Part::NewGame) return m_window.m_newGameEnabled;
+    if (part == Part::Pass) return m_window.passCommandVisible();
+    return true;
 }
 
 QAccessible::Role TableAccessibility::partRole(Part part) const {
+    if (isCommand(part)) return QAccessible::Button;
+    if (part == Part::Table) return QAccessible::List;
     if (part != Part::Framed) return QAccessible::StaticText;
     return m_window.keyboard().target() == KeyboardInput::Target::Pass ? QAccessible::Button
                                                                        : QAccessible::ListItem;
+}
+
+void TableAccessibility::press(Part part) {
+    using Hot = MainWindow::Hot;
+    const std::pair<Part, Hot> commands[] = {{Part::NewGame, Hot::NewGame},
+                                             {Part::Options, Hot::Options},
+                                             {Part::Help, Hot::Help},
+                                             {Part::Statistics, Hot::Statistics},
+                                             {Part::Pass, Hot::Pass},
+                                             {Part::Minimise, Hot::Minimise},
+                                             {Part::DisplaySwitch, Hot::DisplaySwitch},
+                                             {Part::Close, Hot::Close}};
+    for (const auto& [which, hot] : commands) {
+        if (which != part) continue;
+        // A modal window of the game may be open: the press waits for the
+        // event loop, as a click would.
+        MainWindow* window = &m_window;
+        QMetaObject::invokeMethod(
+            window,
+            [window, hot = hot] {
+                if (!window->m_closing && window->m_game != nullptr) window->clickCommand(hot);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QRect TableAccessibility::partRect(Part part) const {
@@ -166,8 +401,47 @@ QRect TableAccessibility::partRect(Part part) const {
         case Part::Framed:
             twips = m_window.keyboard().frame().area();
             break;
+        case Part::Ends:
+        case Part::Table:
+            twips = QRectF(layout::kAreaLeft, layout::kAreaTop, layout::kAreaWidth,
+                           layout::kAreaHeight);
+            break;
+        case Part::Turn:
+            twips = m_window.m_turnSeat
+                        ? m_window.m_names[static_cast<std::size_t>(*m_window.m_turnSeat)]
+                              ->sceneBoundingRect()
+                        : QRectF();
+            break;
+        case Part::NewGame:
+        case Part::Options:
+        case Part::Help:
+        case Part::Statistics:
+            twips = m_window
+                        .m_menu[static_cast<std::size_t>(static_cast<int>(part) -
+                                                         static_cast<int>(Part::NewGame))]
+                        ->sceneBoundingRect();
+            break;
+        case Part::Pass:
+            twips = MainWindow::passCommandArea();
+            break;
+        case Part::Minimise:
+            twips = MainWindow::minimiseButtonArea();
+            break;
+        case Part::DisplaySwitch:
+            twips = MainWindow::displaySwitchButtonArea();
+            break;
+        case Part::Close:
+            twips = MainWindow::closeButtonArea();
+            break;
         default:
-            twips = m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->sceneBoundingRect();
+            if (isHand(part)) {
+                const int seat = handSeatOf(part);
+                for (int slot = 1; slot <= 7; ++slot)
+                    twips |= m_window.m_mac[seat][slot]->sceneBoundingRect();
+            } else {
+                twips =
+                    m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->sceneBoundingRect();
+            }
     }
     const TableView* view = m_window.m_view;
     const QRect local = view->mapFromScene(twips).boundingRect();
@@ -230,6 +504,16 @@ void TableAccessibility::setEventListener(EventListener listener) {
 void TableAccessibility::framedMoved(MainWindow& window) {
     if (TableAccessibility* table = activeFor(window))
         table->raise(Part::Framed, QAccessible::Focus);
+}
+
+void TableAccessibility::tableChanged(MainWindow& window) {
+    TableAccessibility* table = activeFor(window);
+    if (table == nullptr) return;
+    for (const Part part :
+         {Part::Ends, Part::Table, Part::Turn, Part::Hand1, Part::Hand2, Part::Hand3}) {
+        if (table->partName(part) != table->m_told[static_cast<std::size_t>(part)])
+            table->raise(part, QAccessible::NameChanged);
+    }
 }
 
 void TableAccessibility::framedRenamed(MainWindow& window) {

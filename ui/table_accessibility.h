@@ -4,28 +4,63 @@
 #include <QAccessibleWidget>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <vector>
 
 namespace lajota {
 
 class MainWindow;
 
 // The table for assistive technology: the accessible interface of the main
-// window. Beside the window's widgets it has a child for each part of the
-// table drawn in its scene, with these names:
+// window. Its children are the parts of the table drawn in its scene, named
+// as a screen reader says them:
 //   the message line     "Mensagem: Jogada inválida" ("Mensagem" while empty)
 //   the score of a seat  "Placar de Oraldo: 3 pts", seats 0 to 3
 //   what the frame holds "seis e quatro", "bucha de seis", "seis e quatro na
 //                        ponta A (seis)", "Passar a vez", "Monte: fileira 1,
-//                        pedra 3"; invisible while there is no frame
-// A new message, score or name raises NameChanged on its part; the frame
-// moving raises Focus on the framed part, and what it holds changing in place
-// (a tile turned over, an end chosen) raises NameChanged. Events are raised
-// while assistive technology is active, or while an event listener listens.
+//                        pedra 3"; listed only while there is a frame
+//   the open ends        "Pontas: seis e três" ("Pontas: mesa vazia")
+//   the table            "Mesa: 5 pedras", a list whose items are the tiles in
+//                        the order they were laid ("bucha de seis", ...), also
+//                        read out whole in its description
+//   whose turn it is     "Vez de Oraldo", listed while a seat is to play
+//   a computer's hand    "Oraldo: 6 pedras", seats 1 to 3
+//   the commands         buttons "Novo Jogo", "Opções", "Ajuda",
+//                        "Estatísticas", "Passar a vez" (while offered),
+//                        "Minimizar", "Trocar o modo da tela", "Fechar"; their
+//                        press action does what a click does
+// A new message, score or name raises NameChanged on its part, and so do the
+// ends, the table, the turn and the hands when a play or a turn changes them;
+// the frame moving raises Focus on the framed part, and what it holds changing
+// in place (a tile turned over, an end chosen) raises NameChanged. Events are
+// raised while assistive technology is active, or while an event listener
+// listens.
 class TableAccessibility : public QAccessibleWidget {
 public:
-    enum class Part { Message, Score0, Score1, Score2, Score3, Framed };
-    static constexpr int kParts = 6;
+    enum class Part {
+        Message,
+        Score0,
+        Score1,
+        Score2,
+        Score3,
+        Framed,
+        Ends,
+        Table,
+        Turn,
+        Hand1,
+        Hand2,
+        Hand3,
+        NewGame,
+        Options,
+        Help,
+        Statistics,
+        Pass,
+        Minimise,
+        DisplaySwitch,
+        Close,
+    };
+    static constexpr int kParts = 20;
 
     explicit TableAccessibility(MainWindow& window);
     ~TableAccessibility() override;
@@ -44,6 +79,13 @@ public:
     QRect partRect(Part part) const;
     bool partShown(Part part) const;
     QAccessible::Role partRole(Part part) const;
+    // Whether the part is among the children now.
+    bool partListed(Part part) const;
+    bool partEnabled(Part part) const;
+    // The tiles on the table in the order they were laid, in words.
+    QStringList tableTileNames() const;
+    // A command part's press: what a click on its command does.
+    void press(Part part);
 
     // Makes this the window's interface and follows the window's labels; the
     // window calls it once it is built.
@@ -51,6 +93,8 @@ public:
     // The keyboard frame went to something else, or what it holds changed.
     static void framedMoved(MainWindow& window);
     static void framedRenamed(MainWindow& window);
+    // A play or a turn may have changed the ends, the table, the turn or a hand.
+    static void tableChanged(MainWindow& window);
 
     // Hands every event to `listener` instead of QAccessible, whether assistive
     // technology is active or not, as QAccessible's update handler would get
@@ -64,12 +108,18 @@ private:
     static TableAccessibility* activeFor(MainWindow& window);
     void raise(Part part, QAccessible::Event event);
     void labelChanged(Part part);
+    std::vector<Part> listedParts() const;
+    QAccessibleInterface* partInterface(Part part) const;
 
     MainWindow& m_window;
     // Registered with QAccessible, which owns them; removed with this interface.
     std::array<QAccessibleInterface*, kParts> m_parts{};
     std::array<QAccessible::Id, kParts> m_partIds{};
     std::array<QString, kParts> m_told;  // the names last announced
+    // The items of the table's list, one per tile that may lie there; owned
+    // and registered like the parts.
+    std::array<QAccessibleInterface*, 28> m_tiles{};
+    std::array<QAccessible::Id, 28> m_tileIds{};
 };
 
 }  // namespace lajota

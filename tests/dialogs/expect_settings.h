@@ -22,6 +22,8 @@ inline void expectSettings(const SettingsValues& actual, const SettingsValues& e
     QCOMPARE(actual.DestacarPecas, expected.DestacarPecas);
     QCOMPARE(actual.NivelComputador, expected.NivelComputador);
     QCOMPARE(actual.JogoRapido, expected.JogoRapido);
+    QCOMPARE(actual.MarcarUltimaPeca, expected.MarcarUltimaPeca);
+    QCOMPARE(actual.PassarAutomaticamente, expected.PassarAutomaticamente);
     for (std::size_t seat = 0; seat < expected.names.size(); ++seat)
         QCOMPARE(QString::fromStdString(actual.names[seat]),
                  QString::fromStdString(expected.names[seat]));

@@ -130,6 +130,8 @@ private slots:
         click(window, "CheckDestacar");
         click(window, "OptionNivel_3");
         click(window, "CheckRapido");
+        click(window, "CheckUltima");
+        click(window, "CheckPassar");
         QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
@@ -143,6 +145,8 @@ private slots:
         expected.DestacarPecas = true;
         expected.NivelComputador = 3;
         expected.JogoRapido = true;
+        expected.MarcarUltimaPeca = false;
+        expected.PassarAutomaticamente = true;
         expectSettings(*chosen, expected);
         // Names alone do not change the tiles.
         QVERIFY(!window.styleChanged());

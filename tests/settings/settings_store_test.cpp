@@ -86,7 +86,8 @@ protected:
         values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
         values.NivelComputador = 0;
         values.DestacarPecas = true;
-        values.JogoRapido = values.TelaCheia = true;
+        values.JogoRapido = values.TelaCheia = values.PassarAutomaticamente = true;
+        values.MarcarUltimaPeca = false;
         values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 0;
         values.names = {"?", "?", "?", "?"};
         return values;
@@ -106,6 +107,8 @@ protected:
         values.NivelComputador = 3;
         values.DestacarPecas = true;
         values.JogoRapido = true;
+        values.MarcarUltimaPeca = false;
+        values.PassarAutomaticamente = true;
         values.JanelaX = -1280;
         values.JanelaY = 44;
         values.JanelaLargura = 1096;
@@ -133,6 +136,8 @@ protected:
         EXPECT_TRUE(v.SentidoHorario);
         EXPECT_TRUE(v.FecharSoNoNatural);
         EXPECT_FALSE(v.JogoRapido);
+        EXPECT_TRUE(v.MarcarUltimaPeca);
+        EXPECT_FALSE(v.PassarAutomaticamente);
         EXPECT_EQ(v.JanelaX, kWindowCentred);
         EXPECT_EQ(v.JanelaY, kWindowCentred);
         EXPECT_EQ(v.JanelaLargura, 800);
@@ -449,6 +454,8 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.NivelComputador = changed.NivelComputador;
         values.DestacarPecas = changed.DestacarPecas;
         values.JogoRapido = changed.JogoRapido;
+        values.MarcarUltimaPeca = changed.MarcarUltimaPeca;
+        values.PassarAutomaticamente = changed.PassarAutomaticamente;
         values.JanelaX = changed.JanelaX;
         values.JanelaY = changed.JanelaY;
         values.JanelaLargura = changed.JanelaLargura;
@@ -500,6 +507,10 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "NivelComputador"), "3");
     EXPECT_TRUE(prefs.JogoRapido);
     EXPECT_EQ(rawValue(machineFile(), "JogoRapido"), "True");
+    EXPECT_FALSE(prefs.MarcarUltimaPeca);
+    EXPECT_EQ(rawValue(machineFile(), "MarcarUltimaPeca"), "False");
+    EXPECT_TRUE(prefs.PassarAutomaticamente);
+    EXPECT_EQ(rawValue(machineFile(), "PassarAutomaticamente"), "True");
     // The preferences leave the window's place alone, and the other way round.
     EXPECT_EQ(rawValue(machineFile(), "JanelaX"), std::nullopt);
 
@@ -578,7 +589,8 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
     EXPECT_EQ(s.writes,
               (std::vector<std::string>{
                   "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9", "Pedrax=1",
-                  "TocarSom=False", "DestacarPecas=True", "NivelComputador=3", "JogoRapido=True"}));
+                  "TocarSom=False", "DestacarPecas=True", "NivelComputador=3", "JogoRapido=True",
+                  "MarcarUltimaPeca=False", "PassarAutomaticamente=True"}));
     s.writes.clear();
     s.saveWindowPlace(v);
     EXPECT_EQ(s.writes,

@@ -21,7 +21,8 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     values.Veloc = values.Pedrax = -1;
     values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
     values.NivelComputador = 0;
-    values.JogoRapido = values.TelaCheia = true;
+    values.JogoRapido = values.TelaCheia = values.PassarAutomaticamente = true;
+    values.MarcarUltimaPeca = false;
     values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 1;
     values.names = {"x", "x", "x", "x"};
     for (const SettingDef& def : kSettings) applyStoredText(values, def.id, def.defaultText);
@@ -40,6 +41,8 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     EXPECT_EQ(values.names, defaults.names);
     EXPECT_EQ(values.JogoRapido, defaults.JogoRapido);
     EXPECT_FALSE(values.JogoRapido);
+    EXPECT_TRUE(values.MarcarUltimaPeca);
+    EXPECT_FALSE(values.PassarAutomaticamente);
     EXPECT_EQ(values.JanelaX, kWindowCentred);
     EXPECT_EQ(values.JanelaY, kWindowCentred);
     EXPECT_EQ(values.JanelaX, defaults.JanelaX);
@@ -128,6 +131,10 @@ TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
         {"JogoRapido", "True", "True"},
         {"JogoRapido", "-1", "True"},
         {"JogoRapido", "sim", "False"},
+        {"MarcarUltimaPeca", "0", "False"},
+        {"MarcarUltimaPeca", "True", "True"},
+        {"PassarAutomaticamente", "-1", "True"},
+        {"PassarAutomaticamente", "sim", "False"},
         {"TelaCheia", " TRUE ", "True"},
         {"TelaCheia", "0", "False"},
         {"JanelaX", "-1920", "-1920"},

@@ -151,6 +151,10 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_highlight = addTableOption(QStringLiteral("Destacar peças que servem"),
                                  QStringLiteral("CheckDestacar"));
     m_fastPace = addTableOption(QStringLiteral("Jogo rápido"), QStringLiteral("CheckRapido"));
+    m_markLast =
+        addTableOption(QStringLiteral("Marcar a última peça"), QStringLiteral("CheckUltima"));
+    m_autoPass =
+        addTableOption(QStringLiteral("Passar automaticamente"), QStringLiteral("CheckPassar"));
     const int tableOptionsHeight =
         kOptionRowTop + (optionRows - 1) * kOptionRowStep + kOptionRowHeight + kFrameBottomMargin;
     tableOptions->setGeometry(twipsRect(90, kTableOptionsTop, 4200, tableOptionsHeight));
@@ -192,6 +196,8 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_sound->setChecked(m_current.TocarSom);
     m_highlight->setChecked(m_current.DestacarPecas);
     m_fastPace->setChecked(m_current.JogoRapido);
+    m_markLast->setChecked(m_current.MarcarUltimaPeca);
+    m_autoPass->setChecked(m_current.PassarAutomaticamente);
     if (auto* level = m_level->button(m_current.NivelComputador)) level->setChecked(true);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
@@ -225,6 +231,8 @@ void PreferencesWindow::confirm() {
     chosen.TocarSom = m_sound->isChecked();
     chosen.DestacarPecas = m_highlight->isChecked();
     chosen.JogoRapido = m_fastPace->isChecked();
+    chosen.MarcarUltimaPeca = m_markLast->isChecked();
+    chosen.PassarAutomaticamente = m_autoPass->isChecked();
     if (m_level->checkedId() >= 1) chosen.NivelComputador = m_level->checkedId();
     m_chosen = std::move(chosen);
     accept();

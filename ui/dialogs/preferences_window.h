@@ -28,7 +28,8 @@ namespace lajota::dialogs {
 //
 // Object names: "Option1_0" (Marfim), "Option1_1" (Coloridas), "Image2" (the
 // sample), "Text1_0".."Text1_3" (names), "HScroll1" (speed), "FrameMesa" with
-// "Check1" (sound), "CheckDestacar" and "CheckRapido", "FrameComputador" with
+// "Check1" (sound), "CheckDestacar", "CheckRapido", "CheckUltima" (Marcar a última
+// peça) and "CheckPassar" (Passar automaticamente), "FrameComputador" with
 // "OptionNivel_1".."OptionNivel_3", "Command1" (&OK), "Command2" (&Cancelar),
 // "Picture1" (focus sink).
 class PreferencesWindow : public QDialog {
@@ -69,6 +70,8 @@ private:
     QCheckBox* m_sound;
     QCheckBox* m_highlight = nullptr;
     QCheckBox* m_fastPace = nullptr;
+    QCheckBox* m_markLast = nullptr;
+    QCheckBox* m_autoPass = nullptr;
     QWidget* m_focusSink;
 };
 
