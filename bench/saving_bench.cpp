@@ -11,6 +11,7 @@
 
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/match_saver.h"
 #include "record/statistics_recorder.h"
@@ -29,7 +30,7 @@ public:
 
     bool reachWaitingPoint() {
         sim::HumanPlayer human(sim::HumanPolicy::Ladder, m_humanRandom);
-        if (!m_game.start()) return false;
+        if (!driven(m_game, m_game.start())) return false;
         for (int action = 0; action < 10'000; ++action) {
             if (m_game.phase() == Phase::HumanToPlay && m_game.state().handsPlayed == 1 &&
                 m_game.position().tilesOnTable >= 5) {

@@ -94,7 +94,7 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         m_window->setDatabase(m_database);
         m_window->setStartHandler([this] { start(); });
     }
-    m_game->setDecisionRunner(m_window.get());
+    m_game->setThinkingOutside(true);
     m_window->play(*m_game);
 }
 

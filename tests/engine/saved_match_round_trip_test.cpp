@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "tests/support/played_match.h"
 
@@ -72,7 +73,7 @@ struct StraightGame {
         probe.follow(game);
     }
 
-    bool play() { return game.start() && playToTheEnd(game, human); }
+    bool play() { return driven(game, game.start()) && playToTheEnd(game, human); }
 };
 
 std::vector<std::string> linesFrom(const std::vector<std::string>& calls, std::size_t from) {
@@ -152,7 +153,7 @@ TEST_P(SavedMatchRoundTrip, RestoredAtAnyPointTheGameGoesOnTheSame) {
             probe.stopAt = k;
             EXPECT_THROW(
                 {
-                    interrupted.start();
+                    driven(interrupted, interrupted.start());
                     playToTheEnd(interrupted, human);
                 },
                 StoppedAtRestorePoint);
@@ -174,7 +175,7 @@ TEST_P(SavedMatchRoundTrip, RestoredAtAnyPointTheGameGoesOnTheSame) {
         restored.showRestoredTable();
         const std::size_t goesOnFrom = board.calls.size();
         if (restored.phase() == Phase::BetweenHands) {
-            ASSERT_TRUE(restored.goOn());
+            ASSERT_TRUE(driven(restored, restored.goOn()));
         }
         ASSERT_TRUE(playToTheEnd(restored, human));
         ASSERT_EQ(linesFrom(board.calls, goesOnFrom), linesFrom(expected, points[k].calls));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_check.h"
 #include "tests/support/played_match.h"
 
@@ -101,7 +102,7 @@ Samples samplesOfSeededGames() {
         game.addListener(board);
         game.addListener(probe);
         probe.follow(game);
-        game.start();
+        driven(game, game.start());
         if (!playToTheEnd(game, human)) continue;
         for (const RestorePoint& point : probe.points) {
             const SavedMatchState& s = point.state;
@@ -347,7 +348,7 @@ TEST_F(SavedMatchText, EveryTextCutShortIsRefused) {
 // A board that ends the program at the first new-game window.
 class QuittingBoard final : public NullBoard {
 public:
-    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
         return NewGameChoice{NewGameAnswer::Quit, current};
     }
 };
@@ -381,7 +382,7 @@ TEST_F(SavedMatchText, AnyCharacterChangedIsRefusedOrPlaysOn) {
             ASSERT_TRUE(game.restore(*state, error)) << "at " << at << ": " << error;
             game.showRestoredTable();
             if (game.phase() == Phase::BetweenHands) {
-                ASSERT_TRUE(game.goOn());
+                ASSERT_TRUE(driven(game, game.goOn()));
             }
             SeededHuman human(static_cast<std::uint32_t>(at));
             EXPECT_TRUE(playToTheEnd(game, human)) << "at " << at;

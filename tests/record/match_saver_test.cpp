@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/saved_match_row.h"
 #include "tests/record/recorded_table.h"
@@ -45,7 +46,7 @@ TEST_F(MatchSaverTest, EveryRestorePointIsSavedAndTheEndRemovesIt) {
     Game& played = newGame(pairsByPips("Ana"), 61, {&checker});
     checker.follow(played);
     SeededHuman human(9);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     std::vector<qint64> keys;
     while (played.phase() != Phase::Finished) {
         if (keys.empty() || keys.back() != recorder->matchId()) keys.push_back(recorder->matchId());
@@ -73,11 +74,11 @@ TEST_F(MatchSaverTest, ANewMatchRemovesTheSavedOne) {
     AtMatchStart atStart(*database);
     Game& played = newGame(pairsByPips("Ana"), 62, {&atStart});
     SeededHuman human(11);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     ASSERT_TRUE(database->loadSavedMatch().has_value());
     const qint64 first = database->loadSavedMatch()->matchId;
     while (!played.newGameCommandEnabled()) ASSERT_TRUE(human.act(played));
-    ASSERT_TRUE(played.newGameCommand());
+    ASSERT_TRUE(driven(played, played.newGameCommand()));
     EXPECT_EQ(atStart.savedMatchThere, (std::vector<bool>{false, false}));
     // Saved again at the new match's first restore point, under its own key.
     const std::optional<store::SavedMatch> now = database->loadSavedMatch();
@@ -103,7 +104,7 @@ TEST_F(MatchSaverTest, AGameWithoutADatabaseGoesOn) {
     lostRecorder.follow(played);
     lostSaver.follow(played);
     SeededHuman human(10);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     EXPECT_FALSE(lostSaver.save());
     ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
     EXPECT_EQ(board.matches.size(), 2u);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "tests/record/recorded_table.h"
 
@@ -17,7 +18,7 @@ protected:
     SavedMatchState midMatch() {
         Game& played = newGame(pairsByPips("Zé"), 53);
         SeededHuman human(8);
-        EXPECT_TRUE(played.start());
+        EXPECT_TRUE(driven(played, played.start()));
         while (!(played.state().handsPlayed >= 1 && played.phase() == Phase::HumanToPlay)) {
             if (!human.act(played)) {
                 ADD_FAILURE() << "the human could not act";

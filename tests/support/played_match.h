@@ -19,7 +19,8 @@ class MatchesBoard final : public RecordingBoard {
 public:
     explicit MatchesBoard(int matches) : m_matches(matches) {}
 
-    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                               bool cancelQuits) override {
         if (m_ended >= m_matches) newGameAnswers.push_back(NewGameAnswer::Quit);
         return RecordingBoard::newGameWindow(current, cancelQuits);
     }

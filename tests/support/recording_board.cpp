@@ -198,7 +198,8 @@ void RecordingBoard::showPlayableTiles(const std::array<bool, kTilesInSet>& tile
 void RecordingBoard::messageBox(std::string_view text) {
     record("box:" + std::string(text));
 }
-NewGameChoice RecordingBoard::newGameWindow(const SettingsValues& current, bool cancelQuits) {
+std::optional<NewGameChoice> RecordingBoard::newGameWindow(const SettingsValues& current,
+                                                           bool cancelQuits) {
     newGameCancelQuits.push_back(cancelQuits);
     record(std::string("newGameWindow:") + (cancelQuits ? "Sair" : "&Cancelar"));
     const SettingsValues chosen = newGameSettings.value_or(current);

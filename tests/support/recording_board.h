@@ -91,7 +91,8 @@ public:
     std::vector<std::string> prompts;
     std::array<bool, kTilesInSet> playable{};
     void messageBox(std::string_view text) override;
-    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override;
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                               bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
     void playSound(Sound sound) override;
     void pause(int ms) override;

@@ -8,6 +8,7 @@
 #include "engine/layout.h"
 #include "engine/random_source.h"
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 
 namespace lajota::testing {
 
@@ -20,11 +21,15 @@ class SeededHuman {
 public:
     explicit SeededHuman(std::uint32_t seed) : m_random(seed) {}
 
-    // Takes one action; false when the game took none.
+    // Takes one action, and lets the table carry out what follows it; false
+    // when the game took none.
     bool act(Game& game) {
-        if (game.phase() == Phase::HumanPicking) return pick(game);
-        if (game.phase() == Phase::HumanToPlay) return play(game);
-        return false;
+        bool taken = false;
+        if (game.phase() == Phase::HumanPicking)
+            taken = pick(game);
+        else if (game.phase() == Phase::HumanToPlay)
+            taken = play(game);
+        return driven(game, taken);
     }
 
 private:

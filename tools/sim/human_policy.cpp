@@ -38,7 +38,7 @@ Move HumanPlayer::levelMove(const Game& game) {
     const SeatView view(game.position(), game.rules(), game.state().scores, kHuman);
     const Decision decision = m_players.player(level).decide(view, m_random);
     if (decision.decided()) return decision.move;
-    if (m_runner) return m_runner->decideDuringPause(0, decision.thinking);
+    if (m_think) return m_think(decision.thinking);
     return decision.thinking(std::stop_token());
 }
 

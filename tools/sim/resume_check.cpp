@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "eventlog/event_log.h"
 #include "record/match_saver.h"
 #include "record/saved_match_row.h"
@@ -60,11 +61,17 @@ public:
     }
 
     ResumeCheckResult play() {
-        attempt([this] { m_game->start(); });
+        attempt([this] {
+            m_game->start();
+            runUntilHumanOrEnd(*m_game);
+        });
         while (m_result.ok && m_game->phase() != Phase::Finished) {
             const long long refused = m_table.refusedDrops();
             bool acted = true;
-            attempt([this, &acted] { acted = m_human.act(*m_game); });
+            attempt([this, &acted] {
+                acted = m_human.act(*m_game);
+                runUntilHumanOrEnd(*m_game);
+            });
             if (!acted) fail("the human had no action the game accepted");
             if (m_table.refusedDrops() != refused) fail("the human's drop was refused");
         }
@@ -100,6 +107,7 @@ private:
         while (restoreFromStore() && m_game->phase() == Phase::BetweenHands) {
             try {
                 m_game->goOn();
+                runUntilHumanOrEnd(*m_game);
                 return;
             } catch (const Interruption&) {
             }

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/board.h"
-#include "engine/decision_runner.h"
+#include "engine/players/computer_player.h"
 #include "engine/table_events.h"
 #include "tools/sim/decision_times.h"
 
@@ -26,8 +26,8 @@ struct SimTotals {
 // The table without a window: every presentation operation returns at once,
 // and the events are counted. The new-game window is answered "Jogar" until
 // the wanted number of matches has been played, then "Sair". The computer
-// seats' thinking runs inline and is timed.
-class SimTable final : public NullBoard, public TableEvents, public DecisionRunner {
+// seats' thinking runs at once through think(), which times it.
+class SimTable final : public NullBoard, public TableEvents {
 public:
     explicit SimTable(long long matches) : m_matches(matches) {}
     const SimTotals& totals() const { return m_totals; }
@@ -36,15 +36,15 @@ public:
     long long refusedDrops() const { return m_refusedDrops; }
 
     // Board
-    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
         const NewGameAnswer answer =
             m_totals.matches >= m_matches ? NewGameAnswer::Quit : NewGameAnswer::Play;
         return NewGameChoice{answer, current};
     }
     void slideDraggedTileBack(int, int) override { ++m_refusedDrops; }
 
-    // DecisionRunner: thinks at once (the pause takes no time here), timed.
-    Move decideDuringPause(int, const Thinking& thinking) override {
+    // Thinks at once (the pause takes no time here), timed.
+    Move think(const Thinking& thinking) {
         const auto started = std::chrono::steady_clock::now();
         const Move move = thinking(std::stop_token());
         const std::chrono::duration<double, std::milli> spent =
