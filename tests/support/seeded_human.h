@@ -23,13 +23,13 @@ public:
 
     // Takes one action, and lets the table carry out what follows it; false
     // when the game took none.
-    bool act(Game& game) {
-        bool taken = false;
-        if (game.phase() == Phase::HumanPicking)
-            taken = pick(game);
-        else if (game.phase() == Phase::HumanToPlay)
-            taken = play(game);
-        return driven(game, taken);
+    bool act(Game& game) { return driven(game, take(game)); }
+
+    // Takes one action and leaves what follows it to the caller.
+    bool take(Game& game) {
+        if (game.phase() == Phase::HumanPicking) return pick(game);
+        if (game.phase() == Phase::HumanToPlay) return play(game);
+        return false;
     }
 
 private:
