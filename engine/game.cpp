@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/game_scopes.h"
+#include "engine/rules/drop_target.h"
 #include "engine/rules/moves.h"
 
 namespace lajota {
@@ -120,14 +121,29 @@ bool Game::humanPicks(int p) {
     return true;
 }
 
+bool Game::humanMayMove(int slot) const {
+    return humanMayPlay() && slot >= 1 && slot <= kTilesPerHand &&
+           !m_state.table.hands[kHuman][slot].empty();
+}
+
+bool Game::humanPlays(int slot, Side side) {
+    if (!humanMayMove(slot)) return false;
+    BusyScope scope(*this);
+    m_state.busyWithDrop = true;
+    m_state.selectedSlot = slot;
+    m_state.rearranged = false;
+    humanMoves(slot, side);
+    return true;
+}
+
 bool Game::humanDrops(int slot, int left, int top, bool rearranged) {
-    if (!humanMayPlay() || slot < 1 || slot > kTilesPerHand) return false;
-    if (m_state.table.hands[kHuman][slot].empty()) return false;
+    if (!humanMayMove(slot)) return false;
     BusyScope scope(*this);
     m_state.busyWithDrop = true;
     m_state.selectedSlot = slot;
     m_state.rearranged = rearranged;
-    humanPlaysDroppedTile(slot, left, top);
+    const Tile& tile = m_state.table.hands[kHuman][slot];
+    humanMoves(slot, droppedSide(m_state.table, m_state.chain, kHuman, tile, left, top));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/players/computer_player.h"
 #include "engine/players/player_roster.h"
 #include "engine/random_source.h"
+#include "engine/rules/moves.h"
 #include "engine/rules/rule_set.h"
 #include "engine/saved_match_state.h"
 #include "engine/settings_values.h"
@@ -94,8 +95,14 @@ public:
     bool newGameCommand();
     // The human clicks pile position p (1..28).
     bool humanPicks(int p);
-    // The human releases the dragged tile of `slot` with its top-left at
-    // (left, top); `rearranged` when the drag only reordered his hand.
+    // The human plays the tile of `slot` at `side` (Side::Opening when he opens
+    // the chain). A move the rules refuse is told to the listeners (refused)
+    // with its reason and shown as a refused drop is; it still returns true.
+    bool humanPlays(int slot, Side side);
+    // The mouse's form of humanPlays: the human releases the dragged tile of
+    // `slot` with its top-left at (left, top), and the drop geometry
+    // (droppedSide) gives the side; `rearranged` when the drag only reordered
+    // his hand.
     bool humanDrops(int slot, int left, int top, bool rearranged);
     // The human turns the tile of `slot` over.
     bool humanTurnsOver(int slot);
@@ -224,9 +231,10 @@ private:
     // The game has reached a moment it can be restored to: tell the listeners.
     void tellRestorePoint();
     bool restoreFrom(const SavedMatchState& saved, std::string& error);
-    void enableHuman(bool enabled);                           // (HabilitaJog)
-    void humanPlaysDroppedTile(int slot, int left, int top);  // (JogJoga)
-    void refuseDrop(int slot, bool fitsA, bool fitsB);
+    void enableHuman(bool enabled);  // (HabilitaJog)
+    bool humanMayMove(int slot) const;
+    void humanMoves(int slot, std::optional<Side> side);  // (JogJoga)
+    void refuseDrop(int slot, FittingEnds fits, RefusalReason reason);
     void humanPassesTurn();  // (Label3_Click)
 
     // The end of a hand and of a match.

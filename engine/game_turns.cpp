@@ -214,16 +214,21 @@ void Game::enableHuman(bool enabled) {
     m_board.setNewGameCommandEnabled(enabled);
 }
 
-void Game::humanPlaysDroppedTile(int slot, int left, int top) {
+// The human's move of the tile of `slot` to `side`, none when it was dropped
+// outside the table. The opening tile's own check comes first; a tile that
+// fits both ends and would close the chain unnaturally goes to the other end.
+void Game::humanMoves(int slot, std::optional<Side> side) {
     auto& s = m_state;
     const Tile tile = s.table.hands[kHuman][slot];
     const bool humanOpens = s.table.opener == kHuman && s.table.chainEmpty();
 
-    bool fitsA = tile.fits(s.table.endA);
-    bool fitsB = tile.fits(s.table.endB);
+    FittingEnds fits = fittingEnds(s.table, tile);
     if (humanOpens) {
         const Tile required = requiredOpeningTile(s.table, m_rules).value_or(tile);
         if (tile != required) {
+            tell([&](TableEvents& e) {
+                e.refused(RefusalRecord{slot, tile, RefusalReason::NotTheOpeningTile});
+            });
             s.busyWithDrop = true;
             m_board.slideDraggedTileBack(layout::humanSlotLeft(slot), layout::kHumanHandTop);
             m_board.showHumanTile(slot, tile);
@@ -237,46 +242,40 @@ void Game::humanPlaysDroppedTile(int slot, int left, int top) {
             return;
         }
         // Any tile opens the chain at both its ends.
-        fitsA = fitsB = true;
+        fits = FittingEnds{true, true};
     }
 
-    const bool outside = top > layout::kAreaTop + layout::kAreaHeight;
-    if (outside || (!fitsA && !fitsB)) {
-        refuseDrop(slot, fitsA, fitsB);
+    if (!side || !fits.any()) {
+        refuseDrop(slot, fits, !side ? RefusalReason::Outside : RefusalReason::FitsNeitherEnd);
+        return;
+    }
+    const bool sideAllowed = humanOpens ? *side == Side::Opening : fits.fits(*side);
+    if (!sideAllowed) {
+        refuseDrop(slot, FittingEnds{}, RefusalReason::NotThatEnd);
         return;
     }
 
     m_board.hideMessage();
-    Side side = fitsA ? Side::A : Side::B;
-    if (fitsA && fitsB) {
-        if (humanOpens) {
-            side = Side::Opening;
-        } else {
-            // The nearer end, A when both are as near.
-            const EndState& a = s.chain.endA;
-            const EndState& b = s.chain.endB;
-            const int toA = std::max(std::abs(top - a.top), std::abs(left - a.left));
-            const int toB = std::max(std::abs(top - b.top), std::abs(left - b.left));
-            side = toA > toB ? Side::B : Side::A;
-            if (m_rules.closeOnlyNatural && s.table.handSize[kHuman] > 1 &&
-                closesUnnaturally(s.table, side)) {
-                showBox("Você só pode fechar o jogo no natural");
-                side = side == Side::A ? Side::B : Side::A;
-            }
-        }
+    if (!humanOpens && fits.a && fits.b && m_rules.closeOnlyNatural &&
+        s.table.handSize[kHuman] > 1 && closesUnnaturally(s.table, *side)) {
+        showBox("Você só pode fechar o jogo no natural");
+        side = *side == Side::A ? Side::B : Side::A;
     }
 
     m_phase = Phase::Working;
     endHumanTurn();
-    layTile(kHuman, slot, side);
+    layTile(kHuman, slot, *side);
     m_next = wentOut(s.table, kHuman) ? NextAction{Step::EndHandOut, kHuman}
                                       : NextAction{Step::ComputerTurn, firstComputerSeat()};
 }
 
 // A drop outside the table, or of a tile that fits neither end: the tile slides
 // back, with a hint unless the drag only rearranged the hand.
-void Game::refuseDrop(int slot, bool fitsA, bool fitsB) {
+void Game::refuseDrop(int slot, FittingEnds fits, RefusalReason reason) {
     auto& s = m_state;
+    tell([&](TableEvents& e) {
+        e.refused(RefusalRecord{slot, s.table.hands[kHuman][slot], reason});
+    });
     s.busyWithDrop = true;
     m_board.slideDraggedTileBack(layout::humanSlotLeft(slot) + layout::kRefusedDropOffsetLeft,
                                  layout::kHumanHandTop + layout::kRefusedDropOffsetTop);
@@ -284,7 +283,7 @@ void Game::refuseDrop(int slot, bool fitsA, bool fitsB) {
     m_board.showHumanTile(slot, s.table.hands[kHuman][slot]);
     m_board.hideDraggedTile();
     m_board.playSound(Sound::Clic2);
-    if (!fitsA && !fitsB) {
+    if (!fits.any()) {
         if (!hasFittingTile(s.table, kHuman)) {
             say("Clique em 'Passar a vez'", 0);
             m_board.blinkMessage();

@@ -37,6 +37,21 @@ struct PassRecord {
     int endB = 0;
 };
 
+// Why the human's move was refused.
+enum class RefusalReason {
+    NotTheOpeningTile,  // the opening must be another tile ("Você deve jogar o 6:6")
+    Outside,            // dropped below the table
+    FitsNeitherEnd,     // the tile fits no open end
+    NotThatEnd,         // the tile fits the other end, or the side is not one of this moment
+};
+
+// The human's move of the tile of `slot` was refused, and the tile went back.
+struct RefusalRecord {
+    int slot = 0;
+    Tile tile;
+    RefusalReason reason = RefusalReason::FitsNeitherEnd;
+};
+
 // What happens at the table, told as it happens to whoever listens: the event
 // log, the simulator's counts, the tests. Every method has an empty default.
 class TableEvents {
@@ -48,6 +63,7 @@ public:
     virtual void redealt(int /*seat*/, int /*doubles*/) {}
     virtual void played(const PlayRecord& /*play*/) {}
     virtual void passed(const PassRecord& /*pass*/) {}
+    virtual void refused(const RefusalRecord& /*refusal*/) {}
     virtual void message(std::string_view /*text*/, int /*ms*/) {}
     virtual void box(std::string_view /*text*/) {}
     virtual void scored(const Scores& /*scores*/) {}

@@ -210,6 +210,95 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
     }
 }
 
+// A move the rules refuse leaves the tile in the hand and the human to play,
+// tells its reason, and shows the same hint as the drop that would make it.
+TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
+    struct Case {
+        const char* name;
+        bool opening;  // the human opens the first hand; otherwise ends 3 (A) and 5 (B)
+        std::vector<const char*> hand;
+        Side side;
+        RefusalReason reason;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"not the 6:6 at the opening",
+         true,
+         {"45", "66"},
+         Side::Opening,
+         RefusalReason::NotTheOpeningTile,
+         "message:Você deve jogar o 6:6:1200"},
+        {"the 6:6 at an end of an empty chain",
+         true,
+         {"66", "45"},
+         Side::A,
+         RefusalReason::NotThatEnd,
+         "message:Jogada inválida:1200"},
+        {"fits neither end",
+         false,
+         {"01", "35"},
+         Side::A,
+         RefusalReason::FitsNeitherEnd,
+         "message:Jogada inválida:1200"},
+        {"nothing in the hand fits",
+         false,
+         {"01", "02"},
+         Side::B,
+         RefusalReason::FitsNeitherEnd,
+         "message:Clique em 'Passar a vez':0"},
+        {"fits only the other end",
+         false,
+         {"13", "01"},
+         Side::B,
+         RefusalReason::NotThatEnd,
+         "message:Jogada inválida:1200"},
+        {"an opening on a laid chain",
+         false,
+         {"35", "01"},
+         Side::Opening,
+         RefusalReason::NotThatEnd,
+         "message:Jogada inválida:1200"},
+    };
+    for (const auto& c : cases) {
+        board.clear();
+        SetUp();
+        if (c.opening) {
+            humanOpens(std::initializer_list<const char*>{c.hand[0], c.hand[1]});
+        } else {
+            endsThreeAndFive(c.hand);
+        }
+        const EstadoJogo before = state();
+        ASSERT_TRUE(driven(game, game.humanPlays(1, c.side))) << c.name;
+        ASSERT_EQ(board.refusals.size(), 1u) << c.name;
+        EXPECT_EQ(board.refusals[0].reason, c.reason) << c.name;
+        EXPECT_EQ(board.refusals[0].slot, 1) << c.name;
+        EXPECT_EQ(board.refusals[0].tile.code(), c.hand[0]) << c.name;
+        EXPECT_TRUE(board.inOrder({"event:refused:1:", "slideBack:", "sound:clic2.wav", c.message}))
+            << c.name;
+        EXPECT_TRUE(board.plays.empty()) << c.name;
+        EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
+        EXPECT_TRUE(game.humanMayPlay()) << c.name;
+        EXPECT_EQ(table().hands, before.table.hands) << c.name;
+        EXPECT_EQ(table().tilesOnTable, before.table.tilesOnTable) << c.name;
+    }
+
+    // Moves that are no moves at all are not taken.
+    board.clear();
+    SetUp();
+    endsThreeAndFive({"35", "01"});
+    for (const int slot : {0, 3, kTilesPerHand + 1}) EXPECT_FALSE(game.humanPlays(slot, Side::A));
+    game.setPhaseForTest(Phase::HumanPicking);
+    EXPECT_FALSE(game.humanPlays(1, Side::A));
+    EXPECT_TRUE(board.calls.empty());
+
+    // The same tile at an end it fits is laid there.
+    game.setPhaseForTest(Phase::HumanToPlay);
+    ASSERT_TRUE(driven(game, game.humanPlays(1, Side::B)));
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().side, Side::B);
+    EXPECT_TRUE(board.refusals.empty());
+}
+
 TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "35"});

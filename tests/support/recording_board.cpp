@@ -57,6 +57,7 @@ void RecordingBoard::clear() {
     deals.clear();
     plays.clear();
     passes.clear();
+    refusals.clear();
     hands.clear();
     matches.clear();
     redeals.clear();
@@ -246,6 +247,10 @@ void RecordingBoard::played(const PlayRecord& play) {
 void RecordingBoard::passed(const PassRecord& pass) {
     passes.push_back(pass);
     record("event:passed:" + n(pass.seat));
+}
+void RecordingBoard::refused(const RefusalRecord& refusal) {
+    refusals.push_back(refusal);
+    record("event:refused:" + n(refusal.slot) + ":" + refusal.tile.code());
 }
 void RecordingBoard::message(std::string_view text, int ms) {
     messages.emplace_back(std::string(text), ms);

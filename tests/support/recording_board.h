@@ -33,6 +33,7 @@ public:
     std::vector<DealRecord> deals;
     std::vector<PlayRecord> plays;
     std::vector<PassRecord> passes;
+    std::vector<RefusalRecord> refusals;
     std::vector<HandOutcome> hands;
     std::vector<MatchResult> matches;
     std::vector<std::pair<int, int>> redeals;
@@ -105,6 +106,7 @@ public:
     void redealt(int seat, int doubles) override;
     void played(const PlayRecord& play) override;
     void passed(const PassRecord& pass) override;
+    void refused(const RefusalRecord& refusal) override;
     void message(std::string_view text, int ms) override;
     void box(std::string_view text) override;
     void scored(const Scores& scores) override;

@@ -11,7 +11,7 @@
 namespace lajota::sim {
 
 // Plays the human's seat through the human's own entry points: he picks pile
-// positions, drops a tile at the place of the end he chose, and passes only
+// positions, plays a tile at the end he chose, and passes only
 // when the pass command is offered. As Fácil or Difícil he chooses with that
 // computer player on his seat's view, drawing from his own random source; a
 // Difícil thinking runs through `think`, when one is given.

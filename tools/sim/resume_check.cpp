@@ -66,14 +66,14 @@ public:
             runUntilHumanOrEnd(*m_game);
         });
         while (m_result.ok && m_game->phase() != Phase::Finished) {
-            const long long refused = m_table.refusedDrops();
+            const long long refused = m_table.refusedMoves();
             bool acted = true;
             attempt([this, &acted] {
                 acted = m_human.act(*m_game);
                 runUntilHumanOrEnd(*m_game);
             });
             if (!acted) fail("the human had no action the game accepted");
-            if (m_table.refusedDrops() != refused) fail("the human's drop was refused");
+            if (m_table.refusedMoves() != refused) fail("the human's move was refused");
         }
         return m_result;
     }

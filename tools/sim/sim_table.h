@@ -32,8 +32,8 @@ public:
     explicit SimTable(long long matches) : m_matches(matches) {}
     const SimTotals& totals() const { return m_totals; }
     const DecisionTimes& decisionTimes() const { return m_decisionTimes; }
-    // The simulated human never drops where a drop is refused; the run counts it.
-    long long refusedDrops() const { return m_refusedDrops; }
+    // The simulated human never makes a move the rules refuse; the run counts them.
+    long long refusedMoves() const { return m_refusedMoves; }
 
     // Board
     std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
@@ -41,7 +41,6 @@ public:
             m_totals.matches >= m_matches ? NewGameAnswer::Quit : NewGameAnswer::Play;
         return NewGameChoice{answer, current};
     }
-    void slideDraggedTileBack(int, int) override { ++m_refusedDrops; }
 
     // Thinks at once (the pause takes no time here), timed.
     Move think(const Thinking& thinking) {
@@ -59,6 +58,7 @@ public:
         if (result.winner >= 0 && result.winner < 4) ++m_totals.wins[result.winner];
     }
     void redealt(int, int) override { ++m_totals.redeals; }
+    void refused(const RefusalRecord&) override { ++m_refusedMoves; }
     void handEnded(const HandOutcome& outcome) override {
         ++m_totals.hands;
         for (int seat = 0; seat < 4; ++seat) {
@@ -79,7 +79,7 @@ public:
 
 private:
     long long m_matches;
-    long long m_refusedDrops = 0;
+    long long m_refusedMoves = 0;
     SimTotals m_totals;
     DecisionTimes m_decisionTimes;
 };

@@ -59,15 +59,15 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     game.start();
     runUntilHumanOrEnd(game, think);
     while (game.phase() != Phase::Finished) {
-        const long long refused = table.refusedDrops();
+        const long long refused = table.refusedMoves();
         if (!human.act(game)) {
             result.ok = false;
             result.problem = "the human had no action the game accepted";
             break;
         }
-        if (table.refusedDrops() != refused) {
+        if (table.refusedMoves() != refused) {
             result.ok = false;
-            result.problem = "the human's drop was refused";
+            result.problem = "the human's move was refused";
             break;
         }
         runUntilHumanOrEnd(game, think);
