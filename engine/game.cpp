@@ -53,19 +53,24 @@ bool Game::computerTurnForTest(int seat) {
     if (busy()) return false;
     BusyScope scope(*this);
     computerTurn(seat);
+    endAction();
     return true;
 }
 
 bool Game::endHandIfClosedForTest() {
     if (busy()) return false;
     BusyScope scope(*this);
-    return endHandIfClosed();
+    const bool ended = endHandIfClosed();
+    endAction();
+    return ended;
 }
 
 bool Game::endHandIfOutForTest(int seat) {
     if (busy()) return false;
     BusyScope scope(*this);
-    return endHandIfOut(seat);
+    const bool ended = endHandIfOut(seat);
+    endAction();
+    return ended;
 }
 
 // --- What the human may do
@@ -93,6 +98,7 @@ bool Game::start() {
     BusyScope scope(*this);
     m_phase = Phase::Working;
     startMatch(true, true);
+    endAction();
     return true;
 }
 
@@ -103,6 +109,7 @@ bool Game::startWith(const SettingsValues& chosen) {
     m_settings = chosen;
     m_rules = ruleSetOf(m_settings);
     startMatch(false, true);
+    endAction();
     return true;
 }
 
@@ -111,13 +118,16 @@ bool Game::newGameCommand() {
     BusyScope scope(*this);
     m_board.playSound(Sound::Clic3);
     startMatch(true, false);
+    endAction();
     return true;
 }
 
 bool Game::humanPicks(int p) {
     if (!humanMayPick() || !pileTileAvailable(p)) return false;
     BusyScope scope(*this);
+    recordAction(RecordedAction{ActionKind::Pick, static_cast<std::int8_t>(p)});
     humanTakesPileTile(p);
+    endAction();
     return true;
 }
 
@@ -132,18 +142,29 @@ bool Game::humanPlays(int slot, Side side) {
     m_state.busyWithDrop = true;
     m_state.selectedSlot = slot;
     m_state.rearranged = false;
+    recordAction(RecordedAction{ActionKind::Play, static_cast<std::int8_t>(slot), 0, side});
     humanMoves(slot, side);
+    endAction();
     return true;
 }
 
 bool Game::humanDrops(int slot, int left, int top, bool rearranged) {
     if (!humanMayMove(slot)) return false;
+    const Tile& tile = m_state.table.hands[kHuman][slot];
+    return humanDropsTo(slot, droppedSide(m_state.table, m_state.chain, kHuman, tile, left, top),
+                        rearranged);
+}
+
+bool Game::humanDropsTo(int slot, std::optional<Side> side, bool rearranged) {
+    if (!humanMayMove(slot)) return false;
     BusyScope scope(*this);
     m_state.busyWithDrop = true;
     m_state.selectedSlot = slot;
     m_state.rearranged = rearranged;
-    const Tile& tile = m_state.table.hands[kHuman][slot];
-    humanMoves(slot, droppedSide(m_state.table, m_state.chain, kHuman, tile, left, top));
+    recordAction(RecordedAction{ActionKind::Drop, static_cast<std::int8_t>(slot), 0,
+                                side.value_or(Side::A), !side, rearranged});
+    humanMoves(slot, side);
+    endAction();
     return true;
 }
 
@@ -152,11 +173,12 @@ bool Game::humanTurnsOver(int slot) {
     Tile& tile = m_state.table.hands[kHuman][slot];
     if (tile.empty()) return false;
     BusyScope scope(*this);
+    recordAction(RecordedAction{ActionKind::TurnOver, static_cast<std::int8_t>(slot)});
     tile = tile.reversed();
     m_board.showHumanTile(slot, tile);
     m_board.hideDraggedTile();
     m_board.playSound(Sound::Clic5);
-    tellRestorePoint();
+    endAction();
     return true;
 }
 
@@ -168,6 +190,8 @@ bool Game::humanMovesInHand(int from, int to) {
     Hand& hand = m_state.table.hands[kHuman];
     if (hand[from].empty() || hand[to].empty()) return false;
     BusyScope scope(*this);
+    recordAction(RecordedAction{ActionKind::MoveInHand, static_cast<std::int8_t>(from),
+                                static_cast<std::int8_t>(to)});
     const Tile dragged = hand[from];
     const int step = to < from ? -1 : 1;
     for (int j = from; j != to; j += step) hand[j] = hand[j + step];
@@ -176,18 +200,25 @@ bool Game::humanMovesInHand(int from, int to) {
     m_state.selectedSlot = to;
     m_state.rearranged = true;
     m_board.playSound(Sound::Clic5);
-    tellRestorePoint();
+    endAction();
     return true;
 }
 
 bool Game::humanPasses() {
     if (!humanMayPass()) return false;
     BusyScope scope(*this);
+    recordAction(RecordedAction{ActionKind::Pass});
     humanPassesTurn();
+    endAction();
     return true;
 }
 
 void Game::applyPreferences(const SettingsValues& chosen) {
+    if (m_keepsHistory) {
+        m_choices.push_back(chosen);
+        recordAction(RecordedAction{ActionKind::Preferences, 0,
+                                    static_cast<std::int8_t>(m_choices.size() - 1)});
+    }
     m_settings.Veloc = chosen.Veloc;
     m_settings.Pedrax = chosen.Pedrax;
     m_settings.TocarSom = chosen.TocarSom;
@@ -208,6 +239,8 @@ bool Game::advance() {
     if (!needsAdvancing()) return false;
     BusyScope scope(*this);
     const NextAction next = std::exchange(m_next, NextAction{});
+    // A computer's move is recorded with the move, once it is known.
+    if (next.step != Step::ComputerTurn) recordAction(RecordedAction{ActionKind::Table});
     switch (next.step) {
         case Step::None:
             break;
@@ -233,6 +266,7 @@ bool Game::advance() {
             finishHand();
             break;
     }
+    endAction();
     return true;
 }
 
@@ -241,22 +275,28 @@ bool Game::newGameAnswered(const NewGameChoice& choice) {
     BusyScope scope(*this);
     m_phase = m_phaseBeforeNewGame;
     takeNewGameAnswer(choice);
+    endAction();
     return true;
 }
 
-bool Game::computerDecided(const Move& move) {
-    if (m_busy > 0 || m_phase != Phase::ComputerThinking) return false;
-    const int seat = m_thinkingSeat;
+bool Game::legalComputerMove(int seat, const Move& move) const {
     const MoveList moves = legalMoves(m_state.table, m_rules, seat);
     bool legal = move.isPass() ? moves.empty() : false;
     for (int i = 0; i < moves.count && !legal; ++i) {
         legal = moves.moves[i].slot == move.slot && moves.moves[i].side == move.side;
     }
-    if (!legal) return false;
+    return legal;
+}
+
+bool Game::computerDecided(const Move& move) {
+    if (m_busy > 0 || m_phase != Phase::ComputerThinking) return false;
+    const int seat = m_thinkingSeat;
+    if (!legalComputerMove(seat, move)) return false;
     BusyScope scope(*this);
     m_thinking = Thinking();
     m_phase = Phase::Working;
     computerMoves(seat, move, true);
+    endAction();
     return true;
 }
 

@@ -58,7 +58,13 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Listeners are told every event from then on; they must outlive the game.
-    void addListener(TableEvents& listener) { m_listeners.push_back(&listener); }
+    void addListener(TableEvents& listener) {
+        m_listeners.push_back(&listener);
+        if (listener.savesMatch()) m_keepsHistory = true;
+    }
+    // Keeps the history of each deal, so that savedState() can give it, also
+    // without a listener that saves the match.
+    void keepHistory() { m_keepsHistory = true; }
 
     const EstadoJogo& state() const { return m_state; }
     const Position& position() const { return m_state.table; }
@@ -145,15 +151,26 @@ public:
     // The level each seat plays at in this hand (seat 0's entry is unused).
     ComputerLevel seatLevel(int seat) const { return m_seatLevels[seat]; }
     // --- Saving and restoring the match in progress
-    // The whole match as it stands, at the moments it can be restored to: while
-    // the human is to pick or to play, and just after a hand was settled (the
-    // moments TableEvents::restorePoint tells). Nothing at any other moment.
+    // The whole match as it stands, at the moments it can be restored to: after
+    // every action (the moments TableEvents::restorePoint tells), not while the
+    // game waits for the new-game window or a computer's thinking. With the
+    // history kept (keepHistory, or a listener that saves the match) it is of
+    // version 2: the start of the deal and the actions since; otherwise of
+    // version 1, and only while the human is to act or between hands.
     std::optional<SavedMatchState> savedState() const;
+    // Replays a saved state of version 2 from the start of its deal with a board
+    // that shows nothing: the state the replay reaches, or none with `error`
+    // saying which action could not be taken.
+    friend std::optional<SavedMatchState> replaySavedMatch(const SavedMatchState& saved,
+                                                           std::string& error);
     // Puts a game that has not started at the saved moment, showing nothing
     // and telling no listener; from there it goes on exactly as the saved game
-    // would have. False, with `error` saying why and nothing changed, when the
-    // game has started, the state is inconsistent (savedMatchProblem) or the
-    // random source does not take its state.
+    // would have. A state of version 2 is replayed from the start of its deal
+    // (replaySavedMatch); the game keeps its own preferences (speed, style,
+    // sound, lifted tiles, pace) and takes the match's rules, names and
+    // levels. False, with `error` saying why and nothing changed, when the game
+    // has started, the state is inconsistent or its actions are not legal, or
+    // the random source does not take its state.
     bool restore(const SavedMatchState& saved, std::string& error);
     // Shows a restored game's table through the board: names and scores, and
     // while the human picks, the pile positions still on the table, the tiles
@@ -230,7 +247,21 @@ private:
     void endHumanTurn();
     // The game has reached a moment it can be restored to: tell the listeners.
     void tellRestorePoint();
+    // An action is over: the listeners hear of the restore point unless the
+    // game now waits for an answer.
+    void endAction();
+    // The deal about to start is the start of the history.
+    void markDealStart();
+    void recordAction(const RecordedAction& action) {
+        if (m_keepsHistory) m_actions.push_back(action);
+    }
     bool restoreFrom(const SavedMatchState& saved, std::string& error);
+    bool restoreByReplay(const SavedMatchState& saved, std::string& error);
+    // Replays a saved state of version 2 into this game, which must not have
+    // started; false at the first action it cannot take.
+    bool replay(const SavedMatchState& saved, std::string& error);
+    bool humanDropsTo(int slot, std::optional<Side> side, bool rearranged);
+    bool legalComputerMove(int seat, const Move& move) const;
     void enableHuman(bool enabled);  // (HabilitaJog)
     bool humanMayMove(int slot) const;
     void humanMoves(int slot, std::optional<Side> side);  // (JogJoga)
@@ -263,6 +294,16 @@ private:
     RuleSet m_rules;
     EstadoJogo m_state;
     Phase m_phase = Phase::NotStarted;
+    // The history of the current deal, for a saved state of version 2.
+    bool m_keepsHistory = false;
+    bool m_historyValid = false;  // m_dealStart is the start of this deal
+    DealStart m_dealStart;
+    std::vector<RecordedAction> m_actions;
+    std::vector<SettingsValues> m_choices;
+    // While replaying: the computer's move the next computer turn makes, and
+    // whether the replay found an action it could not take.
+    std::optional<Move> m_replayMove;
+    bool m_replayRefused = false;
     int m_busy = 0;
     bool m_newGameEnabled = false;
     bool m_passOffered = false;
@@ -282,5 +323,7 @@ private:
     int m_thinkingSeat = 0;
     bool m_atRestorePoint = false;
 };
+
+std::optional<SavedMatchState> replaySavedMatch(const SavedMatchState& saved, std::string& error);
 
 }  // namespace lajota

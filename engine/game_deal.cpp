@@ -44,7 +44,11 @@ void Game::takeNewGameAnswer(const NewGameChoice& choice) {
     m_rules = ruleSetOf(m_settings);
     if (choice.answer == NewGameAnswer::Cancel && !m_newGameCancelQuits) {
         // The match goes on, with the rules the window read.
-        tellRestorePoint();
+        if (m_keepsHistory) {
+            m_choices.push_back(m_settings);
+            recordAction(RecordedAction{ActionKind::Rules, 0,
+                                        static_cast<std::int8_t>(m_choices.size() - 1)});
+        }
         return;
     }
     beginMatch();
@@ -67,6 +71,7 @@ void Game::beginMatch() {
     showScores();
     m_phase = Phase::Working;
     m_next = NextAction{Step::Deal};
+    markDealStart();
 }
 
 // --- The deal
@@ -132,7 +137,6 @@ void Game::humanTurnToPick() {
     m_state.humanPicks = 0;
     m_board.setPileEnabled(true);
     m_phase = Phase::HumanPicking;
-    tellRestorePoint();
 }
 
 void Game::humanTakesPileTile(int p) {
@@ -152,9 +156,7 @@ void Game::humanTakesPileTile(int p) {
     if (s.humanPicks < kTilesPerHand) {
         // Not last in the picking order: wait for the next click. Last: the
         // remaining tiles are picked for him, one action each.
-        if (s.pickingOrder[kSeats - 1] != kHuman) {
-            tellRestorePoint();
-        } else {
+        if (s.pickingOrder[kSeats - 1] == kHuman) {
             m_phase = Phase::Working;
             m_next = NextAction{Step::HumanAutoPick};
         }
@@ -241,6 +243,7 @@ bool Game::redealIfTooManyDoubles() {
     m_state.table.opener.reset();
     m_state.table.firstHand = true;
     m_next = NextAction{Step::Deal};
+    markDealStart();
     return true;
 }
 
@@ -260,7 +263,6 @@ void Game::firstPlay() {
         enableHuman(true);
         m_phase = Phase::HumanToPlay;
         announceHumanTurn();
-        tellRestorePoint();
     } else {
         m_next = NextAction{Step::ComputerTurn, opener};
     }

@@ -35,11 +35,12 @@ void Game::settleHand(const HandOutcome& outcome) {
         if (outcome.winners[seat]) m_state.scores[seat] += outcome.points;
     }
     ++m_state.handsPlayed;
-    tell([&](TableEvents& e) { e.handEnded(outcome); });
+    const HandEndRecord hand{outcome, m_state.handsPlayed, m_state.scores, m_state.names,
+                             m_settings};
+    tell([&](TableEvents& e) { e.handEnded(hand); });
     if (outcome.kind != HandEnd::ClosedTied) showScores();
     m_state.table.opener = outcome.nextOpener;
     m_phase = Phase::BetweenHands;
-    tellRestorePoint();
     m_next = NextAction{Step::FinishHand};
 }
 
@@ -54,12 +55,14 @@ void Game::finishHand() {
         return;
     }
     m_next = NextAction{Step::Deal};
+    markDealStart();
 }
 
 bool Game::endMatchIfReached() {
     const std::optional<MatchResult> result = matchOutcome(m_state.scores, m_rules, m_state.names);
     if (!result) return false;
-    tell([&](TableEvents& e) { e.matchEnded(*result); });
+    const MatchEndRecord match{*result, m_state.scores, m_state.names, m_settings};
+    tell([&](TableEvents& e) { e.matchEnded(match); });
     m_board.endOfMatchWindow(*result);
     return true;
 }

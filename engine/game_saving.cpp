@@ -1,7 +1,10 @@
 // Saving and restoring the match in progress.
 
+#include <utility>
+
 #include "engine/game.h"
 #include "engine/game_scopes.h"
+#include "engine/random_source.h"
 #include "engine/saved_match_check.h"
 
 namespace lajota {
@@ -16,6 +19,8 @@ std::optional<SavedPhase> savedPhaseOf(Phase phase) {
             return SavedPhase::HumanToPlay;
         case Phase::BetweenHands:
             return SavedPhase::BetweenHands;
+        case Phase::Working:
+            return SavedPhase::TableToAct;
         default:
             return std::nullopt;
     }
@@ -29,6 +34,8 @@ Phase phaseOf(SavedPhase phase) {
             return Phase::HumanToPlay;
         case SavedPhase::BetweenHands:
             return Phase::BetweenHands;
+        case SavedPhase::TableToAct:
+            return Phase::Working;
     }
     return Phase::Working;
 }
@@ -52,7 +59,9 @@ void leaveOnlyWhatIsRead(EstadoJogo& s) {
 
 std::optional<SavedMatchState> Game::savedState() const {
     const std::optional<SavedPhase> phase = savedPhaseOf(m_phase);
-    if (!phase || (busy() && !m_atRestorePoint)) return std::nullopt;
+    if (!phase || (m_busy > 0 && !m_atRestorePoint)) return std::nullopt;
+    const bool withHistory = m_keepsHistory && m_historyValid;
+    if (*phase == SavedPhase::TableToAct && !withHistory) return std::nullopt;
     // While a drop is handled the human's turn is not over yet.
     if (*phase == SavedPhase::HumanToPlay && m_state.busyWithDrop) return std::nullopt;
     SavedMatchState saved;
@@ -64,7 +73,65 @@ std::optional<SavedMatchState> Game::savedState() const {
     saved.passOffered = m_passOffered;
     saved.random = m_random.saveState();
     if (saved.random.empty()) return std::nullopt;
+    if (withHistory) {
+        saved.version = 2;
+        saved.start = m_dealStart;
+        saved.actions = m_actions;
+        saved.choices = m_choices;
+    } else {
+        saved.version = 1;
+    }
     return saved;
+}
+
+void Game::markDealStart() {
+    m_actions.clear();
+    m_choices.clear();
+    m_historyValid = false;
+    // What the deal makes again is left empty, so that the table at the start
+    // of a deal is the one a replay starts from.
+    EstadoJogo fresh;
+    fresh.table.laidBy.fill(-1);
+    fresh.names = m_state.names;
+    fresh.scores = m_state.scores;
+    fresh.handsPlayed = m_state.handsPlayed;
+    fresh.table.opener = m_state.table.opener;
+    fresh.table.firstHand = m_state.table.firstHand;
+    fresh.nextOpener = m_state.nextOpener;
+    fresh.table.toMove = m_state.table.toMove;
+    fresh.busyWithDrop = m_state.busyWithDrop;
+    fresh.selectedSlot = m_state.selectedSlot;
+    fresh.rearranged = m_state.rearranged;
+    m_state = std::move(fresh);
+    if (!m_keepsHistory) return;
+    DealStart& d = m_dealStart;
+    const EstadoJogo& s = m_state;
+    d.settings = m_settings;
+    d.names = s.names;
+    d.scores = s.scores;
+    d.handsPlayed = s.handsPlayed;
+    d.opener = s.table.opener;
+    d.firstHand = s.table.firstHand;
+    d.nextOpener = s.nextOpener;
+    d.toMove = s.table.toMove;
+    d.busyWithDrop = s.busyWithDrop;
+    d.selectedSlot = s.selectedSlot;
+    d.rearranged = s.rearranged;
+    d.newGameEnabled = m_newGameEnabled;
+    d.passOffered = m_passOffered;
+    const ComputerLevel level = levelOfSetting(m_settings.NivelComputador);
+    d.levels[kHuman] = ComputerLevel::Normal;  // no computer sits there
+    for (int seat = 1; seat < kSeats; ++seat) {
+        d.levels[seat] = m_seatLevelsSet ? (*m_seatLevelsSet)[seat] : level;
+    }
+    d.levelsBySeat = m_seatLevelsSet.has_value();
+    d.random = m_random.saveState();
+    m_historyValid = !d.random.empty();
+}
+
+void Game::endAction() {
+    if (m_phase == Phase::AwaitingNewGame || m_phase == Phase::ComputerThinking) return;
+    tellRestorePoint();
 }
 
 bool Game::restore(const SavedMatchState& saved, std::string& error) {
@@ -76,6 +143,7 @@ bool Game::restore(const SavedMatchState& saved, std::string& error) {
 }
 
 bool Game::restoreFrom(const SavedMatchState& saved, std::string& error) {
+    if (saved.version == 2) return restoreByReplay(saved, error);
     error = savedMatchProblem(saved);
     if (!error.empty()) return false;
     if (!m_random.restoreState(saved.random)) {
@@ -91,11 +159,56 @@ bool Game::restoreFrom(const SavedMatchState& saved, std::string& error) {
     m_next = NextAction{};
     m_thinking = Thinking();
     m_phase = phaseOf(saved.phase);
+    // The history of this deal is not known: saves are of version 1 until the next deal.
+    m_actions.clear();
+    m_choices.clear();
+    m_historyValid = false;
+    return true;
+}
+
+bool Game::restoreByReplay(const SavedMatchState& saved, std::string& error) {
+    NullBoard board;
+    SeededRandom random(0);
+    Game replayed(board, random, saved.start.settings);
+    replayed.keepHistory();
+    if (!replayed.replay(saved, error)) return false;
+    if (!m_random.restoreState(random.saveState())) {
+        error = "the random source does not take the saved state";
+        return false;
+    }
+    // The match brings its rules, names and levels; the player's display
+    // preferences stay as they are.
+    const SettingsValues own = m_settings;
+    m_settings = replayed.m_settings;
+    m_settings.Veloc = own.Veloc;
+    m_settings.Pedrax = own.Pedrax;
+    m_settings.TocarSom = own.TocarSom;
+    m_settings.DestacarPecas = own.DestacarPecas;
+    m_settings.JogoRapido = own.JogoRapido;
+    m_settings.JanelaX = own.JanelaX;
+    m_settings.JanelaY = own.JanelaY;
+    m_settings.JanelaLargura = own.JanelaLargura;
+    m_settings.JanelaAltura = own.JanelaAltura;
+    m_settings.TelaCheia = own.TelaCheia;
+    m_rules = replayed.m_rules;
+    m_state = replayed.m_state;
+    m_phase = replayed.m_phase;
+    m_next = replayed.m_next;
+    m_newGameEnabled = replayed.m_newGameEnabled;
+    m_passOffered = replayed.m_passOffered;
+    m_newGameCancelQuits = replayed.m_newGameCancelQuits;
+    m_seatLevels = replayed.m_seatLevels;
+    m_seatLevelsSet = replayed.m_seatLevelsSet;
+    m_thinking = Thinking();
+    m_dealStart = replayed.m_dealStart;
+    m_actions = replayed.m_actions;
+    m_choices = replayed.m_choices;
+    m_historyValid = true;
     return true;
 }
 
 void Game::showRestoredTable() {
-    if (busy() || !savedPhaseOf(m_phase)) return;
+    if (m_busy > 0 || !savedPhaseOf(m_phase)) return;
     const auto& s = m_state;
     const Position& table = s.table;
     m_board.removePile();
@@ -107,7 +220,10 @@ void Game::showRestoredTable() {
     m_board.showScores(s.scores);
 
     const bool picking = m_phase == Phase::HumanPicking;
-    if (picking) {
+    // Restored between two picks of the deal, the pile is still out.
+    const bool dealing = m_phase == Phase::Working &&
+                         (m_next.step == Step::ComputerPick || m_next.step == Step::HumanAutoPick);
+    if (picking || dealing) {
         for (int p = 1; p <= kTilesInSet; ++p) {
             if (s.pileTaken[p]) continue;
             m_board.createPileTile(p);
@@ -132,7 +248,8 @@ void Game::showRestoredTable() {
             m_board.showTableTile(i);
         }
     }
-    m_board.setDealCaption(picking ? pickingCaption(s.humanPicks) : std::string(), picking);
+    const bool captioned = picking || (dealing && s.humanPicks > 0);
+    m_board.setDealCaption(captioned ? pickingCaption(s.humanPicks) : std::string(), captioned);
     m_board.setPileEnabled(picking);
     m_board.setHumanEnabled(m_phase == Phase::HumanToPlay);
     m_board.setPassCommandVisible(m_passOffered);
@@ -143,16 +260,25 @@ void Game::showRestoredTable() {
 }
 
 bool Game::goOn() {
-    if (busy() || m_phase != Phase::BetweenHands) return false;
+    if (m_busy > 0 || m_phase != Phase::BetweenHands) return false;
+    // A hand replayed to its end has the clearing of the table next.
+    if (m_next.step == Step::FinishHand) return advance();
+    if (busy()) return false;
     BusyScope scope(*this);
+    recordAction(RecordedAction{ActionKind::Table});
     finishHand();
+    endAction();
     return true;
 }
 
 void Game::tellRestorePoint() {
-    if (!savedPhaseOf(m_phase)) return;
+    const std::optional<SavedPhase> phase = savedPhaseOf(m_phase);
+    if (!phase || (*phase == SavedPhase::TableToAct && !(m_keepsHistory && m_historyValid))) {
+        return;
+    }
     RestorePointScope scope(*this);
-    tell([](TableEvents& e) { e.restorePoint(); });
+    const RestorePointRecord point([this] { return savedState(); });
+    tell([&](TableEvents& e) { e.restorePoint(point); });
 }
 
 }  // namespace lajota

@@ -29,6 +29,19 @@ void Game::computerTurn(int seat) {
 
     const SeatView view(m_state.table, m_rules, m_state.scores, seat);
     Decision decision = m_players.player(m_seatLevels[seat]).decide(view, m_random);
+    if (m_replayMove) {
+        // Replayed: the recorded move instead of the thinking, and a decided
+        // move only as it was decided.
+        const Move move = *m_replayMove;
+        const bool asDecided = !decision.decided() ||
+                               (decision.move.slot == move.slot && decision.move.side == move.side);
+        if (!asDecided || !legalComputerMove(seat, move)) {
+            m_replayRefused = true;
+            return;
+        }
+        computerMoves(seat, move, !decision.decided());
+        return;
+    }
     if (decision.decided()) {
         computerMoves(seat, decision.move, false);
         return;
@@ -45,6 +58,8 @@ void Game::computerTurn(int seat) {
 }
 
 void Game::computerMoves(int seat, const Move& move, bool pauseTaken) {
+    recordAction(
+        RecordedAction{ActionKind::Computer, static_cast<std::int8_t>(move.slot), 0, move.side});
     if (!move.isPass()) {
         layTile(seat, move.slot, move.side, pauseTaken);
     } else {
@@ -183,7 +198,6 @@ void Game::handOverToHuman() {
         say("Clique em 'Passar a vez'", 0);
     }
     announceHumanTurn();
-    tellRestorePoint();
 }
 
 void Game::announceHumanTurn() {
@@ -238,7 +252,6 @@ void Game::humanMoves(int slot, std::optional<Side> side) {
             say(std::string("Você deve jogar o ") + required.firstDigit() + ":" +
                     required.secondDigit(),
                 timing::kRefusalMessageMs);
-            tellRestorePoint();
             return;
         }
         // Any tile opens the chain at both its ends.
@@ -293,7 +306,6 @@ void Game::refuseDrop(int slot, FittingEnds fits, RefusalReason reason) {
     } else if (!s.rearranged) {
         say("Clique na pedra que quer jogar e arraste para a área verde, e então solte", 0);
     }
-    tellRestorePoint();
 }
 
 void Game::humanPassesTurn() {

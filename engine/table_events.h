@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
+#include "engine/saved_match_state.h"
 #include "engine/settings_values.h"
 
 namespace lajota {
@@ -52,11 +55,54 @@ struct RefusalRecord {
     RefusalReason reason = RefusalReason::FitsNeitherEnd;
 };
 
+// A hand has ended: how, its number in the match (from 1), the scores after
+// it, the names, and the settings it was played with.
+struct HandEndRecord {
+    HandOutcome outcome;
+    int handNumber = 0;
+    Scores scores{};
+    SeatNames names{};
+    SettingsValues settings;
+};
+
+// A match has ended: its result, the final scores, the names and the settings.
+struct MatchEndRecord {
+    MatchResult result;
+    Scores scores{};
+    SeatNames names{};
+    SettingsValues settings;
+};
+
+// A moment the match can be saved at and restored to. The saved state is made
+// on the first asking, so that a table nobody saves pays nothing for it.
+class RestorePointRecord {
+public:
+    explicit RestorePointRecord(std::function<std::optional<SavedMatchState>()> make)
+        : m_make(std::move(make)) {}
+
+    // The match as it stands; none when the game cannot give it.
+    const std::optional<SavedMatchState>& state() const {
+        if (!m_made) {
+            m_state = m_make();
+            m_made = true;
+        }
+        return m_state;
+    }
+
+private:
+    std::function<std::optional<SavedMatchState>()> m_make;
+    mutable std::optional<SavedMatchState> m_state;
+    mutable bool m_made = false;
+};
+
 // What happens at the table, told as it happens to whoever listens: the event
 // log, the simulator's counts, the tests. Every method has an empty default.
 class TableEvents {
 public:
     virtual ~TableEvents() = default;
+    // Whether this listener keeps the saved state of restore points: the game
+    // then keeps the history of the deal that a saved state holds.
+    virtual bool savesMatch() const { return false; }
     virtual void matchStarted(const SettingsValues& /*settings*/, const SeatNames& /*names*/) {}
     // After the 28th tile is taken, before the doubles are counted.
     virtual void dealt(const DealRecord& /*deal*/) {}
@@ -67,15 +113,15 @@ public:
     virtual void message(std::string_view /*text*/, int /*ms*/) {}
     virtual void box(std::string_view /*text*/) {}
     virtual void scored(const Scores& /*scores*/) {}
-    virtual void handEnded(const HandOutcome& /*outcome*/) {}
-    virtual void matchEnded(const MatchResult& /*result*/) {}
+    virtual void handEnded(const HandEndRecord& /*hand*/) {}
+    virtual void matchEnded(const MatchEndRecord& /*match*/) {}
     // The game has reached a moment it can be saved at and restored to
     // (Game::savedState): the human is to pick (at the start of his turn to
     // pick and after each pick that waits for the next), to open, play or pass
     // (also after a refused drop, a tile turned over or the hand rearranged, and
     // after the new-game window was cancelled or the preferences applied), or a
     // hand has just been settled and the next is about to be dealt.
-    virtual void restorePoint() {}
+    virtual void restorePoint(const RestorePointRecord& /*point*/) {}
 };
 
 }  // namespace lajota

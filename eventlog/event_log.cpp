@@ -176,7 +176,8 @@ void EventLog::scored(const Scores& scores) {
     write();
 }
 
-void EventLog::handEnded(const HandOutcome& outcome) {
+void EventLog::handEnded(const HandEndRecord& hand) {
+    const HandOutcome& outcome = hand.outcome;
     ++m_hand;
     m_line = "{\"ev\":\"hand_end\",\"hand\":";
     appendInt(m_line, m_hand);
@@ -190,7 +191,8 @@ void EventLog::handEnded(const HandOutcome& outcome) {
     write();
 }
 
-void EventLog::matchEnded(const MatchResult& result) {
+void EventLog::matchEnded(const MatchEndRecord& match) {
+    const MatchResult& result = match.result;
     m_line = "{\"ev\":\"match_end\",\"winner\":";
     appendInt(m_line, result.winner);
     m_line += ",\"line\":";

@@ -22,8 +22,8 @@ public:
     void message(std::string_view text, int ms) override;
     void box(std::string_view text) override;
     void scored(const Scores& scores) override;
-    void handEnded(const HandOutcome& outcome) override;
-    void matchEnded(const MatchResult& result) override;
+    void handEnded(const HandEndRecord& hand) override;
+    void matchEnded(const MatchEndRecord& match) override;
 
 private:
     void write();

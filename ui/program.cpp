@@ -84,13 +84,10 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         }
     }
     if (m_database != nullptr) {
-        // The recorder hears a match start before the saver, which saves under its key.
         m_recorder = std::make_unique<record::StatisticsRecorder>(*m_database);
         m_saver = std::make_unique<record::MatchSaver>(*m_database, *m_recorder);
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);
-        m_recorder->follow(*m_game);
-        m_saver->follow(*m_game);
         m_window->setDatabase(m_database);
         m_window->setStartHandler([this] { start(); });
     }

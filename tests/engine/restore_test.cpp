@@ -18,16 +18,12 @@ namespace {
 // Counts the restore points, and keeps the state saved at the last one.
 class RestorePointCounter final : public TableEvents {
 public:
-    void follow(const Game& game) { m_game = &game; }
     int told = 0;
     std::optional<SavedMatchState> last;
-    void restorePoint() override {
+    void restorePoint(const RestorePointRecord& point) override {
         ++told;
-        last = m_game->savedState();
+        last = point.state();
     }
-
-private:
-    const Game* m_game = nullptr;
 };
 
 // A board that runs a callback at every pause, as a window lets events run.
@@ -51,7 +47,6 @@ protected:
     Restore() {
         game.addListener(board);
         game.addListener(counter);
-        counter.follow(game);
     }
 
     // Plays on until the human is to play with at least `tiles` on the table

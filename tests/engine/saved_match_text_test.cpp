@@ -97,11 +97,12 @@ Samples samplesOfSeededGames() {
         MatchesBoard board(1);
         SeededRandom random(seed);
         Game game(board, random);
+        // Texts of version 1, the whole table.
         RestorePointProbe probe(board);
+        probe.withHistory = false;
         SeededHuman human(seed);
         game.addListener(board);
         game.addListener(probe);
-        probe.follow(game);
         driven(game, game.start());
         if (!playToTheEnd(game, human)) continue;
         for (const RestorePoint& point : probe.points) {
@@ -201,8 +202,8 @@ const Damage kDamages[] = {
      [](const std::string& t) { return withLine(t, "lajota saved match", "lajota saved game"); },
      "line 1: expected 'lajota saved match'"},
     {"a later version", &Samples::playing,
-     [](const std::string& t) { return withLine(t, "version", "version 2"); },
-     "line 2: format version 2 is not known; this program reads version 1"},
+     [](const std::string& t) { return withLine(t, "version", "version 3"); },
+     "line 2: format version 3 is not known; this program reads versions 1 to 2"},
     {"no version number", &Samples::playing,
      [](const std::string& t) { return withLine(t, "version", "version one"); },
      "'one' is not a version number"},

@@ -62,8 +62,8 @@ TEST_F(SavedMatchRowTest, ARowOfAnotherVersionOrADamagedTextIsNotRead) {
         std::function<void(store::SavedMatch&)> damage;
         const char* reason;
     } damages[] = {
-        {"a later version", [](store::SavedMatch& r) { r.formatVersion = 2; },
-         "the saved match is of format version 2; this program reads version 1"},
+        {"a later version", [](store::SavedMatch& r) { r.formatVersion = 3; },
+         "the saved match is of format version 3; this program reads versions 1 to 2"},
         {"an empty state", [](store::SavedMatch& r) { r.state.clear(); },
          "line 1: the text ends before 'lajota saved match'"},
         {"the text cut in half", [](store::SavedMatch& r) { r.state.truncate(r.state.size() / 2); },

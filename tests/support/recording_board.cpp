@@ -263,12 +263,14 @@ void RecordingBoard::box(std::string_view text) {
 void RecordingBoard::scored(const Scores& scores) {
     record("event:scored:" + scoreLine(scores));
 }
-void RecordingBoard::handEnded(const HandOutcome& outcome) {
+void RecordingBoard::handEnded(const HandEndRecord& hand) {
+    const HandOutcome& outcome = hand.outcome;
     hands.push_back(outcome);
     record("event:handEnded:" + n(static_cast<int>(outcome.kind)) + ":" +
            n(outcome.seat.value_or(-1)) + ":" + n(outcome.points));
 }
-void RecordingBoard::matchEnded(const MatchResult& result) {
+void RecordingBoard::matchEnded(const MatchEndRecord& match) {
+    const MatchResult& result = match.result;
     matches.push_back(result);
     record("event:matchEnded:" + result.line);
 }

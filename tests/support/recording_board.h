@@ -110,8 +110,8 @@ public:
     void message(std::string_view text, int ms) override;
     void box(std::string_view text) override;
     void scored(const Scores& scores) override;
-    void handEnded(const HandOutcome& outcome) override;
-    void matchEnded(const MatchResult& result) override;
+    void handEnded(const HandEndRecord& hand) override;
+    void matchEnded(const MatchEndRecord& match) override;
 
 private:
     void record(std::string line) { calls.push_back(std::move(line)); }

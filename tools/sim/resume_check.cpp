@@ -30,16 +30,15 @@ struct Interruption {};
 // restore point, then ends the game.
 class Interrupter final : public TableEvents {
 public:
-    void follow(const Game& game) { m_game = &game; }
     const std::optional<SavedMatchState>& lastState() const { return m_lastState; }
 
-    void restorePoint() override {
-        m_lastState = m_game->savedState();
+    bool savesMatch() const override { return true; }
+    void restorePoint(const RestorePointRecord& point) override {
+        m_lastState = point.state();
         throw Interruption{};
     }
 
 private:
-    const Game* m_game = nullptr;
     std::optional<SavedMatchState> m_lastState;
 };
 
@@ -51,12 +50,18 @@ public:
         : m_table(options.matches),
           m_log(log),
           m_humanRandom(seed ^ kHumanSeedMask),
-          m_human(options.human, m_humanRandom),
+          m_human(options.human, m_humanRandom, options.sampling),
+          m_sampling(options.sampling),
           m_database(database) {
         m_random = std::make_unique<SeededRandom>(seed);
         m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
         m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
         m_game = std::make_unique<Game>(m_table, *m_random, options.settings);
+        m_game->setSamplingOptions(m_sampling);
+        if (options.levels) {
+            const auto& levels = *options.levels;
+            m_game->setSeatLevels({ComputerLevel::Normal, levels[0], levels[1], levels[2]});
+        }
         listen();
     }
 
@@ -85,9 +90,6 @@ private:
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);
         m_game->addListener(m_interrupter);
-        m_recorder->follow(*m_game);
-        m_saver->follow(*m_game);
-        m_interrupter.follow(*m_game);
     }
 
     void fail(const std::string& problem) {
@@ -104,9 +106,10 @@ private:
             return;
         } catch (const Interruption&) {
         }
-        while (restoreFromStore() && m_game->phase() == Phase::BetweenHands) {
+        // Restored, the game goes on from the saved moment until the human is to act.
+        while (restoreFromStore()) {
             try {
-                m_game->goOn();
+                if (m_game->phase() == Phase::BetweenHands) m_game->goOn();
                 runUntilHumanOrEnd(*m_game);
                 return;
             } catch (const Interruption&) {
@@ -137,7 +140,9 @@ private:
             return false;
         }
         m_random = std::make_unique<SeededRandom>(0);
+        // The levels come back with the match; how Difícil thinks is the program's.
         m_game = std::make_unique<Game>(m_table, *m_random);
+        m_game->setSamplingOptions(m_sampling);
         m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
         m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
         listen();
@@ -155,6 +160,7 @@ private:
     EventLog m_log;
     SeededRandom m_humanRandom;
     HumanPlayer m_human;
+    SamplingOptions m_sampling;
     store::GameDatabase& m_database;
     Interrupter m_interrupter;
     std::unique_ptr<record::StatisticsRecorder> m_recorder;

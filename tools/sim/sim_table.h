@@ -53,13 +53,15 @@ public:
     }
 
     // TableEvents
-    void matchEnded(const MatchResult& result) override {
+    void matchEnded(const MatchEndRecord& match) override {
+        const MatchResult& result = match.result;
         ++m_totals.matches;
         if (result.winner >= 0 && result.winner < 4) ++m_totals.wins[result.winner];
     }
     void redealt(int, int) override { ++m_totals.redeals; }
     void refused(const RefusalRecord&) override { ++m_refusedMoves; }
-    void handEnded(const HandOutcome& outcome) override {
+    void handEnded(const HandEndRecord& hand) override {
+        const HandOutcome& outcome = hand.outcome;
         ++m_totals.hands;
         for (int seat = 0; seat < 4; ++seat) {
             if (outcome.winners[seat]) m_totals.points[seat] += outcome.points;

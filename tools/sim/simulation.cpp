@@ -49,8 +49,6 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
         }
         recorder.emplace(*database);
         saver.emplace(*database, *recorder);
-        recorder->follow(game);
-        saver->follow(game);
         game.addListener(*recorder);
         game.addListener(*saver);
     }
