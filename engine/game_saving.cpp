@@ -90,22 +90,25 @@ void Game::markDealStart() {
     m_historyValid = false;
     // What the deal makes again is left empty, so that the table at the start
     // of a deal is the one a replay starts from.
-    EstadoJogo fresh;
-    fresh.table.laidBy.fill(-1);
-    fresh.names = m_state.names;
-    fresh.scores = m_state.scores;
-    fresh.handsPlayed = m_state.handsPlayed;
-    fresh.table.opener = m_state.table.opener;
-    fresh.table.firstHand = m_state.table.firstHand;
-    fresh.nextOpener = m_state.nextOpener;
-    fresh.table.toMove = m_state.table.toMove;
-    fresh.busyWithDrop = m_state.busyWithDrop;
-    fresh.selectedSlot = m_state.selectedSlot;
-    fresh.rearranged = m_state.rearranged;
-    m_state = std::move(fresh);
+    EstadoJogo& s = m_state;
+    Position& t = s.table;
+    const std::optional<int> opener = t.opener;
+    const bool firstHand = t.firstHand;
+    const int toMove = t.toMove;
+    t = Position{};
+    t.laidBy.fill(-1);
+    t.opener = opener;
+    t.firstHand = firstHand;
+    t.toMove = toMove;
+    s.pile = Pile{};
+    s.pileTaken.reset();
+    s.pickingOrder = {};
+    s.humanPicks = 0;
+    s.tableTiles = {};
+    s.placements = {};
+    s.chain = ChainLayout{};
     if (!m_keepsHistory) return;
     DealStart& d = m_dealStart;
-    const EstadoJogo& s = m_state;
     d.settings = m_settings;
     d.names = s.names;
     d.scores = s.scores;
@@ -277,7 +280,8 @@ void Game::tellRestorePoint() {
         return;
     }
     RestorePointScope scope(*this);
-    const RestorePointRecord point([this] { return savedState(); });
+    const RestorePointRecord point(
+        this, [](const void* game) { return static_cast<const Game*>(game)->savedState(); });
     tell([&](TableEvents& e) { e.restorePoint(point); });
 }
 

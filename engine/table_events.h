@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
@@ -77,20 +75,21 @@ struct MatchEndRecord {
 // on the first asking, so that a table nobody saves pays nothing for it.
 class RestorePointRecord {
 public:
-    explicit RestorePointRecord(std::function<std::optional<SavedMatchState>()> make)
-        : m_make(std::move(make)) {}
+    using Make = std::optional<SavedMatchState> (*)(const void* source);
+    RestorePointRecord(const void* source, Make make) : m_source(source), m_make(make) {}
 
     // The match as it stands; none when the game cannot give it.
     const std::optional<SavedMatchState>& state() const {
         if (!m_made) {
-            m_state = m_make();
+            m_state = m_make(m_source);
             m_made = true;
         }
         return m_state;
     }
 
 private:
-    std::function<std::optional<SavedMatchState>()> m_make;
+    const void* m_source;
+    Make m_make;
     mutable std::optional<SavedMatchState> m_state;
     mutable bool m_made = false;
 };
