@@ -191,7 +191,7 @@ bool Game::humanMovesInHand(int from, int to) {
     if (hand[from].empty() || hand[to].empty()) return false;
     BusyScope scope(*this);
     recordAction(RecordedAction{ActionKind::MoveInHand, static_cast<std::int8_t>(from),
-                                static_cast<std::int8_t>(to)});
+                                static_cast<std::int16_t>(to)});
     const Tile dragged = hand[from];
     const int step = to < from ? -1 : 1;
     for (int j = from; j != to; j += step) hand[j] = hand[j + step];
@@ -217,7 +217,7 @@ void Game::applyPreferences(const SettingsValues& chosen) {
     if (m_keepsHistory) {
         m_choices.push_back(chosen);
         recordAction(RecordedAction{ActionKind::Preferences, 0,
-                                    static_cast<std::int8_t>(m_choices.size() - 1)});
+                                    static_cast<std::int16_t>(m_choices.size() - 1)});
     }
     m_settings.Veloc = chosen.Veloc;
     m_settings.Pedrax = chosen.Pedrax;

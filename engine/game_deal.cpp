@@ -47,7 +47,7 @@ void Game::takeNewGameAnswer(const NewGameChoice& choice) {
         if (m_keepsHistory) {
             m_choices.push_back(m_settings);
             recordAction(RecordedAction{ActionKind::Rules, 0,
-                                        static_cast<std::int8_t>(m_choices.size() - 1)});
+                                        static_cast<std::int16_t>(m_choices.size() - 1)});
         }
         return;
     }

@@ -168,7 +168,7 @@ bool Game::replay(const SavedMatchState& saved, std::string& error) {
                     m_rules = ruleSetOf(m_settings);
                     m_choices.push_back(m_settings);
                     recordAction(RecordedAction{ActionKind::Rules, 0,
-                                                static_cast<std::int8_t>(m_choices.size() - 1)});
+                                                static_cast<std::int16_t>(m_choices.size() - 1)});
                     taken = true;
                 }
                 break;

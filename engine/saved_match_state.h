@@ -64,7 +64,7 @@ enum class ActionKind : std::uint8_t {
 struct RecordedAction {
     ActionKind kind = ActionKind::Table;
     std::int8_t slot = 0;
-    std::int8_t to = 0;
+    std::int16_t to = 0;
     Side side = Side::A;
     bool outside = false;
     bool rearranged = false;

@@ -10,9 +10,11 @@ namespace lajota::saved_text {
 
 namespace {
 
-// More actions than a deal can take: 28 picks, 28 plays and every pass, with
-// room for tiles turned over and rearranged.
-constexpr int kMostActions = 5'000;
+// More actions than a deal takes: 28 picks, 28 plays and every pass, with
+// room for a great many tiles turned over and rearranged.
+constexpr int kMostActions = 200'000;
+// More choices from the windows than a deal sees; an action names one in 16 bits.
+constexpr int kMostChoices = 30'000;
 
 const char* const kActionWords[] = {"table", "computer", "pick", "turn",  "move",
                                     "play",  "drop",     "pass", "prefs", "rules"};
@@ -196,7 +198,7 @@ std::optional<SavedMatchState> readVersion2(TextIn& in, std::string& error) {
     }
     int choices = 0;
     read = read && in.flag(d.levelsBySeat) && in.done() && in.line("random") && in.rest(d.random) &&
-           in.done() && in.line("choices") && in.number(choices, 0, kMostActions) && in.done();
+           in.done() && in.line("choices") && in.number(choices, 0, kMostChoices) && in.done();
     state.choices.resize(read ? static_cast<std::size_t>(choices) : 0);
     for (SettingsValues& choice : state.choices) read = read && readSettings(in, "choice", choice);
     int actions = 0;
