@@ -212,6 +212,9 @@ bool Game::restoreByReplay(const SavedMatchState& saved, std::string& error) {
 
 void Game::showRestoredTable() {
     if (m_busy > 0 || !savedPhaseOf(m_phase)) return;
+    if (const std::optional<SavedMatchState> state = savedState()) {
+        tell([&](TableEvents& e) { e.restored(*state); });
+    }
     const auto& s = m_state;
     const Position& table = s.table;
     m_board.removePile();

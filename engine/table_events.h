@@ -121,6 +121,9 @@ public:
     // after the new-game window was cancelled or the preferences applied), or a
     // hand has just been settled and the next is about to be dealt.
     virtual void restorePoint(const RestorePointRecord& /*point*/) {}
+    // A restored match is shown at the table (Game::showRestoredTable), in
+    // this state; what follows goes on from there.
+    virtual void restored(const SavedMatchState& /*state*/) {}
 };
 
 }  // namespace lajota

@@ -25,6 +25,42 @@ const char* sideText(Side side) {
     }
 }
 
+// The rules of the match and the names, as a match's line gives them.
+void appendSettingsAndNames(std::string& line, const SettingsValues& v, const SeatNames& names) {
+    line += "\"settings\":{\"TipoJogo\":";
+    appendInt(line, v.TipoJogo);
+    line += ",\"TipoRegra\":";
+    appendInt(line, v.TipoRegra);
+    line += ",\"PontosLimit\":";
+    appendInt(line, v.PontosLimit);
+    line += ",\"TipoInicio\":";
+    appendInt(line, v.TipoInicio);
+    line += ",\"SentidoHorario\":";
+    appendBool(line, v.SentidoHorario);
+    line += ",\"FecharSoNoNatural\":";
+    appendBool(line, v.FecharSoNoNatural);
+    line += "},\"names\":[";
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat) line += ',';
+        appendJsonString(line, names[seat]);
+    }
+    line += ']';
+}
+
+const char* phaseKey(SavedPhase phase) {
+    switch (phase) {
+        case SavedPhase::HumanPicking:
+            return "picking";
+        case SavedPhase::HumanToPlay:
+            return "playing";
+        case SavedPhase::BetweenHands:
+            return "between_hands";
+        case SavedPhase::TableToAct:
+            return "table";
+    }
+    return "";
+}
+
 }  // namespace
 
 const char* handEndKey(HandEnd kind) {
@@ -57,24 +93,52 @@ void EventLog::matchStarted(const SettingsValues& v, const SeatNames& names) {
     ++m_match;
     m_line = "{\"ev\":\"match\",\"match\":";
     appendInt(m_line, m_match);
-    m_line += ",\"settings\":{\"TipoJogo\":";
-    appendInt(m_line, v.TipoJogo);
-    m_line += ",\"TipoRegra\":";
-    appendInt(m_line, v.TipoRegra);
-    m_line += ",\"PontosLimit\":";
-    appendInt(m_line, v.PontosLimit);
-    m_line += ",\"TipoInicio\":";
-    appendInt(m_line, v.TipoInicio);
-    m_line += ",\"SentidoHorario\":";
-    appendBool(m_line, v.SentidoHorario);
-    m_line += ",\"FecharSoNoNatural\":";
-    appendBool(m_line, v.FecharSoNoNatural);
-    m_line += "},\"names\":[";
+    m_line += ',';
+    appendSettingsAndNames(m_line, v, names);
+    m_line += '}';
+    write();
+}
+
+void EventLog::restored(const SavedMatchState& state) {
+    const EstadoJogo& s = state.table;
+    const Position& t = s.table;
+    m_hand = s.handsPlayed;
+    m_line = "{\"ev\":\"restored\",";
+    appendSettingsAndNames(m_line, state.settings, s.names);
+    m_line += ",\"scores\":[";
     for (int seat = 0; seat < kSeats; ++seat) {
         if (seat) m_line += ',';
-        appendJsonString(m_line, names[seat]);
+        appendInt(m_line, s.scores[seat]);
     }
-    m_line += "]}";
+    m_line += "],\"hands_played\":";
+    appendInt(m_line, s.handsPlayed);
+    m_line += ",\"hands\":[";
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat) m_line += ',';
+        m_line += '[';
+        bool first = true;
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            if (t.hands[seat][slot].empty()) continue;
+            if (!first) m_line += ',';
+            first = false;
+            appendJsonString(m_line, t.hands[seat][slot].code());
+        }
+        m_line += ']';
+    }
+    m_line += "],\"table\":[";
+    for (int i = 1; i <= t.tilesOnTable; ++i) {
+        if (i > 1) m_line += ',';
+        appendJsonString(m_line, s.tableTiles[i].code());
+    }
+    m_line += "],\"ends\":[";
+    appendInt(m_line, t.endA);
+    m_line += ',';
+    appendInt(m_line, t.endB);
+    m_line += "],\"to_move\":";
+    appendInt(m_line, t.toMove);
+    m_line += ",\"phase\":";
+    appendJsonString(m_line, phaseKey(state.phase));
+    m_line += '}';
     write();
 }
 

@@ -24,6 +24,9 @@ public:
     void scored(const Scores& scores) override;
     void handEnded(const HandEndRecord& hand) override;
     void matchEnded(const MatchEndRecord& match) override;
+    // A restored match's first line: its settings, names, scores, hands, table
+    // and whose turn it is.
+    void restored(const SavedMatchState& state) override;
 
 private:
     void write();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/game.h"
@@ -80,6 +82,48 @@ TEST(Records, HandAndMatchEndsCarryNumbersScoresNamesAndRules) {
         EXPECT_TRUE(point.table.names == keeper.started[0] ||
                     point.table.names == keeper.started[1]);
     }
+}
+
+// A restored match's listeners hear first what was restored, then the game.
+TEST(Records, ARestoredMatchTellsItsStateFirst) {
+    MatchesBoard board(1);
+    SeededRandom random(23);
+    Game game(board, random);
+    RestorePointProbe probe(board);
+    game.addListener(board);
+    game.addListener(probe);
+    SeededHuman human(4);
+    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(playToTheEnd(game, human));
+    ASSERT_GT(probe.points.size(), 40u);
+    const SavedMatchState& saved = probe.points[40].state;
+
+    struct Listener final : TableEvents {
+        std::vector<std::string> heard;
+        std::optional<SavedMatchState> restoredState;
+        bool savesMatch() const override { return true; }
+        void restored(const SavedMatchState& state) override {
+            heard.push_back("restored");
+            restoredState = state;
+        }
+        void played(const PlayRecord&) override { heard.push_back("played"); }
+        void dealt(const DealRecord&) override { heard.push_back("dealt"); }
+    } listener;
+    MatchesBoard other(1);
+    SeededRandom otherRandom(1);
+    Game restored(other, otherRandom);
+    restored.addListener(other);
+    restored.addListener(listener);
+    std::string error;
+    ASSERT_TRUE(restored.restore(saved, error)) << error;
+    EXPECT_TRUE(listener.heard.empty());
+    restored.showRestoredTable();
+    ASSERT_EQ(listener.heard, std::vector<std::string>{"restored"});
+    EXPECT_EQ(listener.restoredState, saved);
+    SeededHuman otherHuman(4);
+    ASSERT_TRUE(playToTheEnd(restored, otherHuman));
+    EXPECT_EQ(std::count(listener.heard.begin(), listener.heard.end(), "restored"), 1);
+    EXPECT_GT(listener.heard.size(), 2u);
 }
 
 }  // namespace

@@ -178,13 +178,25 @@ std::string_view nextLine(std::string_view text, std::size_t& at) {
     return line;
 }
 
-// Compares the two logs line by line; the first difference is the problem.
+// The restored run's next line, past the lines that tell what was restored.
+std::string_view nextPlayedLine(std::string_view text, std::size_t& at) {
+    constexpr std::string_view kRestored = "{\"ev\":\"restored\"";
+    while (at < text.size()) {
+        const std::string_view line = nextLine(text, at);
+        if (line.substr(0, kRestored.size()) != kRestored) return line;
+    }
+    return "(none)";
+}
+
+// Compares the two logs line by line, the restored run's lines of what it
+// restored aside; the first difference is the problem.
 void compareLogs(std::string_view straight, std::string_view restored, ResumeCheckResult& result) {
     std::size_t a = 0;
     std::size_t b = 0;
     while (a < straight.size() || b < restored.size()) {
         const std::string_view expected = a < straight.size() ? nextLine(straight, a) : "(none)";
-        const std::string_view got = b < restored.size() ? nextLine(restored, b) : "(none)";
+        const std::string_view got = nextPlayedLine(restored, b);
+        if (expected == "(none)" && got == "(none)") break;
         ++result.lines;
         if (expected == got) continue;
         result.ok = false;
