@@ -157,7 +157,7 @@ void BM_WholeHand(benchmark::State& state) {
     bool refused = false;
     for (auto _ : state) {
         const long long hands = table.totals().hands;
-        while (!refused && table.totals().hands == hands) refused = !human.act(game);
+        while (!refused && table.totals().hands == hands) refused = !driven(game, human.act(game));
         if (refused) {
             state.SkipWithError("the game refused the human's action");
             break;

@@ -69,7 +69,8 @@ void collectFrom(SettingsValues settings, std::uint32_t seed, std::vector<SeatVi
     game.addListener(collector);
     sim::HumanPlayer human(sim::HumanPolicy::Ladder, humanRandom);
     driven(game, game.start());
-    while (game.phase() != Phase::Finished && views.size() < wanted && human.act(game)) {
+    while (game.phase() != Phase::Finished && views.size() < wanted &&
+           driven(game, human.act(game))) {
     }
 }
 
