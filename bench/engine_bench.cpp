@@ -17,6 +17,7 @@
 #include "engine/rules/deal_rules.h"
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 #include "tools/sim/human_policy.h"
 #include "tools/sim/sim_table.h"
 
@@ -152,11 +153,11 @@ void BM_WholeHand(benchmark::State& state) {
     Game game(table, random, settings);
     game.addListener(table);
     sim::HumanPlayer human(sim::HumanPolicy::Ladder, humanRandom);
-    game.start();
+    driven(game, game.start());
     bool refused = false;
     for (auto _ : state) {
         const long long hands = table.totals().hands;
-        while (!refused && table.totals().hands == hands) refused = !human.act(game);
+        while (!refused && table.totals().hands == hands) refused = !driven(game, human.act(game));
         if (refused) {
             state.SkipWithError("the game refused the human's action");
             break;

@@ -13,6 +13,7 @@
 #include "engine/players/playout.h"
 #include "engine/players/sampling_player.h"
 #include "engine/rules/deal_rules.h"
+#include "engine/run_table.h"
 #include "tools/sim/human_policy.h"
 #include "tools/sim/sim_table.h"
 
@@ -67,8 +68,9 @@ void collectFrom(SettingsValues settings, std::uint32_t seed, std::vector<SeatVi
     game.addListener(table);
     game.addListener(collector);
     sim::HumanPlayer human(sim::HumanPolicy::Ladder, humanRandom);
-    game.start();
-    while (game.phase() != Phase::Finished && views.size() < wanted && human.act(game)) {
+    driven(game, game.start());
+    while (game.phase() != Phase::Finished && views.size() < wanted &&
+           driven(game, human.act(game))) {
     }
 }
 

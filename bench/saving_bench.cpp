@@ -1,7 +1,8 @@
-// Speed of saving the match in progress at a restore point, as the program
-// does it while the human is waited for: the game's whole state as text, and
-// that text written over the saved match of a database in write-ahead-log mode.
-// Also reading it back and restoring a game from it, as at start-up.
+// Speed of saving the match in progress after an action, as the program does
+// it: the start of the deal and the actions since as text, and that text
+// written over the saved match of a database in write-ahead-log mode. Also
+// reading it back and restoring a game from it by replay, as at start-up, once
+// in the middle of a hand and once at the end of a long one.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/match_saver.h"
 #include "record/statistics_recorder.h"
@@ -21,21 +23,25 @@ namespace {
 
 using namespace lajota;
 
-// A game on a board that shows nothing, played until the human is to play in
-// the second hand with at least five tiles on the table.
+// A game on a board that shows nothing, keeping the history of each deal,
+// played until the human is to play in the second hand with at least five
+// tiles on the table (or, for the end of a long hand, with `tiles`).
 class WaitingGame {
 public:
-    WaitingGame() : m_random(2024), m_humanRandom(7), m_game(m_board, m_random) {}
+    WaitingGame() : m_random(2024), m_humanRandom(7), m_game(m_board, m_random) {
+        m_game.keepHistory();
+    }
 
-    bool reachWaitingPoint() {
+    bool reachWaitingPoint(int tiles = 5) {
         sim::HumanPlayer human(sim::HumanPolicy::Ladder, m_humanRandom);
-        if (!m_game.start()) return false;
-        for (int action = 0; action < 10'000; ++action) {
-            if (m_game.phase() == Phase::HumanToPlay && m_game.state().handsPlayed == 1 &&
-                m_game.position().tilesOnTable >= 5) {
+        if (!driven(m_game, m_game.start())) return false;
+        for (int action = 0; action < 100'000; ++action) {
+            if (m_game.phase() == Phase::HumanToPlay && m_game.state().handsPlayed >= 1 &&
+                m_game.position().tilesOnTable >= tiles) {
                 return true;
             }
-            if (!human.act(m_game)) return false;
+            if (m_game.phase() == Phase::Finished || !human.act(m_game)) return false;
+            runUntilHumanOrEnd(m_game);
         }
         return false;
     }
@@ -59,9 +65,9 @@ void saveAtRestorePoint(benchmark::State& state) {
     store::GameDatabase database(folder.path());
     record::StatisticsRecorder recorder(database);
     record::MatchSaver saver(database, recorder);
-    saver.follow(waiting.game());
     for (auto _ : state) {
-        if (!saver.save()) state.SkipWithError("the save failed");
+        const std::optional<SavedMatchState> saved = waiting.game().savedState();
+        if (!saved || !saver.save(*saved)) state.SkipWithError("the save failed");
     }
     state.counters["bytes"] =
         static_cast<double>(savedMatchText(*waiting.game().savedState()).size());
@@ -77,14 +83,16 @@ void stateAsText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(savedMatchText(*waiting.game().savedState()));
 }
 
-// At start-up with a saved match: the text read back, checked, and a game restored.
-void readAndRestore(benchmark::State& state) {
+// At start-up with a saved match: the text read back (which replays it), and
+// a game restored by replay; `tiles` on the table when it was saved.
+void readAndRestore(benchmark::State& state, int tiles) {
     WaitingGame waiting;
-    if (!waiting.reachWaitingPoint()) {
+    if (!waiting.reachWaitingPoint(tiles)) {
         state.SkipWithError("no waiting point reached");
         return;
     }
     const std::string text = savedMatchText(*waiting.game().savedState());
+    state.counters["actions"] = static_cast<double>(waiting.game().savedState()->actions.size());
     NullBoard board;
     for (auto _ : state) {
         std::string error;
@@ -110,7 +118,35 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(10)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("readAndRestore", readAndRestore)
+    benchmark::RegisterBenchmark("readAndRestore", readAndRestore, 5)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(10)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("readAndRestoreLongHand", readAndRestore, 18)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(10)
+        ->ReportAggregatesOnly(true);
+    // The restore alone, without reading the text: a replay of the long hand.
+    benchmark::RegisterBenchmark("restoreByReplayLongHand",
+                                 [](benchmark::State& state) {
+                                     WaitingGame waiting;
+                                     if (!waiting.reachWaitingPoint(18)) {
+                                         state.SkipWithError("no waiting point reached");
+                                         return;
+                                     }
+                                     const SavedMatchState saved = *waiting.game().savedState();
+                                     state.counters["actions"] =
+                                         static_cast<double>(saved.actions.size());
+                                     NullBoard board;
+                                     for (auto _ : state) {
+                                         std::string error;
+                                         SeededRandom random(0);
+                                         Game restored(board, random);
+                                         if (!restored.restore(saved, error))
+                                             state.SkipWithError(error.c_str());
+                                         benchmark::DoNotOptimize(restored.phase());
+                                     }
+                                 })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(10)
         ->ReportAggregatesOnly(true);

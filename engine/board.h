@@ -27,8 +27,8 @@ struct NewGameChoice {
 };
 
 // Thrown by a board operation when the program is closing (the window was
-// closed), so that the engine's nested calls unwind at once instead of going
-// on with a game whose window is gone. The engine never catches it.
+// closed), so that the action under way unwinds at once instead of going on
+// with a game whose window is gone. The engine never catches it.
 struct ProgramClosing {};
 
 // What is seen and heard at the table. The conductor calls these operations
@@ -122,8 +122,12 @@ public:
     // A message box with one OK button.
     virtual void messageBox(std::string_view text) = 0;
     // The new-game window over the current settings. When `cancelQuits` its
-    // third command reads "Sair" and quits; otherwise "&Cancelar".
-    virtual NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) = 0;
+    // third command reads "Sair" and quits; otherwise "&Cancelar". A board
+    // that answers at once returns the answer; one that shows the window
+    // returns nothing, and the game waits (Phase::AwaitingNewGame) until
+    // Game::newGameAnswered is called.
+    virtual std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                                       bool cancelQuits) = 0;
     virtual void endOfMatchWindow(const MatchResult& result) = 0;
 
     // --- Sound and time
@@ -174,7 +178,7 @@ public:
     void showTurnPrompt(std::string_view) override {}
     void showPlayableTiles(const std::array<bool, kTilesInSet>&) override {}
     void messageBox(std::string_view) override {}
-    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
         return NewGameChoice{NewGameAnswer::Play, current};
     }
     void endOfMatchWindow(const MatchResult&) override {}

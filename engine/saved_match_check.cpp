@@ -319,6 +319,8 @@ std::string savedMatchProblem(const SavedMatchState& state) {
             if (problem.empty() && s.table.tilesOnTable == 0) problem = "no hand was played";
             if (problem.empty() && state.passOffered) problem = "the pass is offered between hands";
             return problem;
+        case SavedPhase::TableToAct:
+            return "a whole-table text holds no moment between the table's actions";
     }
     return "the phase is not known";
 }

@@ -19,6 +19,35 @@ const char* sideText(Side side) {
     }
 }
 
+// The rules of the match and the names, as a match's line gives them.
+void appendSettingsAndNames(JsonLine& line, const SettingsValues& v, const SeatNames& names) {
+    line.beginObject("settings")
+        .number("TipoJogo", v.TipoJogo)
+        .number("TipoRegra", v.TipoRegra)
+        .number("PontosLimit", v.PontosLimit)
+        .number("TipoInicio", v.TipoInicio)
+        .flag("SentidoHorario", v.SentidoHorario)
+        .flag("FecharSoNoNatural", v.FecharSoNoNatural)
+        .endObject()
+        .beginArray("names");
+    for (const std::string& name : names) line.text(name);
+    line.endArray();
+}
+
+const char* phaseKey(SavedPhase phase) {
+    switch (phase) {
+        case SavedPhase::HumanPicking:
+            return "picking";
+        case SavedPhase::HumanToPlay:
+            return "playing";
+        case SavedPhase::BetweenHands:
+            return "between_hands";
+        case SavedPhase::TableToAct:
+            return "table";
+    }
+    return "";
+}
+
 }  // namespace
 
 const char* handEndKey(HandEnd kind) {
@@ -48,18 +77,35 @@ void EventLog::matchStarted(const SettingsValues& v, const SeatNames& names) {
     m_hand = 0;
     ++m_match;
     JsonLine line("match");
-    line.number("match", m_match)
-        .beginObject("settings")
-        .number("TipoJogo", v.TipoJogo)
-        .number("TipoRegra", v.TipoRegra)
-        .number("PontosLimit", v.PontosLimit)
-        .number("TipoInicio", v.TipoInicio)
-        .flag("SentidoHorario", v.SentidoHorario)
-        .flag("FecharSoNoNatural", v.FecharSoNoNatural)
-        .endObject()
-        .beginArray("names");
-    for (const std::string& name : names) line.text(name);
-    write(line.endArray());
+    line.number("match", m_match);
+    appendSettingsAndNames(line, v, names);
+    write(line);
+}
+
+void EventLog::restored(const SavedMatchState& state) {
+    const EstadoJogo& s = state.table;
+    const Position& t = s.table;
+    m_hand = s.handsPlayed;
+    JsonLine line("restored");
+    appendSettingsAndNames(line, state.settings, s.names);
+    line.numbers("scores", s.scores).number("hands_played", s.handsPlayed).beginArray("hands");
+    for (int seat = 0; seat < kSeats; ++seat) {
+        line.beginArray();
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            if (!t.hands[seat][slot].empty()) line.text(t.hands[seat][slot].code());
+        }
+        line.endArray();
+    }
+    line.endArray().beginArray("table");
+    for (int i = 1; i <= t.tilesOnTable; ++i) line.text(s.tableTiles[i].code());
+    line.endArray()
+        .beginArray("ends")
+        .number(t.endA)
+        .number(t.endB)
+        .endArray()
+        .number("to_move", t.toMove)
+        .text("phase", phaseKey(state.phase));
+    write(line);
 }
 
 void EventLog::dealt(const DealRecord& deal) {
@@ -113,7 +159,8 @@ void EventLog::scored(const Scores& scores) {
     write(line.numbers("placar", scores));
 }
 
-void EventLog::handEnded(const HandOutcome& outcome) {
+void EventLog::handEnded(const HandEndRecord& hand) {
+    const HandOutcome& outcome = hand.outcome;
     ++m_hand;
     JsonLine line("hand_end");
     write(line.number("hand", m_hand)
@@ -122,7 +169,8 @@ void EventLog::handEnded(const HandOutcome& outcome) {
               .number("points", outcome.points));
 }
 
-void EventLog::matchEnded(const MatchResult& result) {
+void EventLog::matchEnded(const MatchEndRecord& match) {
+    const MatchResult& result = match.result;
     JsonLine line("match_end");
     line.number("winner", result.winner).text("line", result.line).beginArray("ranking");
     for (const auto& [name, points] : result.ranking) {

@@ -23,8 +23,11 @@ public:
     void message(std::string_view text, int ms) override;
     void box(std::string_view text) override;
     void scored(const Scores& scores) override;
-    void handEnded(const HandOutcome& outcome) override;
-    void matchEnded(const MatchResult& result) override;
+    void handEnded(const HandEndRecord& hand) override;
+    void matchEnded(const MatchEndRecord& match) override;
+    // A restored match's first line: its settings, names, scores, hands, table
+    // and whose turn it is.
+    void restored(const SavedMatchState& state) override;
 
 private:
     void write(JsonLine& line);

@@ -11,18 +11,15 @@ MatchSaver::MatchSaver(store::GameDatabase& database, const StatisticsRecorder& 
                        Clock clock)
     : m_database(database), m_recorder(recorder), m_clock(std::move(clock)) {}
 
-bool MatchSaver::save() {
-    if (m_game == nullptr) return false;
-    const std::optional<SavedMatchState> state = m_game->savedState();
-    if (!state) return false;
-    return m_database.saveMatch(savedMatchRow(*state, m_recorder.matchId(), m_clock()));
+bool MatchSaver::save(const SavedMatchState& state) {
+    return m_database.saveMatch(savedMatchRow(state, m_recorder.matchId(), m_clock()));
 }
 
 void MatchSaver::matchStarted(const SettingsValues&, const SeatNames&) {
     m_database.removeSavedMatch();
 }
 
-void MatchSaver::matchEnded(const MatchResult&) {
+void MatchSaver::matchEnded(const MatchEndRecord&) {
     m_database.removeSavedMatch();
 }
 

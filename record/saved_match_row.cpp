@@ -10,7 +10,7 @@ namespace lajota::record {
 store::SavedMatch savedMatchRow(const SavedMatchState& state, qint64 matchId,
                                 const QDateTime& savedAt) {
     store::SavedMatch row;
-    row.formatVersion = kSavedMatchFormatVersion;
+    row.formatVersion = state.version;
     row.savedAt = savedAt;
     row.matchId = matchId;
     row.humanName = QString::fromStdString(state.table.names[kHuman]);
@@ -25,9 +25,9 @@ store::SavedMatch savedMatchRow(const SavedMatchState& state, qint64 matchId,
 }
 
 std::optional<SavedMatchState> stateOfRow(const store::SavedMatch& row, std::string& error) {
-    if (row.formatVersion != kSavedMatchFormatVersion) {
+    if (row.formatVersion < 1 || row.formatVersion > kSavedMatchFormatVersion) {
         error = "the saved match is of format version " + std::to_string(row.formatVersion) +
-                "; this program reads version " + std::to_string(kSavedMatchFormatVersion);
+                "; this program reads versions 1 to " + std::to_string(kSavedMatchFormatVersion);
         return std::nullopt;
     }
     return readSavedMatchText(

@@ -24,41 +24,41 @@ void StatisticsRecorder::matchStarted(const SettingsValues& settings, const Seat
     m_startedAt = row.startedAt;
 }
 
-void StatisticsRecorder::handEnded(const HandOutcome& outcome) {
-    if (m_game == nullptr || m_matchId <= 0) return;
-    const EstadoJogo& state = m_game->state();
+void StatisticsRecorder::handEnded(const HandEndRecord& hand) {
+    if (m_matchId <= 0) return;
+    const HandOutcome& outcome = hand.outcome;
     store::HandRow row;
     row.matchId = m_matchId;
-    row.handNumber = state.handsPlayed;
+    row.handNumber = hand.handNumber;
     row.playedAt = m_clock();
-    row.humanName = QString::fromStdString(state.names[kHuman]);
-    row.rules = matchRulesOf(m_game->settings());
-    row.seatNames = seatNamesOf(state.names);
+    row.humanName = QString::fromStdString(hand.names[kHuman]);
+    row.rules = matchRulesOf(hand.settings);
+    row.seatNames = seatNamesOf(hand.names);
     row.ending = handEndingOf(outcome.kind);
     const bool tied = outcome.kind == HandEnd::ClosedTied || !outcome.seat;
     row.winnerSeat = tied ? -1 : *outcome.seat;
     row.points = tied ? 0 : outcome.points;
     for (int seat = 0; seat < kSeats; ++seat) {
-        row.scoresAfter[static_cast<std::size_t>(seat)] = state.scores[seat];
+        row.scoresAfter[static_cast<std::size_t>(seat)] = hand.scores[seat];
     }
     m_database.recordHand(row);
 }
 
-void StatisticsRecorder::matchEnded(const MatchResult& result) {
-    if (m_game == nullptr || m_matchId <= 0) return;
-    const EstadoJogo& state = m_game->state();
+void StatisticsRecorder::matchEnded(const MatchEndRecord& match) {
+    if (m_matchId <= 0) return;
+    const MatchResult& result = match.result;
     store::MatchRow row;
     row.id = m_matchId;
     row.startedAt = m_startedAt;
     row.endedAt = m_clock();
-    row.humanName = QString::fromStdString(state.names[kHuman]);
-    row.rules = matchRulesOf(m_game->settings());
-    row.seatNames = seatNamesOf(state.names);
+    row.humanName = QString::fromStdString(match.names[kHuman]);
+    row.rules = matchRulesOf(match.settings);
+    row.seatNames = seatNamesOf(match.names);
     for (int seat = 0; seat < kSeats; ++seat) {
-        row.finalScores[static_cast<std::size_t>(seat)] = state.scores[seat];
+        row.finalScores[static_cast<std::size_t>(seat)] = match.scores[seat];
     }
     row.winnerSeat = result.winner;
-    row.humanSideWon = onHumanSide(result.winner, m_game->rules().pairs);
+    row.humanSideWon = onHumanSide(result.winner, match.settings.TipoJogo == 2);
     m_database.recordMatch(row);
     m_matchId = 0;
 }

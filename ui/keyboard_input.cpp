@@ -7,6 +7,8 @@
 
 #include "engine/layout.h"
 #include "engine/rules/chain_layout.h"
+#include "engine/rules/drop_target.h"
+#include "engine/rules/moves.h"
 #include "ui/art/pictures.h"
 #include "ui/focus_frame.h"
 #include "ui/items.h"
@@ -20,9 +22,6 @@ namespace {
 
 // Above the tiles and the floating copy, below a lifted tile.
 constexpr qreal kFrameZ = 45;
-
-// A tile dropped with its top-left here lies in the middle of the table area.
-constexpr QPoint kTableMiddle(layout::kOpeningLeft, layout::kOpeningTop);
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -300,16 +299,6 @@ void KeyboardInput::pass() {
     if (passShown()) m_window.clickCommand(MainWindow::Hot::Pass);
 }
 
-bool KeyboardInput::endsApart() const {
-    const ChainLayout& chain = m_window.m_game->state().chain;
-    return chain.endA.left != chain.endB.left || chain.endA.top != chain.endB.top;
-}
-
-QPoint KeyboardInput::endPlace(Side side) const {
-    const EndState& end = m_window.m_game->state().chain.end(side);
-    return {end.left, end.top};
-}
-
 QRectF KeyboardInput::placeAtEnd(int slot, Side side) const {
     const Tile& tile = m_window.m_game->position().hands[kHuman][slot];
     const EndState& end = m_window.m_game->state().chain.end(side);
@@ -327,24 +316,18 @@ void KeyboardInput::play(int slot) {
     if (tile.empty()) return;
     if (position.opener == kHuman && position.chainEmpty()) {
         // Only the opening tile's own check decides.
-        drop(slot, kTableMiddle);
+        drop(slot, Side::Opening);
         return;
     }
-    const bool fitsA = tile.fits(position.endA);
-    const bool fitsB = tile.fits(position.endB);
-    if (fitsA && fitsB && endsApart()) {
-        // The player chooses; a drop at an end's own place lays the tile there.
+    const FittingEnds fits = fittingEnds(position, tile);
+    if (fits.a && fits.b && endsApart(m_window.m_game->state().chain)) {
+        // The player chooses the end.
         m_markedEnd = Side::A;
         return;
     }
-    // Both ends at one place (only the opening tile is down): the drop goes to A.
-    if (fitsA) {
-        drop(slot, endPlace(Side::A));
-    } else if (fitsB) {
-        drop(slot, endPlace(Side::B));
-    } else {
-        drop(slot, kTableMiddle);
-    }
+    // Both ends at one place (only the opening tile is down): the tile goes to
+    // A. One that fits neither end is refused there.
+    drop(slot, fits.b && !fits.a ? Side::B : Side::A);
 }
 
 void KeyboardInput::endKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -360,10 +343,10 @@ void KeyboardInput::endKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!isEnter(key)) return;
     const Side side = *m_markedEnd;
     m_markedEnd.reset();
-    drop(m_focus.index, endPlace(side));
+    drop(m_focus.index, side);
 }
 
-void KeyboardInput::drop(int slot, QPoint at) {
+void KeyboardInput::drop(int slot, Side side) {
     MainWindow& w = m_window;
     Game& game = *w.m_game;
     // The tile is lifted from its slot as a drag lifts it, so that it flies to
@@ -376,8 +359,8 @@ void KeyboardInput::drop(int slot, QPoint at) {
     w.m_mover->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
     w.dress(w.m_mover, art::FaceKind::Floating, w.m_humanTiles[slot]);
     w.m_mover->show();
-    w.callEngine([&w, &game, slot, at] {
-        if (!game.humanDrops(slot, at.x(), at.y(), false)) {
+    w.callEngine([&w, &game, slot, side] {
+        if (!game.humanPlays(slot, side)) {
             w.showHumanTile(slot, w.m_humanTiles[slot]);
             w.hideDraggedTile();
         }

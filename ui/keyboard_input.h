@@ -94,15 +94,12 @@ private:
 
     void pick(int p);
     void play(int slot);
-    void drop(int slot, QPoint at);
+    void drop(int slot, Side side);
     void turnOver(int slot);
     void moveInHand(int slot, int to);
     void pass();
-    // The top-left the tile is dropped at to go to `side`.
-    QPoint endPlace(Side side) const;
     // Where the framed tile would lie at `side`, in twips.
     QRectF placeAtEnd(int slot, Side side) const;
-    bool endsApart() const;
     void hideHoverCopy();
 
     // Puts the frames where the focus is, or hides them, and tells assistive

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/layout.h"
+#include "engine/players/worker_decision.h"
 #include "engine/timing.h"
 #include "settings/settings_store.h"
 #include "ui/art/pictures.h"
@@ -372,11 +373,31 @@ void MainWindow::callEngine(const std::function<void()>& call) {
     try {
         m_keys->engineCalled();
         call();
+        runTable();
         m_keys->settle();
     } catch (const ProgramClosing&) {
         // The engine has unwound; the window is on its way out.
         endProgram();
         hide();
+    }
+}
+
+void MainWindow::runTable() {
+    if (m_game == nullptr) return;
+    for (;;) {
+        checkClosing();
+        const Phase phase = m_game->phase();
+        if (phase == Phase::AwaitingNewGame) {
+            answerNewGame();
+            if (m_game->phase() == Phase::AwaitingNewGame) return;
+            continue;
+        }
+        if (phase == Phase::ComputerThinking) {
+            const Move move = decideDuringPause(timing::kComputerPlayMs, m_game->pendingThinking());
+            if (!m_game->computerDecided(move)) return;
+            continue;
+        }
+        if (!m_game->advance()) return;
     }
 }
 
@@ -851,12 +872,19 @@ void MainWindow::messageBox(std::string_view text) {
     checkClosing();
 }
 
-NewGameChoice MainWindow::newGameWindow(const SettingsValues& current, bool cancelQuits) {
-    NewGameChoice choice{NewGameAnswer::Cancel, current};
+std::optional<NewGameChoice> MainWindow::newGameWindow(const SettingsValues& current,
+                                                       bool cancelQuits) {
+    m_newGameAsked = NewGameRequest{current, cancelQuits};
+    return std::nullopt;
+}
+
+void MainWindow::answerNewGame() {
+    NewGameChoice choice{NewGameAnswer::Cancel, m_newGameAsked.current};
+    const bool cancelQuits = m_newGameAsked.cancelQuits;
     if (runNewGameWindow(choice.settings, cancelQuits, nullptr) == NewGameWindow::Outcome::Play) {
         choice.answer = NewGameAnswer::Play;
     }
-    return choice;
+    m_game->newGameAnswered(choice);
 }
 
 std::optional<SettingsValues> MainWindow::newGameWindowOffering(const SavedMatchSummary& saved,

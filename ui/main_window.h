@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/decision_runner.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "ui/art/pictures.h"
@@ -52,8 +51,10 @@ class WindowResizer;
 //
 // Pauses and modal windows run nested event loops. When the program is closing
 // every one of them ends at once and the board operation throws ProgramClosing,
-// which unwinds the engine back to the window's event handler that called it.
-class MainWindow : public QWidget, public Board, public DecisionRunner {
+// which unwinds the action under way back to the window's event handler that
+// called it. After each entry point the window drives the table on, one
+// action at a time, until the human is to act again (runTable).
+class MainWindow : public QWidget, public Board {
     Q_OBJECT
 public:
     // The window draws with the display preferences stored in `store`.
@@ -156,16 +157,18 @@ public:
     void showTurnPrompt(std::string_view text) override;
     void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
     void messageBox(std::string_view text) override;
-    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override;
+    // Remembers what to show; the window opens once the action has returned.
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                               bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
     void playSound(Sound sound) override;
     void pause(int ms) override;
     void processEvents() override;
     void repaint() override;
 
-    // --- DecisionRunner: a computer seat's thinking on a worker thread while the
-    // window waits out the pause before its move, and no longer than it needs.
-    Move decideDuringPause(int ms, const Thinking& thinking) override;
+    // A computer seat's thinking on a worker thread while the window waits out
+    // the pause before its move, and no longer than it needs.
+    Move decideDuringPause(int ms, const Thinking& thinking);
     bool deciding() const { return m_deciding; }
 
 signals:
@@ -208,8 +211,13 @@ private:
 
     void buildScene();
     void firstActivation();
-    // Runs an engine entry point from a window event; a closing program ends here.
+    // Runs an engine entry point from a window event, then the table's actions
+    // that follow it; a closing program ends here.
     void callEngine(const std::function<void()>& call);
+    // Advances the game while it needs advancing: opens the new-game window it
+    // waits for, and runs a computer seat's thinking during its pause.
+    void runTable();
+    void answerNewGame();
     void endProgram();
     void checkClosing() const;
     qreal dpr() const;
@@ -261,6 +269,12 @@ private:
     SettingsStore& m_store;
     Game* m_game = nullptr;  // owned by the program
     std::function<void()> m_startHandler;
+    // What the new-game window the game waits for shows.
+    struct NewGameRequest {
+        SettingsValues current;
+        bool cancelQuits = true;
+    };
+    NewGameRequest m_newGameAsked;
     store::GameDatabase* m_database = nullptr;  // owned by the program
 
     QGraphicsScene* m_scene;  // child of this window

@@ -87,13 +87,10 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         }
     }
     if (m_database != nullptr) {
-        // The recorder hears a match start before the saver, which saves under its key.
         m_recorder = std::make_unique<record::StatisticsRecorder>(*m_database);
         m_saver = std::make_unique<record::MatchSaver>(*m_database, *m_recorder);
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);
-        m_recorder->follow(*m_game);
-        m_saver->follow(*m_game);
         m_window->setDatabase(m_database);
         m_window->setStartHandler([this] { start(); });
         // Told once the write is over, from the event loop, as any box the table shows.
@@ -107,7 +104,7 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
             });
         });
     }
-    m_game->setDecisionRunner(m_window.get());
+    m_game->setThinkingOutside(true);
     m_window->play(*m_game);
 }
 

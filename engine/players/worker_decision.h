@@ -9,7 +9,7 @@
 namespace lajota {
 
 // A computer seat's thinking on a thread of its own, for a window that keeps
-// its event loop running meanwhile (a DecisionRunner):
+// its event loop running meanwhile:
 //
 //     WorkerDecision worker(thinking);   // starts at once
 //     pause(ms);                         // the documented pause, events running

@@ -28,6 +28,10 @@ bool hasFittingTile(const Position& position, int seat) {
     return held[position.endA] > 0 || held[position.endB] > 0;
 }
 
+FittingEnds fittingEnds(const Position& position, const Tile& tile) {
+    return FittingEnds{tile.fits(position.endA), tile.fits(position.endB)};
+}
+
 MoveList legalMoves(const Position& position, const RuleSet& rules, int seat) {
     MoveList list;
     const Hand& hand = position.hands[seat];

@@ -26,6 +26,15 @@ std::optional<Tile> requiredOpeningTile(const Position& position, const RuleSet&
 // Whether the seat holds a tile that fits one of the open ends.
 bool hasFittingTile(const Position& position, int seat);
 
+// The open ends that a tile fits, by its pips against each end's value.
+struct FittingEnds {
+    bool a = false;
+    bool b = false;
+    bool any() const { return a || b; }
+    bool fits(Side side) const { return side == Side::B ? b : side == Side::A && a; }
+};
+FittingEnds fittingEnds(const Position& position, const Tile& tile);
+
 // Every move the seat may make now. On an empty chain the opener lays one tile
 // (the 6:6 when the opening obliges it); otherwise every tile that fits an end,
 // once for each end it fits. A seat with no fitting tile has none and passes.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
@@ -31,11 +32,11 @@ protected:
 };
 
 TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     for (int hand = 0; hand < 20; ++hand) {
         if (hand > 0) {
             board.clear();
-            ASSERT_TRUE(game.newGameCommand()) << "hand " << hand;
+            ASSERT_TRUE(driven(game, game.newGameCommand())) << "hand " << hand;
         }
         humanPicksAll();
         std::set<std::string> pile;
@@ -73,7 +74,7 @@ TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
 }
 
 TEST_F(Deal, HumanPicksFirstAtTheStartOfAMatch) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     EXPECT_EQ(game.phase(), Phase::HumanPicking);
     EXPECT_TRUE(board.called("caption:Escolha as suas peças:1"));
     EXPECT_EQ(state().pickingOrder, (std::array<int, 4>{0, 1, 2, 3}));
@@ -92,14 +93,14 @@ TEST_F(Deal, HumanPicksFirstAtTheStartOfAMatch) {
     SettingsValues anticlockwise;
     anticlockwise.SentidoHorario = false;
     Game turning(other, random, anticlockwise);
-    ASSERT_TRUE(turning.start());
+    ASSERT_TRUE(driven(turning, turning.start()));
     EXPECT_EQ(turning.state().pickingOrder, (std::array<int, 4>{0, 3, 2, 1}));
 }
 
 TEST_F(Deal, EachHumanPickIsShownAndCaptioned) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     board.clear();
-    ASSERT_TRUE(game.humanPicks(9));
+    ASSERT_TRUE(driven(game, game.humanPicks(9)));
     const Tile picked = state().pile[9];
     EXPECT_EQ(table().hands[kHuman][1], picked);
     EXPECT_TRUE(board.inOrder({"pick:9:0:1", "sound:clic5.wav", "caption:Escolha a sua 2ª peça:1",
@@ -130,7 +131,7 @@ TEST_F(Deal, HumanLastPicksOnceAndTheRestIsPickedForHim) {
     board.clear();
     int p = 1;
     while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(game.humanPicks(p));
+    ASSERT_TRUE(driven(game, game.humanPicks(p)));
     // His click and six automatic picks, each after a 100 ms pause, then the deal is told.
     EXPECT_EQ(board.count("pick:"), 7);
     EXPECT_EQ(board.count("pause:100"), 6);
@@ -152,7 +153,7 @@ TEST_F(Deal, FiveDoublesForceANewDeal) {
     // Seats 1, 2, 3 picked; the human picks last and the deal completes.
     int p = 1;
     while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(game.humanPicks(p));
+    ASSERT_TRUE(driven(game, game.humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);
     EXPECT_EQ(board.redeals[0], (std::pair<int, int>{1, 5}));
     ASSERT_EQ(board.deals.size(), 1u);
@@ -179,7 +180,7 @@ TEST_F(Deal, FourDoublesDoNot) {
     dealNextHandOpenedBy(1);
     int p = 1;
     while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(game.humanPicks(p));
+    ASSERT_TRUE(driven(game, game.humanPicks(p)));
     EXPECT_TRUE(board.redeals.empty());
     ASSERT_EQ(board.deals.size(), 1u);
     EXPECT_EQ(doublesIn(board.deals[0].hands[1]), 4);
@@ -200,7 +201,7 @@ protected:
     std::vector<Opening> openings;
 
     void playHands(int count) {
-        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(driven(game, game.start()));
         std::size_t seenPlays = 0;
         int guard = 0;
         while (static_cast<int>(openings.size()) < count && guard++ < 5000) {
@@ -218,18 +219,18 @@ protected:
 
     void playHumanTurn() {
         if (game.humanMayPass()) {
-            ASSERT_TRUE(game.humanPasses());
+            ASSERT_TRUE(driven(game, game.humanPasses()));
             return;
         }
         const MoveList moves = legalMoves(game.position(), game.rules(), kHuman);
         ASSERT_FALSE(moves.empty()) << "no move for the human";
         const Move move = moves.moves[0];
         if (move.side == Side::Opening) {
-            ASSERT_TRUE(game.humanDrops(move.slot, 5000, 4000, false));
+            ASSERT_TRUE(driven(game, game.humanDrops(move.slot, 5000, 4000, false)));
             return;
         }
         const EndState& end = state().chain.end(move.side);
-        ASSERT_TRUE(game.humanDrops(move.slot, end.left, end.top, false));
+        ASSERT_TRUE(driven(game, game.humanDrops(move.slot, end.left, end.top, false)));
     }
 };
 
@@ -297,11 +298,11 @@ TEST_F(Deal, ForcedRedealUnderRotationOpensWithTheDoubleSixAndTheRotationGoesOn)
 
     dealNextHandOpenedBy(2);
     ASSERT_EQ(game.phase(), Phase::HumanPicking);
-    for (int p = 15; p <= 21; ++p) ASSERT_TRUE(game.humanPicks(p));
+    for (int p = 15; p <= 21; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);
     EXPECT_EQ(board.redeals[0].first, 2);
     ASSERT_EQ(game.phase(), Phase::HumanPicking);  // he picks first in the new deal
-    for (int p = 1; p <= 7; ++p) ASSERT_TRUE(game.humanPicks(p));
+    for (int p = 1; p <= 7; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
     EXPECT_TRUE(random.scriptDone());
     ASSERT_EQ(board.deals.size(), 2u);
     EXPECT_EQ(board.deals[1].opener, 1);

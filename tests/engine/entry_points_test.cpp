@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
@@ -27,7 +28,8 @@ public:
         RecordingBoard::messageBox(text);
         if (onPause) onPause();
     }
-    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                               bool cancelQuits) override {
         if (onPause) onPause();
         return RecordingBoard::newGameWindow(current, cancelQuits);
     }
@@ -45,30 +47,30 @@ protected:
         while (game.phase() == Phase::HumanPicking) {
             int p = 1;
             while (!game.pileTileAvailable(p)) ++p;
-            ASSERT_TRUE(game.humanPicks(p));
+            ASSERT_TRUE(driven(game, game.humanPicks(p)));
         }
     }
 };
 
 TEST_F(EntryPoints, NothingIsAllowedBeforeTheMatchStarts) {
-    EXPECT_FALSE(game.humanPicks(1));
-    EXPECT_FALSE(game.humanDrops(1, 5000, 4000, false));
-    EXPECT_FALSE(game.humanPasses());
-    EXPECT_FALSE(game.newGameCommand());
+    EXPECT_FALSE(driven(game, game.humanPicks(1)));
+    EXPECT_FALSE(driven(game, game.humanDrops(1, 5000, 4000, false)));
+    EXPECT_FALSE(driven(game, game.humanPasses()));
+    EXPECT_FALSE(driven(game, game.newGameCommand()));
     EXPECT_FALSE(game.humanTurnsOver(1));
     EXPECT_TRUE(board.calls.empty());
-    EXPECT_TRUE(game.start());
-    EXPECT_FALSE(game.start());
+    EXPECT_TRUE(driven(game, game.start()));
+    EXPECT_FALSE(driven(game, game.start()));
 }
 
 TEST_F(EntryPoints, PicksAreRefusedOutsideHisTurnToPick) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     ASSERT_EQ(game.phase(), Phase::HumanPicking);
-    EXPECT_FALSE(game.humanPicks(0));
-    EXPECT_FALSE(game.humanPicks(29));
-    EXPECT_FALSE(game.humanDrops(1, 5000, 4000, false));  // not his turn to play
-    ASSERT_TRUE(game.humanPicks(5));
-    EXPECT_FALSE(game.humanPicks(5));  // already taken
+    EXPECT_FALSE(driven(game, game.humanPicks(0)));
+    EXPECT_FALSE(driven(game, game.humanPicks(29)));
+    EXPECT_FALSE(driven(game, game.humanDrops(1, 5000, 4000, false)));  // not his turn to play
+    ASSERT_TRUE(driven(game, game.humanPicks(5)));
+    EXPECT_FALSE(driven(game, game.humanPicks(5)));  // already taken
     EXPECT_EQ(game.state().humanPicks, 1);
     EXPECT_EQ(game.state().pileTaken.count(), 1u);
     EXPECT_TRUE(game.state().pileTaken[5]);
@@ -81,16 +83,16 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
     int attempts = 0;
     board.onPause = [&] {
         ++attempts;
-        refused += !game.humanPicks(27);
-        refused += !game.humanPicks(28);
-        refused += !game.humanDrops(1, 5000, 4000, false);
-        refused += !game.humanPasses();
-        refused += !game.newGameCommand();
+        refused += !driven(game, game.humanPicks(27));
+        refused += !driven(game, game.humanPicks(28));
+        refused += !driven(game, game.humanDrops(1, 5000, 4000, false));
+        refused += !driven(game, game.humanPasses());
+        refused += !driven(game, game.newGameCommand());
         refused += !game.humanTurnsOver(1);
         refused += !game.humanMovesInHand(1, 2);
     };
-    ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.humanPicks(1));
+    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(driven(game, game.humanPicks(1)));
     EXPECT_EQ(game.state().humanPicks, 1);
     EXPECT_EQ(game.state().pileTaken.count(), 1u);
     pickAll();
@@ -101,21 +103,21 @@ TEST_F(EntryPoints, ClicksDuringAFlightOrAChainChangeNothing) {
             continue;
         }
         if (game.humanMayPass()) {
-            ASSERT_TRUE(game.humanPasses());
+            ASSERT_TRUE(driven(game, game.humanPasses()));
             continue;
         }
         const MoveList moves = legalMoves(game.position(), game.rules(), kHuman);
         ASSERT_FALSE(moves.empty());
         const Move move = moves.moves[0];
         const EndState& end = game.state().chain.end(move.side);
-        ASSERT_TRUE(game.humanDrops(move.slot, end.left, end.top, false));
+        ASSERT_TRUE(driven(game, game.humanDrops(move.slot, end.left, end.top, false)));
     }
     EXPECT_GT(attempts, 50);
     EXPECT_EQ(refused, attempts * 7);
 }
 
 TEST_F(EntryPoints, ClicksWhileTheNewGameWindowIsOpenChangeNothing) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     pickAll();
     ASSERT_EQ(game.phase(), Phase::HumanToPlay);
     ASSERT_TRUE(game.humanMayPlay());
@@ -123,14 +125,14 @@ TEST_F(EntryPoints, ClicksWhileTheNewGameWindowIsOpenChangeNothing) {
     const std::size_t plays = board.plays.size();
     int accepted = 0;
     board.onPause = [&] {
-        accepted += game.humanDrops(1, 5000, 4000, false);
+        accepted += driven(game, game.humanDrops(1, 5000, 4000, false));
         accepted += game.humanTurnsOver(1);
         accepted += game.humanMovesInHand(1, 2);
-        accepted += game.humanPasses();
-        accepted += game.newGameCommand();
+        accepted += driven(game, game.humanPasses());
+        accepted += driven(game, game.newGameCommand());
     };
     board.newGameAnswers.push_back(NewGameAnswer::Cancel);
-    ASSERT_TRUE(game.newGameCommand());
+    ASSERT_TRUE(driven(game, game.newGameCommand()));
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(game.position().hands[kHuman], hand);
     EXPECT_EQ(board.plays.size(), plays);
@@ -139,14 +141,14 @@ TEST_F(EntryPoints, ClicksWhileTheNewGameWindowIsOpenChangeNothing) {
 }
 
 TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     pickAll();
     ASSERT_EQ(game.phase(), Phase::HumanToPlay);
     game.stateForTest().scores = {1, 2, 0, 3};
     const EstadoJogo before = game.state();
     board.clear();
     board.newGameAnswers.push_back(NewGameAnswer::Cancel);
-    ASSERT_TRUE(game.newGameCommand());
+    ASSERT_TRUE(driven(game, game.newGameCommand()));
     ASSERT_EQ(board.newGameCancelQuits, std::vector<bool>{false});
     const EstadoJogo& after = game.state();
     EXPECT_EQ(after.scores, before.scores);
@@ -165,7 +167,7 @@ TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
 
     // Confirmed, it starts a new match: scores back to zero and a fresh deal.
     board.clear();
-    ASSERT_TRUE(game.newGameCommand());
+    ASSERT_TRUE(driven(game, game.newGameCommand()));
     EXPECT_EQ(game.state().scores, (Scores{0, 0, 0, 0}));
     EXPECT_TRUE(board.called("createPile:28"));
     EXPECT_EQ(game.phase(), Phase::HumanPicking);
@@ -173,21 +175,21 @@ TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
 
 TEST_F(EntryPoints, SairAtTheFirstWindowEndsThePlay) {
     board.newGameAnswers.push_back(NewGameAnswer::Quit);
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     EXPECT_EQ(game.phase(), Phase::Finished);
     EXPECT_FALSE(board.called("createPile"));
     EXPECT_FALSE(board.called("event:matchStarted"));
-    EXPECT_FALSE(game.start());
-    EXPECT_FALSE(game.newGameCommand());
-    EXPECT_FALSE(game.humanPicks(1));
-    EXPECT_FALSE(game.humanDrops(1, 5000, 4000, false));
+    EXPECT_FALSE(driven(game, game.start()));
+    EXPECT_FALSE(driven(game, game.newGameCommand()));
+    EXPECT_FALSE(driven(game, game.humanPicks(1)));
+    EXPECT_FALSE(driven(game, game.humanDrops(1, 5000, 4000, false)));
     EXPECT_FALSE(game.busy());
 }
 
 TEST_F(EntryPoints, ClosingUnwindsTheEngineAndLeavesItIdle) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     board.onPause = [] { throw ProgramClosing{}; };
-    EXPECT_THROW(game.humanPicks(1), ProgramClosing);
+    EXPECT_THROW(driven(game, game.humanPicks(1)), ProgramClosing);
     EXPECT_FALSE(game.busy());
 }
 

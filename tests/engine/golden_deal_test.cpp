@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "engine/rules/computer_choice.h"
+#include "engine/run_table.h"
 #include "tests/support/position_builder.h"
 #include "tests/support/recording_board.h"
 
@@ -29,20 +30,20 @@ TEST(GoldenDeal, SeedTwentyTwentyFourFromTheStartOfAMatch) {
     SeededRandom random(2024);
     Game game(board, random);
     game.addListener(board);
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     // The human picks the first seven pile positions; the computer seats pick after him.
-    for (int p = 1; p <= kTilesPerHand; ++p) ASSERT_TRUE(game.humanPicks(p));
+    for (int p = 1; p <= kTilesPerHand; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
     // The human lays what the ladder would choose for him, until twelve tiles are laid.
     while (board.plays.size() < 12) {
         ASSERT_TRUE(board.hands.empty());
         if (game.humanMayPass()) {
-            ASSERT_TRUE(game.humanPasses());
+            ASSERT_TRUE(driven(game, game.humanPasses()));
             continue;
         }
         ASSERT_EQ(game.phase(), Phase::HumanToPlay);
         const Move move = chooseMove(game.position(), game.rules(), kHuman);
         const EndState& end = game.state().chain.end(move.side);
-        ASSERT_TRUE(game.humanDrops(move.slot, end.left, end.top, false));
+        ASSERT_TRUE(driven(game, game.humanDrops(move.slot, end.left, end.top, false)));
     }
 
     ASSERT_EQ(board.deals.size(), 1u);

@@ -1,5 +1,6 @@
 // The human's drop, refused drops and their messages, and the pass.
 
+#include "engine/run_table.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(HumanMove, WrongOpeningTileSlidesBackWithTheRequiredTile) {
     humanOpens({"45", "66", "01"});
-    ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
+    ASSERT_TRUE(driven(game, game.humanDrops(1, kInsideLeft, kInsideTop, false)));
     EXPECT_TRUE(board.called("slideBack:4305:8010"));
     EXPECT_TRUE(board.called("sound:clic2.wav"));
     EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
@@ -49,7 +50,7 @@ TEST_F(HumanMove, WrongOpeningTileSlidesBackWithTheRequiredTile) {
                                "sound:clic2.wav", "event:message:Você deve jogar o 6:6:1200"}));
 
     // The 6:6 anywhere inside the area opens the hand.
-    ASSERT_TRUE(game.humanDrops(2, 2000, 7000, false));
+    ASSERT_TRUE(driven(game, game.humanDrops(2, 2000, 7000, false)));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().tile.code(), "66");
     EXPECT_EQ(board.plays.front().side, Side::Opening);
@@ -79,7 +80,7 @@ TEST_F(HumanMove, OpeningObligationByStartRule) {
         changeSettings([&](SettingsValues& s) { s.TipoInicio = c.startRule; });
         humanOpens({"25", "66", "01"});
         table().firstHand = c.firstHand;
-        ASSERT_TRUE(game.humanDrops(1, kInsideLeft, kInsideTop, false));
+        ASSERT_TRUE(driven(game, game.humanDrops(1, kInsideLeft, kInsideTop, false)));
         EXPECT_EQ(board.called("message:Você deve jogar o 6:6:1200"), !c.opens) << c.startRule;
         if (!c.opens) {
             EXPECT_TRUE(board.plays.empty()) << c.startRule;
@@ -109,7 +110,7 @@ TEST_F(HumanMove, TileFittingBothEndsGoesToTheNearerEnd) {
         board.clear();
         SetUp();
         endsThreeAndFive({"35", "66"});
-        ASSERT_TRUE(game.humanDrops(1, c.left, c.top, false));
+        ASSERT_TRUE(driven(game, game.humanDrops(1, c.left, c.top, false)));
         ASSERT_FALSE(board.plays.empty());
         EXPECT_EQ(board.plays.front().side, c.side) << c.left << "," << c.top;
     }
@@ -119,11 +120,11 @@ TEST_F(HumanMove, EqualEndsTakeTheNearerEndAndRefuseWhatFitsNeither) {
     setTable({"33"}, 3, 3);
     placeEnds(5400, layout::kOpeningTop, 6270, layout::kOpeningTop);
     setHand(0, {"44", "34"});
-    ASSERT_TRUE(game.humanDrops(1, 6270, kInsideTop, false));
+    ASSERT_TRUE(driven(game, game.humanDrops(1, 6270, kInsideTop, false)));
     EXPECT_TRUE(board.called("message:Jogada inválida:1200"));
     EXPECT_TRUE(board.called("slideBack:4335:8035"));
     EXPECT_TRUE(board.plays.empty());
-    ASSERT_TRUE(game.humanDrops(2, 6270, 4575, false));
+    ASSERT_TRUE(driven(game, game.humanDrops(2, 6270, 4575, false)));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().side, Side::B);
     EXPECT_EQ(board.plays.front().endB, 4);
@@ -135,7 +136,7 @@ TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
     placeEnds(4995, 4575, 6675, 4575);
     setHand(0, {"35", "66"});
-    ASSERT_TRUE(game.humanDrops(1, 5000, 4575, false));
+    ASSERT_TRUE(driven(game, game.humanDrops(1, 5000, 4575, false)));
     ASSERT_EQ(board.boxes.size(), 1u);
     EXPECT_EQ(board.boxes[0], "Você só pode fechar o jogo no natural");
     ASSERT_FALSE(board.plays.empty());
@@ -148,7 +149,7 @@ TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
     placeEnds(4995, 4575, 6675, 4575);
     setHand(0, {"35"});
-    ASSERT_TRUE(game.humanDrops(1, 5000, 4575, false));
+    ASSERT_TRUE(driven(game, game.humanDrops(1, 5000, 4575, false)));
     ASSERT_FALSE(board.boxes.empty());
     EXPECT_EQ(board.boxes[0], "Jogador bateu.\r\rBatida Lá e Lô   |   vai ganhar 2 pts");
     ASSERT_FALSE(board.plays.empty());
@@ -192,7 +193,7 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
         board.clear();
         SetUp();
         endsThreeAndFive(c.hand);
-        ASSERT_TRUE(game.humanDrops(1, kInsideLeft, c.top, c.rearranged)) << c.name;
+        ASSERT_TRUE(driven(game, game.humanDrops(1, kInsideLeft, c.top, c.rearranged))) << c.name;
         EXPECT_TRUE(board.called("slideBack:4335:8035")) << c.name;
         EXPECT_TRUE(board.called("sound:clic2.wav")) << c.name;
         EXPECT_TRUE(board.plays.empty()) << c.name;
@@ -209,11 +210,100 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
     }
 }
 
+// A move the rules refuse leaves the tile in the hand and the human to play,
+// tells its reason, and shows the same hint as the drop that would make it.
+TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
+    struct Case {
+        const char* name;
+        bool opening;  // the human opens the first hand; otherwise ends 3 (A) and 5 (B)
+        std::vector<const char*> hand;
+        Side side;
+        RefusalReason reason;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"not the 6:6 at the opening",
+         true,
+         {"45", "66"},
+         Side::Opening,
+         RefusalReason::NotTheOpeningTile,
+         "message:Você deve jogar o 6:6:1200"},
+        {"the 6:6 at an end of an empty chain",
+         true,
+         {"66", "45"},
+         Side::A,
+         RefusalReason::NotThatEnd,
+         "message:Jogada inválida:1200"},
+        {"fits neither end",
+         false,
+         {"01", "35"},
+         Side::A,
+         RefusalReason::FitsNeitherEnd,
+         "message:Jogada inválida:1200"},
+        {"nothing in the hand fits",
+         false,
+         {"01", "02"},
+         Side::B,
+         RefusalReason::FitsNeitherEnd,
+         "message:Clique em 'Passar a vez':0"},
+        {"fits only the other end",
+         false,
+         {"13", "01"},
+         Side::B,
+         RefusalReason::NotThatEnd,
+         "message:Jogada inválida:1200"},
+        {"an opening on a laid chain",
+         false,
+         {"35", "01"},
+         Side::Opening,
+         RefusalReason::NotThatEnd,
+         "message:Jogada inválida:1200"},
+    };
+    for (const auto& c : cases) {
+        board.clear();
+        SetUp();
+        if (c.opening) {
+            humanOpens(std::initializer_list<const char*>{c.hand[0], c.hand[1]});
+        } else {
+            endsThreeAndFive(c.hand);
+        }
+        const EstadoJogo before = state();
+        ASSERT_TRUE(driven(game, game.humanPlays(1, c.side))) << c.name;
+        ASSERT_EQ(board.refusals.size(), 1u) << c.name;
+        EXPECT_EQ(board.refusals[0].reason, c.reason) << c.name;
+        EXPECT_EQ(board.refusals[0].slot, 1) << c.name;
+        EXPECT_EQ(board.refusals[0].tile.code(), c.hand[0]) << c.name;
+        EXPECT_TRUE(board.inOrder({"event:refused:1:", "slideBack:", "sound:clic2.wav", c.message}))
+            << c.name;
+        EXPECT_TRUE(board.plays.empty()) << c.name;
+        EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
+        EXPECT_TRUE(game.humanMayPlay()) << c.name;
+        EXPECT_EQ(table().hands, before.table.hands) << c.name;
+        EXPECT_EQ(table().tilesOnTable, before.table.tilesOnTable) << c.name;
+    }
+
+    // Moves that are no moves at all are not taken.
+    board.clear();
+    SetUp();
+    endsThreeAndFive({"35", "01"});
+    for (const int slot : {0, 3, kTilesPerHand + 1}) EXPECT_FALSE(game.humanPlays(slot, Side::A));
+    game.setPhaseForTest(Phase::HumanPicking);
+    EXPECT_FALSE(game.humanPlays(1, Side::A));
+    EXPECT_TRUE(board.calls.empty());
+
+    // The same tile at an end it fits is laid there.
+    game.setPhaseForTest(Phase::HumanToPlay);
+    ASSERT_TRUE(driven(game, game.humanPlays(1, Side::B)));
+    ASSERT_FALSE(board.plays.empty());
+    EXPECT_EQ(board.plays.front().side, Side::B);
+    EXPECT_TRUE(board.refusals.empty());
+}
+
 TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "35"});
     game.setPassOfferedForTest(true);
-    ASSERT_TRUE(game.humanPasses());
+    ASSERT_TRUE(driven(game, game.humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 6));
     // The command is put away and the message line cleared before the chain,
     // which starts with seat 1 laying its 02.
@@ -233,7 +323,7 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setHand(0, {"11", "66"});
     setHand(1, {"00", "03"});
     game.setPassOfferedForTest(true);
-    ASSERT_TRUE(game.humanPasses());
+    ASSERT_TRUE(driven(game, game.humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 3 | 1 << 5));
 
     // A second pass at other ends adds to what he is known to lack.
@@ -243,7 +333,7 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setHand(0, {"11", "66"});
     table().passesInRow = 0;
     game.setPassOfferedForTest(true);
-    ASSERT_TRUE(game.humanPasses());
+    ASSERT_TRUE(driven(game, game.humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 3 | 1 << 5));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().seat, 1);
@@ -256,7 +346,7 @@ TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
     setHand(2, {"12", "14"});
     setHand(3, {"44", "24"});
     game.setPassOfferedForTest(true);
-    ASSERT_TRUE(game.humanPasses());
+    ASSERT_TRUE(driven(game, game.humanPasses()));
     EXPECT_EQ(board.count("event:passed:"), 4);
     ASSERT_EQ(board.hands.size(), 1u);
     EXPECT_EQ(board.hands[0].kind, HandEnd::ClosedWon);
@@ -269,10 +359,10 @@ TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "26"});
     game.setPassOfferedForTest(true);
-    EXPECT_FALSE(game.humanPasses());
+    EXPECT_FALSE(driven(game, game.humanPasses()));
     setHand(0, {"33", "35"});
     game.setPassOfferedForTest(false);
-    EXPECT_FALSE(game.humanPasses());
+    EXPECT_FALSE(driven(game, game.humanPasses()));
     EXPECT_TRUE(board.calls.empty());
     EXPECT_EQ(table().passesInRow, 0);
     EXPECT_TRUE(table().lacks[0].empty());
@@ -306,7 +396,7 @@ TEST_F(HumanMove, TurningOverAndRearrangingTheHand) {
     EXPECT_EQ(table().held[0][0], 4);
     // Dropped below the area: it stays in slot 3 and nothing is said.
     board.clear();
-    ASSERT_TRUE(game.humanDrops(3, kInsideLeft, kBelowArea, true));
+    ASSERT_TRUE(driven(game, game.humanDrops(3, kInsideLeft, kBelowArea, true)));
     EXPECT_TRUE(board.messages.empty());
     EXPECT_EQ(table().hands[0][3].code(), "04");
 }

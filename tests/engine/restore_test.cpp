@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/layout.h"
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 #include "tests/support/played_match.h"
 
 namespace lajota::testing {
@@ -17,16 +18,12 @@ namespace {
 // Counts the restore points, and keeps the state saved at the last one.
 class RestorePointCounter final : public TableEvents {
 public:
-    void follow(const Game& game) { m_game = &game; }
     int told = 0;
     std::optional<SavedMatchState> last;
-    void restorePoint() override {
+    void restorePoint(const RestorePointRecord& point) override {
         ++told;
-        last = m_game->savedState();
+        last = point.state();
     }
-
-private:
-    const Game* m_game = nullptr;
 };
 
 // A board that runs a callback at every pause, as a window lets events run.
@@ -50,13 +47,12 @@ protected:
     Restore() {
         game.addListener(board);
         game.addListener(counter);
-        counter.follow(game);
     }
 
     // Plays on until the human is to play with at least `tiles` on the table
     // and a move to make.
     void playUntilHumanCanPlay(int tiles) {
-        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(driven(game, game.start()));
         for (int action = 0; action < 10'000; ++action) {
             if (game.phase() == Phase::HumanToPlay && game.position().tilesOnTable >= tiles &&
                 hasFittingTile(game.position(), kHuman) && game.position().handSize[kHuman] > 2) {
@@ -77,7 +73,7 @@ protected:
 TEST_F(Restore, NothingIsSavedBeforeTheStartNorAfterTheEnd) {
     EXPECT_FALSE(game.savedState().has_value());
     board.newGameAnswers.push_back(NewGameAnswer::Quit);
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     EXPECT_EQ(game.phase(), Phase::Finished);
     EXPECT_FALSE(game.savedState().has_value());
     EXPECT_EQ(counter.told, 0);
@@ -90,7 +86,7 @@ TEST_F(Restore, NothingIsSavedWhileTheGameIsWorking) {
         ++pauses;
         if (game.savedState()) ++savedDuringPauses;
     };
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     for (int action = 0; action < 200 && game.phase() != Phase::Finished; ++action) {
         ASSERT_TRUE(human.act(game));
     }
@@ -117,7 +113,10 @@ TEST_F(Restore, EveryWaitAfterAnActionOfTheHumanIsARestorePoint) {
              EXPECT_EQ(after.table.selectedSlot, 2);
          }},
         {"a drop below the table",
-         [&] { return game.humanDrops(1, layout::kAreaLeft, layout::kAreaBottom + 100, false); },
+         [&] {
+             return driven(game,
+                           game.humanDrops(1, layout::kAreaLeft, layout::kAreaBottom + 100, false));
+         },
          [](const SavedMatchState& before, const SavedMatchState& after) {
              EXPECT_EQ(after.table.table, before.table.table);
              EXPECT_FALSE(after.table.busyWithDrop);
@@ -128,7 +127,7 @@ TEST_F(Restore, EveryWaitAfterAnActionOfTheHumanIsARestorePoint) {
              other.PontosLimit += 3;
              board.newGameSettings = other;
              board.newGameAnswers.push_back(NewGameAnswer::Cancel);
-             return game.newGameCommand();
+             return driven(game, game.newGameCommand());
          },
          [](const SavedMatchState& before, const SavedMatchState& after) {
              EXPECT_EQ(after.settings.PontosLimit, before.settings.PontosLimit + 3);
@@ -162,10 +161,10 @@ TEST_F(Restore, EveryWaitAfterAnActionOfTheHumanIsARestorePoint) {
 TEST_F(Restore, RefusedActionsTellNoRestorePoint) {
     playUntilHumanCanPlay(1);
     const int told = counter.told;
-    EXPECT_FALSE(game.humanPicks(1));
+    EXPECT_FALSE(driven(game, game.humanPicks(1)));
     EXPECT_FALSE(game.humanMovesInHand(1, 1));
     EXPECT_FALSE(game.humanTurnsOver(8));
-    EXPECT_FALSE(game.goOn());
+    EXPECT_FALSE(driven(game, game.goOn()));
     EXPECT_EQ(counter.told, told);
 }
 
@@ -224,7 +223,7 @@ TEST_F(Restore, RefusedRestoresChangeNothing) {
         EXPECT_EQ(restored.phase(), Phase::NotStarted) << refusal.name;
         EXPECT_EQ(seeded.saveState(), SeededRandom(8).saveState()) << refusal.name;
         // The game can still be started as a new one.
-        EXPECT_TRUE(restored.start()) << refusal.name;
+        EXPECT_TRUE(driven(restored, restored.start())) << refusal.name;
         EXPECT_EQ(restored.phase(), Phase::HumanPicking) << refusal.name;
     }
 
@@ -239,15 +238,15 @@ TEST_F(Restore, StartingWithChosenSettingsOpensNoWindow) {
     chosen.TipoJogo = 2;
     chosen.PontosLimit = 7;
     chosen.names[0] = "Ana";
-    ASSERT_TRUE(game.startWith(chosen));
+    ASSERT_TRUE(driven(game, game.startWith(chosen)));
     EXPECT_TRUE(board.newGameCancelQuits.empty());
     EXPECT_EQ(game.settings(), chosen);
     EXPECT_TRUE(game.rules().pairs);
     EXPECT_EQ(game.state().names[0], "Ana");
     EXPECT_TRUE(board.called("event:matchStarted:Ana,"));
     EXPECT_EQ(game.phase(), Phase::HumanPicking);
-    EXPECT_FALSE(game.startWith(chosen));
-    EXPECT_FALSE(game.start());
+    EXPECT_FALSE(driven(game, game.startWith(chosen)));
+    EXPECT_FALSE(driven(game, game.start()));
 }
 
 }  // namespace

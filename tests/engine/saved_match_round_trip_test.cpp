@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "tests/support/played_match.h"
 
@@ -34,7 +35,7 @@ struct Rules {
         values.PontosLimit = limit;
         values.SentidoHorario = clockwise;
         values.FecharSoNoNatural = natural;
-        values.names = {"Zé \"o\" \\ Tab\t", "Oraldo", "Lirena", "Ceniro"};
+        values.names = {"Zé \"o\" \\ T\t", "Oraldo", "Lirena", "Ceniro"};
         return values;
     }
 };
@@ -54,7 +55,9 @@ const Rules kRules[] = {
 };
 // clang-format on
 
-// One uninterrupted game with every restore point kept.
+// One uninterrupted game with every restore point kept; with the history of
+// each deal, the saved states are of version 2 and come after every action,
+// otherwise of version 1 at the human's turns and between hands.
 struct StraightGame {
     MatchesBoard board;
     SeededRandom random;
@@ -62,17 +65,17 @@ struct StraightGame {
     RestorePointProbe probe{board};
     SeededHuman human;
 
-    StraightGame(const Rules& rules, int matches)
+    StraightGame(const Rules& rules, int matches, bool withHistory)
         : board(matches),
           random(rules.seed),
           game(board, random, rules.settings()),
           human(rules.seed * 7 + 1) {
+        probe.withHistory = withHistory;
         game.addListener(board);
         game.addListener(probe);
-        probe.follow(game);
     }
 
-    bool play() { return game.start() && playToTheEnd(game, human); }
+    bool play() { return driven(game, game.start()) && playToTheEnd(game, human); }
 };
 
 std::vector<std::string> linesFrom(const std::vector<std::string>& calls, std::size_t from) {
@@ -113,122 +116,133 @@ std::vector<std::string> withPrefix(const std::vector<std::string>& calls,
 class SavedMatchRoundTrip : public ::testing::TestWithParam<Rules> {};
 
 TEST_P(SavedMatchRoundTrip, EveryRestorePointReadsBackAsTheSameState) {
-    StraightGame straight(GetParam(), 2);
-    ASSERT_TRUE(straight.play());
-    std::set<SavedPhase> phases;
-    for (std::size_t k = 0; k < straight.probe.points.size(); ++k) {
-        const SavedMatchState& state = straight.probe.points[k].state;
-        const std::string text = savedMatchText(state);
-        std::string error;
-        const std::optional<SavedMatchState> read = readSavedMatchText(text, error);
-        ASSERT_TRUE(read.has_value()) << "restore point " << k << ": " << error << "\n" << text;
-        EXPECT_EQ(*read, state) << "restore point " << k;
-        EXPECT_EQ(savedMatchText(*read), text) << "restore point " << k;
-        phases.insert(state.phase);
+    for (const bool withHistory : {false, true}) {
+        SCOPED_TRACE(withHistory ? "version 2" : "version 1");
+        StraightGame straight(GetParam(), 2, withHistory);
+        ASSERT_TRUE(straight.play());
+        std::set<SavedPhase> phases;
+        for (std::size_t k = 0; k < straight.probe.points.size(); ++k) {
+            const SavedMatchState& state = straight.probe.points[k].state;
+            const std::string text = savedMatchText(state);
+            std::string error;
+            const std::optional<SavedMatchState> read = readSavedMatchText(text, error);
+            ASSERT_TRUE(read.has_value()) << "restore point " << k << ": " << error << "\n" << text;
+            EXPECT_EQ(*read, state) << "restore point " << k;
+            EXPECT_EQ(savedMatchText(*read), text) << "restore point " << k;
+            phases.insert(state.phase);
+        }
+        EXPECT_EQ(phases.size(), withHistory ? 4u : 3u)
+            << "not every kind of restore point was reached";
+        EXPECT_GT(straight.probe.points.size(), withHistory ? 500u : 50u);
     }
-    EXPECT_EQ(phases.size(), 3u) << "not every kind of restore point was reached";
-    EXPECT_GT(straight.probe.points.size(), 50u);
 }
 
 TEST_P(SavedMatchRoundTrip, RestoredAtAnyPointTheGameGoesOnTheSame) {
-    const Rules& rules = GetParam();
-    StraightGame straight(rules, 1);
-    ASSERT_TRUE(straight.play());
-    const std::vector<std::string>& expected = straight.board.calls;
-    const std::vector<RestorePoint>& points = straight.probe.points;
+    for (const bool withHistory : {false, true}) {
+        SCOPED_TRACE(withHistory ? "version 2" : "version 1");
+        const Rules& rules = GetParam();
+        StraightGame straight(rules, 1, withHistory);
+        ASSERT_TRUE(straight.play());
+        const std::vector<std::string>& expected = straight.board.calls;
+        const std::vector<RestorePoint>& points = straight.probe.points;
 
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        SCOPED_TRACE("restore point " + std::to_string(k));
-        MatchesBoard board(1);
-        RestorePointProbe probe(board);
-        SeededHuman human(rules.seed * 7 + 1);
-        std::string text;
-        {
-            SeededRandom random(rules.seed);
-            Game interrupted(board, random, rules.settings());
-            interrupted.addListener(board);
-            interrupted.addListener(probe);
-            probe.follow(interrupted);
-            probe.stopAt = k;
-            EXPECT_THROW(
-                {
-                    interrupted.start();
-                    playToTheEnd(interrupted, human);
-                },
-                StoppedAtRestorePoint);
-            ASSERT_EQ(probe.points.size(), k + 1);
-            ASSERT_EQ(probe.points[k].state, points[k].state);
-            text = savedMatchText(probe.points[k].state);
-        }
-        ASSERT_EQ(board.calls,
-                  std::vector<std::string>(expected.begin(), expected.begin() + points[k].calls));
-
-        std::string error;
-        const std::optional<SavedMatchState> read = readSavedMatchText(text, error);
-        ASSERT_TRUE(read.has_value()) << error;
-        SeededRandom otherRandom(rules.seed + 1000);
-        Game restored(board, otherRandom);
-        restored.addListener(board);
-        ASSERT_TRUE(restored.restore(*read, error)) << error;
-        const std::size_t shownFrom = board.calls.size();
-        restored.showRestoredTable();
-        const std::size_t goesOnFrom = board.calls.size();
-        if (restored.phase() == Phase::BetweenHands) {
-            ASSERT_TRUE(restored.goOn());
-        }
-        ASSERT_TRUE(playToTheEnd(restored, human));
-        ASSERT_EQ(linesFrom(board.calls, goesOnFrom), linesFrom(expected, points[k].calls));
-
-        // The restored table shows what the uninterrupted board showed then.
-        const std::vector<std::string> shown(
-            board.calls.begin() + static_cast<std::ptrdiff_t>(shownFrom),
-            board.calls.begin() + static_cast<std::ptrdiff_t>(goesOnFrom));
-        const SavedPhase phase = read->phase;
-        std::vector<std::string> kinds = {"name:0:", "name:1:", "name:2:", "name:3:", "scores:"};
-        if (phase != SavedPhase::BetweenHands) {
-            kinds.insert(kinds.end(),
-                         {"caption:", "pileEnabled:", "passCommand:", "newGameEnabled:"});
-        }
-        if (phase == SavedPhase::HumanToPlay) kinds.push_back("humanEnabled:");
-        for (const std::string& kind : kinds) {
-            EXPECT_EQ(lastBefore(shown, shown.size(), kind),
-                      lastBefore(expected, points[k].calls, kind))
-                << kind;
-        }
-        if (phase == SavedPhase::BetweenHands) continue;
-        // The table tiles at the places they were laid at in this hand.
-        const std::size_t handStart = afterLast(expected, points[k].calls, "clearTable");
-        const std::vector<std::string> thisHand(
-            expected.begin() + static_cast<std::ptrdiff_t>(handStart),
-            expected.begin() + static_cast<std::ptrdiff_t>(points[k].calls));
-        EXPECT_EQ(withPrefix(shown, "placeTableTile:"), withPrefix(thisHand, "placeTableTile:"));
-        EXPECT_EQ(lastBefore(shown, shown.size(), "openingTile:"),
-                  read->table.table.tilesOnTable > 0
-                      ? lastBefore(thisHand, thisHand.size(), "openingTile:")
-                      : std::string());
-        // While he picks: the pile positions not yet flown to a hand.
-        if (phase == SavedPhase::HumanPicking) {
-            std::set<std::string> expectedPile;
-            for (int p = 1; p <= kTilesInSet; ++p)
-                expectedPile.insert("createPile:" + std::to_string(p));
-            for (const std::string& pick : withPrefix(thisHand, "pick:")) {
-                const std::size_t end = pick.find(':', 5);
-                expectedPile.erase("createPile:" + pick.substr(5, end - 5));
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            SCOPED_TRACE("restore point " + std::to_string(k));
+            MatchesBoard board(1);
+            RestorePointProbe probe(board);
+            probe.withHistory = withHistory;
+            SeededHuman human(rules.seed * 7 + 1);
+            std::string text;
+            {
+                SeededRandom random(rules.seed);
+                Game interrupted(board, random, rules.settings());
+                interrupted.addListener(board);
+                interrupted.addListener(probe);
+                probe.stopAt = k;
+                EXPECT_THROW(
+                    {
+                        driven(interrupted, interrupted.start());
+                        playToTheEnd(interrupted, human);
+                    },
+                    StoppedAtRestorePoint);
+                ASSERT_EQ(probe.points.size(), k + 1);
+                ASSERT_EQ(probe.points[k].state, points[k].state);
+                text = savedMatchText(probe.points[k].state);
             }
-            const std::vector<std::string> created = withPrefix(shown, "createPile:");
-            EXPECT_EQ(std::set<std::string>(created.begin(), created.end()), expectedPile);
-        }
-        // Each seat's tiles in its hand.
-        for (int seat = 1; seat < kSeats; ++seat) {
-            EXPECT_EQ(
-                static_cast<int>(
-                    withPrefix(shown, "showComputerTile:" + std::to_string(seat) + ":").size()),
-                read->table.table.handSize[seat]);
-        }
-        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-            const Tile& tile = read->table.table.hands[kHuman][slot];
-            EXPECT_EQ(withPrefix(shown, "showHumanTile:" + std::to_string(slot) + ":").size(),
-                      tile.empty() ? 0u : 1u);
+            ASSERT_EQ(board.calls, std::vector<std::string>(expected.begin(),
+                                                            expected.begin() + points[k].calls));
+
+            std::string error;
+            const std::optional<SavedMatchState> read = readSavedMatchText(text, error);
+            ASSERT_TRUE(read.has_value()) << error;
+            SeededRandom otherRandom(rules.seed + 1000);
+            Game restored(board, otherRandom);
+            restored.addListener(board);
+            ASSERT_TRUE(restored.restore(*read, error)) << error;
+            const std::size_t shownFrom = board.calls.size();
+            restored.showRestoredTable();
+            const std::size_t goesOnFrom = board.calls.size();
+            if (restored.phase() == Phase::BetweenHands) {
+                ASSERT_TRUE(driven(restored, restored.goOn()));
+            }
+            ASSERT_TRUE(playToTheEnd(restored, human));
+            ASSERT_EQ(linesFrom(board.calls, goesOnFrom), linesFrom(expected, points[k].calls));
+            // Between the table's own actions the next action shows the rest.
+            if (read->phase == SavedPhase::TableToAct) continue;
+
+            // The restored table shows what the uninterrupted board showed then.
+            const std::vector<std::string> shown(
+                board.calls.begin() + static_cast<std::ptrdiff_t>(shownFrom),
+                board.calls.begin() + static_cast<std::ptrdiff_t>(goesOnFrom));
+            const SavedPhase phase = read->phase;
+            std::vector<std::string> kinds = {
+                "name:0:", "name:1:", "name:2:", "name:3:", "scores:"};
+            if (phase != SavedPhase::BetweenHands) {
+                kinds.insert(kinds.end(),
+                             {"caption:", "pileEnabled:", "passCommand:", "newGameEnabled:"});
+            }
+            if (phase == SavedPhase::HumanToPlay) kinds.push_back("humanEnabled:");
+            for (const std::string& kind : kinds) {
+                EXPECT_EQ(lastBefore(shown, shown.size(), kind),
+                          lastBefore(expected, points[k].calls, kind))
+                    << kind;
+            }
+            if (phase == SavedPhase::BetweenHands) continue;
+            // The table tiles at the places they were laid at in this hand.
+            const std::size_t handStart = afterLast(expected, points[k].calls, "clearTable");
+            const std::vector<std::string> thisHand(
+                expected.begin() + static_cast<std::ptrdiff_t>(handStart),
+                expected.begin() + static_cast<std::ptrdiff_t>(points[k].calls));
+            EXPECT_EQ(withPrefix(shown, "placeTableTile:"),
+                      withPrefix(thisHand, "placeTableTile:"));
+            EXPECT_EQ(lastBefore(shown, shown.size(), "openingTile:"),
+                      read->table.table.tilesOnTable > 0
+                          ? lastBefore(thisHand, thisHand.size(), "openingTile:")
+                          : std::string());
+            // While he picks: the pile positions not yet flown to a hand.
+            if (phase == SavedPhase::HumanPicking) {
+                std::set<std::string> expectedPile;
+                for (int p = 1; p <= kTilesInSet; ++p)
+                    expectedPile.insert("createPile:" + std::to_string(p));
+                for (const std::string& pick : withPrefix(thisHand, "pick:")) {
+                    const std::size_t end = pick.find(':', 5);
+                    expectedPile.erase("createPile:" + pick.substr(5, end - 5));
+                }
+                const std::vector<std::string> created = withPrefix(shown, "createPile:");
+                EXPECT_EQ(std::set<std::string>(created.begin(), created.end()), expectedPile);
+            }
+            // Each seat's tiles in its hand.
+            for (int seat = 1; seat < kSeats; ++seat) {
+                EXPECT_EQ(
+                    static_cast<int>(
+                        withPrefix(shown, "showComputerTile:" + std::to_string(seat) + ":").size()),
+                    read->table.table.handSize[seat]);
+            }
+            for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+                const Tile& tile = read->table.table.hands[kHuman][slot];
+                EXPECT_EQ(withPrefix(shown, "showHumanTile:" + std::to_string(slot) + ":").size(),
+                          tile.empty() ? 0u : 1u);
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_check.h"
 #include "tests/support/played_match.h"
 
@@ -96,12 +97,13 @@ Samples samplesOfSeededGames() {
         MatchesBoard board(1);
         SeededRandom random(seed);
         Game game(board, random);
+        // Texts of version 1, the whole table.
         RestorePointProbe probe(board);
+        probe.withHistory = false;
         SeededHuman human(seed);
         game.addListener(board);
         game.addListener(probe);
-        probe.follow(game);
-        game.start();
+        driven(game, game.start());
         if (!playToTheEnd(game, human)) continue;
         for (const RestorePoint& point : probe.points) {
             const SavedMatchState& s = point.state;
@@ -200,8 +202,8 @@ const Damage kDamages[] = {
      [](const std::string& t) { return withLine(t, "lajota saved match", "lajota saved game"); },
      "line 1: expected 'lajota saved match'"},
     {"a later version", &Samples::playing,
-     [](const std::string& t) { return withLine(t, "version", "version 2"); },
-     "line 2: format version 2 is not known; this program reads version 1"},
+     [](const std::string& t) { return withLine(t, "version", "version 3"); },
+     "line 2: format version 3 is not known; this program reads versions 1 to 2"},
     {"no version number", &Samples::playing,
      [](const std::string& t) { return withLine(t, "version", "version one"); },
      "'one' is not a version number"},
@@ -347,7 +349,7 @@ TEST_F(SavedMatchText, EveryTextCutShortIsRefused) {
 // A board that ends the program at the first new-game window.
 class QuittingBoard final : public NullBoard {
 public:
-    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
         return NewGameChoice{NewGameAnswer::Quit, current};
     }
 };
@@ -381,7 +383,7 @@ TEST_F(SavedMatchText, AnyCharacterChangedIsRefusedOrPlaysOn) {
             ASSERT_TRUE(game.restore(*state, error)) << "at " << at << ": " << error;
             game.showRestoredTable();
             if (game.phase() == Phase::BetweenHands) {
-                ASSERT_TRUE(game.goOn());
+                ASSERT_TRUE(driven(game, game.goOn()));
             }
             SeededHuman human(static_cast<std::uint32_t>(at));
             EXPECT_TRUE(playToTheEnd(game, human)) << "at " << at;

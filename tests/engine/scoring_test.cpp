@@ -3,6 +3,7 @@
 // What each outcome is worth and says is tested on the rules themselves.
 
 #include "engine/rules/hand_outcome.h"
+#include "engine/run_table.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
@@ -29,10 +30,10 @@ TEST_F(GoingOut, ASeatStillHoldingATileIsNotOut) {
         changeSettings([&](SettingsValues& s) { s.TipoRegra = scoring; });
         setHand(1, {"12"});
         table().lastPlay = LastPlay{true, 3, 5, Tile::fromCode("35")};
-        EXPECT_FALSE(game.endHandIfOutForTest(1)) << scoring;
+        EXPECT_FALSE(driven(game, game.endHandIfOutForTest(1))) << scoring;
         EXPECT_TRUE(board.calls.empty()) << scoring;
     }
-    EXPECT_FALSE(game.endHandIfOutForTest(4));
+    EXPECT_FALSE(driven(game, game.endHandIfOutForTest(4)));
     EXPECT_TRUE(board.calls.empty());
 }
 
@@ -61,7 +62,7 @@ TEST_F(GoingOut, TheHandEndsInOrderAndTheNextIsDealt) {
         });
         state().scores = {0, 0, 0, 0};
         wentOut(1);
-        ASSERT_TRUE(game.endHandIfOutForTest(1)) << c.box;
+        ASSERT_TRUE(driven(game, game.endHandIfOutForTest(1))) << c.box;
         EXPECT_EQ(board.boxes, std::vector<std::string>{c.box});
         EXPECT_EQ(state().scores, c.scores) << c.box;
         ASSERT_EQ(board.hands.size(), 1u);
@@ -101,7 +102,7 @@ TEST_F(ClosedGame, FewerThanFourPassesChangeNothing) {
         humanToPlay();
         changeSettings([&](SettingsValues& s) { s.TipoJogo = tipoJogo; });
         table().passesInRow = 3;
-        EXPECT_FALSE(game.endHandIfClosedForTest()) << tipoJogo;
+        EXPECT_FALSE(driven(game, game.endHandIfClosedForTest())) << tipoJogo;
         EXPECT_TRUE(board.calls.empty()) << tipoJogo;
         EXPECT_EQ(table().passesInRow, 3) << tipoJogo;
     }
@@ -129,7 +130,7 @@ TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
             s.PontosLimit = 250;
         });
         closeWith({"66"}, {"02"}, {"45"}, {"33"});
-        ASSERT_TRUE(game.endHandIfClosedForTest()) << c.name;
+        ASSERT_TRUE(driven(game, game.endHandIfClosedForTest())) << c.name;
         EXPECT_EQ(state().scores, c.scores) << c.name;
         ASSERT_EQ(board.boxes.size(), 1u) << c.name;
         EXPECT_TRUE(board.inOrder(
@@ -146,7 +147,7 @@ TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
         s.TipoRegra = 1;
     });
     closeWith({"66"}, {"55", "05"}, {"04"}, {"11"});
-    ASSERT_TRUE(game.endHandIfClosedForTest());
+    ASSERT_TRUE(driven(game, game.endHandIfClosedForTest()));
     EXPECT_EQ(state().scores, (Scores{1, 0, 1, 0}));
     EXPECT_EQ(state().pickingOrder[0], 3);
 }
@@ -164,7 +165,7 @@ TEST_F(ClosedGame, ATieScoresNobodyAndTheHumanPicksFirst) {
     for (const auto& c : cases) {
         changeSettings([&](SettingsValues& s) { s.TipoJogo = c.tipoJogo; });
         closeWith(c.h0, c.h1, c.h2, c.h3);
-        ASSERT_TRUE(game.endHandIfClosedForTest()) << c.name;
+        ASSERT_TRUE(driven(game, game.endHandIfClosedForTest())) << c.name;
         EXPECT_EQ(board.boxes, std::vector<std::string>{"Houve empate na contegem de pontos"});
         EXPECT_EQ(state().scores, (Scores{0, 0, 0, 0})) << c.name;
         ASSERT_EQ(board.hands.size(), 1u);
@@ -192,7 +193,7 @@ TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
     setHand(2, {"44"});
     setHand(3, {"06"});
     table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
-    ASSERT_TRUE(game.endHandIfOutForTest(1));
+    ASSERT_TRUE(driven(game, game.endHandIfOutForTest(1)));
     ASSERT_EQ(board.matches.size(), 1u);
     EXPECT_EQ(board.matches[0].line, "O vencedor foi Oraldo com 4 pts");
     EXPECT_EQ(board.matches[0].winner, 1);
@@ -220,7 +221,7 @@ TEST_F(MatchEnd, BelowTheLimitTheMatchGoesOn) {
 }
 
 TEST_F(MatchEnd, TheScoreboardShowsAllFourScores) {
-    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(driven(game, game.start()));
     EXPECT_TRUE(board.inOrder({"event:matchStarted:Jogador,Oraldo,Lirena,Ceniro", "name:0:Jogador",
                                "name:3:Ceniro", "event:scored:0,0,0,0", "scores:0,0,0,0"}));
 }

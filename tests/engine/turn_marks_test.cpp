@@ -5,6 +5,7 @@
 
 #include "engine/rules/computer_choice.h"
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 #include "tests/support/table_fixture.h"
 
 namespace lajota::testing {
@@ -25,7 +26,8 @@ protected:
         if (p.chainEmpty()) {
             const bool mustLeadDoubleSix = p.firstHand || game.rules().startRule == 2;
             ASSERT_EQ(board.prompts.size(), 1u);
-            EXPECT_EQ(board.prompts.back(), mustLeadDoubleSix ? "Você deve jogar o 6:6" : "Sua vez");
+            EXPECT_EQ(board.prompts.back(),
+                      mustLeadDoubleSix ? "Você deve jogar o 6:6" : "Sua vez");
         } else if (hasFittingTile(p, kHuman)) {
             ASSERT_EQ(board.prompts.size(), 1u);
             EXPECT_EQ(board.prompts.back(), "Sua vez");
@@ -41,7 +43,7 @@ protected:
 
     // Plays whole hands through the entry points, as the ladder would.
     void playHands(int hands) {
-        game.start();
+        driven(game, game.start());
         while (static_cast<int>(board.hands.size()) < hands) {
             if (game.phase() == Phase::HumanPicking) {
                 humanPicksAll();
@@ -54,7 +56,7 @@ protected:
             // Each turn brings its own prompt.
             board.prompts.clear();
             if (game.humanMayPass()) {
-                ASSERT_TRUE(game.humanPasses());
+                ASSERT_TRUE(driven(game, game.humanPasses()));
                 continue;
             }
             const Position& p = game.position();
@@ -62,7 +64,7 @@ protected:
             const EndState& end = state().chain.end(move.side);
             const int left = p.chainEmpty() ? layout::kOpeningLeft : end.left;
             const int top = p.chainEmpty() ? layout::kOpeningTop : end.top;
-            ASSERT_TRUE(game.humanDrops(move.slot, left, top, false));
+            ASSERT_TRUE(driven(game, game.humanDrops(move.slot, left, top, false)));
         }
     }
 };

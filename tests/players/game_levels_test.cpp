@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "engine/timing.h"
 #include "tools/sim/human_policy.h"
 
@@ -18,8 +19,9 @@ class CountingTable final : public NullBoard, public TableEvents {
 public:
     explicit CountingTable(int matches) : m_matches(matches) {}
 
-    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
-        return {m_started++ < m_matches ? NewGameAnswer::Play : NewGameAnswer::Quit, current};
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
+        return NewGameChoice{m_started++ < m_matches ? NewGameAnswer::Play : NewGameAnswer::Quit,
+                             current};
     }
     void pause(int ms) override { m_playPauses += ms == timing::kComputerPlayMs ? 1 : 0; }
     void dealt(const DealRecord&) override { ++m_deals; }
@@ -39,23 +41,17 @@ private:
     int m_playPauses = 0;
 };
 
-class RecordingRunner final : public DecisionRunner {
-public:
-    Move decideDuringPause(int ms, const Thinking& thinking) override {
-        ++calls;
-        if (ms != timing::kComputerPlayMs) ++wrongPauses;
-        return thinking(std::stop_token());
-    }
-    int calls = 0;
-    int wrongPauses = 0;
-};
-
-// Plays the human until the game is over, or until `stop` says so.
+// Plays the human until the game is over, or until `stop` says so; a seat
+// thinking outside the game thinks through `think`.
 template <typename Stop>
-void playHuman(Game& game, Stop stop) {
+void playHuman(Game& game, Stop stop, const ThinkAtOnce& think = {}) {
     SeededRandom random(3);
     sim::HumanPlayer human(sim::HumanPolicy::Ladder, random);
-    while (game.phase() != Phase::Finished && !stop()) ASSERT_TRUE(human.act(game));
+    runUntilHumanOrEnd(game, think);
+    while (game.phase() != Phase::Finished && !stop()) {
+        ASSERT_TRUE(human.act(game));
+        runUntilHumanOrEnd(game, think);
+    }
 }
 
 SettingsValues withLevel(int level) {
@@ -78,7 +74,7 @@ TEST(GameLevels, EveryComputerSeatPlaysAtTheStoredLevel) {
         CountingTable table(1);
         SeededRandom random(11);
         Game game(table, random, withLevel(c.stored));
-        game.start();
+        driven(game, game.start());
         for (int seat = 1; seat < kSeats; ++seat)
             EXPECT_EQ(game.seatLevel(seat), c.level) << c.stored;
     }
@@ -89,7 +85,7 @@ TEST(GameLevels, ANewLevelTakesEffectAtTheNextHand) {
     SeededRandom random(12);
     Game game(table, random, withLevel(2));
     game.addListener(table);
-    game.start();
+    driven(game, game.start());
     playHuman(game, [&] { return game.phase() == Phase::HumanToPlay; });
     ASSERT_EQ(game.phase(), Phase::HumanToPlay);
     const int deals = table.deals();
@@ -103,24 +99,29 @@ TEST(GameLevels, ANewLevelTakesEffectAtTheNextHand) {
 }
 
 TEST(GameLevels, ThinkingTakesThePlaceOfThePauseBeforeTheLay) {
-    for (const bool withRunner : {false, true}) {
+    for (const bool outside : {false, true}) {
         CountingTable table(2);
-        RecordingRunner runner;
+        int thoughtOutside = 0;
+        const ThinkAtOnce think = [&](const Thinking& thinking) {
+            ++thoughtOutside;
+            return thinking(std::stop_token());
+        };
         SeededRandom random(13);
         Game game(table, random, withLevel(3));
         game.addListener(table);
         game.setSamplingOptions(SamplingOptions{20});
-        if (withRunner) game.setDecisionRunner(&runner);
+        game.setThinkingOutside(outside);
         game.start();
-        playHuman(game, [] { return false; });
+        playHuman(
+            game, [] { return false; }, think);
         // Each computer lay pauses before it and before its flight; a
-        // thinking decision waits out the first through the runner.
+        // decision thought outside the game waits out the first there.
         ASSERT_GT(table.computerLays(), 20);
-        if (withRunner) {
-            EXPECT_GT(runner.calls, 10);
-            EXPECT_EQ(runner.wrongPauses, 0);
-            EXPECT_EQ(table.playPauses(), 2 * table.computerLays() - runner.calls);
+        if (outside) {
+            EXPECT_GT(thoughtOutside, 10);
+            EXPECT_EQ(table.playPauses(), 2 * table.computerLays() - thoughtOutside);
         } else {
+            EXPECT_EQ(thoughtOutside, 0);
             EXPECT_EQ(table.playPauses(), 2 * table.computerLays());
         }
     }
@@ -132,7 +133,7 @@ TEST(GameLevels, SeatLevelsGivenOneByOneReplaceTheStoredLevel) {
     Game game(table, random, withLevel(1));
     game.setSeatLevels({ComputerLevel::Normal, ComputerLevel::Dificil, ComputerLevel::Normal,
                         ComputerLevel::Facil});
-    game.start();
+    driven(game, game.start());
     EXPECT_EQ(game.seatLevel(1), ComputerLevel::Dificil);
     EXPECT_EQ(game.seatLevel(2), ComputerLevel::Normal);
     EXPECT_EQ(game.seatLevel(3), ComputerLevel::Facil);

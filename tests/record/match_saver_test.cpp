@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/saved_match_row.h"
 #include "tests/record/recorded_table.h"
@@ -17,22 +18,20 @@ class SavedRowChecker final : public TableEvents {
 public:
     SavedRowChecker(const store::GameDatabase& database, const StatisticsRecorder& recorder)
         : m_database(database), m_recorder(recorder) {}
-    void follow(const Game& game) { m_game = &game; }
     int checked = 0;
 
-    void restorePoint() override {
+    void restorePoint(const RestorePointRecord& point) override {
         ++checked;
         const std::optional<store::SavedMatch> row = m_database.loadSavedMatch();
         ASSERT_TRUE(row.has_value()) << "restore point " << checked;
         EXPECT_EQ(row->matchId, m_recorder.matchId());
-        EXPECT_EQ(row->state.toStdString(), savedMatchText(m_game->savedState().value()))
+        EXPECT_EQ(row->state.toStdString(), savedMatchText(point.state().value()))
             << "restore point " << checked;
     }
 
 private:
     const store::GameDatabase& m_database;
     const StatisticsRecorder& m_recorder;
-    const Game* m_game = nullptr;
 };
 
 class MatchSaverTest : public RecordedTable {
@@ -43,9 +42,8 @@ protected:
 TEST_F(MatchSaverTest, EveryRestorePointIsSavedAndTheEndRemovesIt) {
     SavedRowChecker checker(*database, *recorder);
     Game& played = newGame(pairsByPips("Ana"), 61, {&checker});
-    checker.follow(played);
     SeededHuman human(9);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     std::vector<qint64> keys;
     while (played.phase() != Phase::Finished) {
         if (keys.empty() || keys.back() != recorder->matchId()) keys.push_back(recorder->matchId());
@@ -73,11 +71,11 @@ TEST_F(MatchSaverTest, ANewMatchRemovesTheSavedOne) {
     AtMatchStart atStart(*database);
     Game& played = newGame(pairsByPips("Ana"), 62, {&atStart});
     SeededHuman human(11);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     ASSERT_TRUE(database->loadSavedMatch().has_value());
     const qint64 first = database->loadSavedMatch()->matchId;
     while (!played.newGameCommandEnabled()) ASSERT_TRUE(human.act(played));
-    ASSERT_TRUE(played.newGameCommand());
+    ASSERT_TRUE(driven(played, played.newGameCommand()));
     EXPECT_EQ(atStart.savedMatchThere, (std::vector<bool>{false, false}));
     // Saved again at the new match's first restore point, under its own key.
     const std::optional<store::SavedMatch> now = database->loadSavedMatch();
@@ -100,11 +98,10 @@ TEST_F(MatchSaverTest, AGameWithoutADatabaseGoesOn) {
     played.addListener(board);
     played.addListener(lostRecorder);
     played.addListener(lostSaver);
-    lostRecorder.follow(played);
-    lostSaver.follow(played);
     SeededHuman human(10);
-    ASSERT_TRUE(played.start());
-    EXPECT_FALSE(lostSaver.save());
+    ASSERT_TRUE(driven(played, played.start()));
+    ASSERT_TRUE(played.savedState().has_value());
+    EXPECT_FALSE(lostSaver.save(*played.savedState()));
     ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
     EXPECT_EQ(board.matches.size(), 2u);
     EXPECT_EQ(lostRecorder.matchId(), 0);

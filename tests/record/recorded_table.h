@@ -40,7 +40,7 @@ class ScoresAtHandEnd final : public TableEvents {
 public:
     void follow(const Game& game) { m_game = &game; }
     std::vector<Scores> scores;
-    void handEnded(const HandOutcome&) override { scores.push_back(m_game->state().scores); }
+    void handEnded(const HandEndRecord&) override { scores.push_back(m_game->state().scores); }
 
 private:
     const Game* m_game = nullptr;
@@ -72,8 +72,6 @@ protected:
         game->addListener(*saver);
         for (TableEvents* listener : extra) game->addListener(*listener);
         scoresAtHandEnd.follow(*game);
-        recorder->follow(*game);
-        saver->follow(*game);
         return *game;
     }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "tests/record/recorded_table.h"
 
@@ -17,7 +18,7 @@ protected:
     SavedMatchState midMatch() {
         Game& played = newGame(pairsByPips("Zé"), 53);
         SeededHuman human(8);
-        EXPECT_TRUE(played.start());
+        EXPECT_TRUE(driven(played, played.start()));
         while (!(played.state().handsPlayed >= 1 && played.phase() == Phase::HumanToPlay)) {
             if (!human.act(played)) {
                 ADD_FAILURE() << "the human could not act";
@@ -61,8 +62,8 @@ TEST_F(SavedMatchRowTest, ARowOfAnotherVersionOrADamagedTextIsNotRead) {
         std::function<void(store::SavedMatch&)> damage;
         const char* reason;
     } damages[] = {
-        {"a later version", [](store::SavedMatch& r) { r.formatVersion = 2; },
-         "the saved match is of format version 2; this program reads version 1"},
+        {"a later version", [](store::SavedMatch& r) { r.formatVersion = 3; },
+         "the saved match is of format version 3; this program reads versions 1 to 2"},
         {"an empty state", [](store::SavedMatch& r) { r.state.clear(); },
          "line 1: the text ends before 'lajota saved match'"},
         {"the text cut in half", [](store::SavedMatch& r) { r.state.truncate(r.state.size() / 2); },

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/saved_match_row.h"
 #include "record/store_values.h"
@@ -34,7 +35,7 @@ const QString kHandColumns = QStringLiteral(
 TEST_F(StatisticsRecorderTest, AMatchLeavesItsStartEveryHandAndItsEnd) {
     Game& played = newGame(pairsByPips("Ana"), 41);
     SeededHuman human(3);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
     ASSERT_EQ(board.matches.size(), 1u);
     ASSERT_GE(board.hands.size(), 2u);
@@ -69,7 +70,7 @@ TEST_F(StatisticsRecorderTest, AMatchLeavesItsStartEveryHandAndItsEnd) {
 TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) {
     newGame(pairsByPips("Ana"), 43);
     SeededHuman human(4);
-    ASSERT_TRUE(game->start());
+    ASSERT_TRUE(driven(*game, game->start()));
     const qint64 key = recorder->matchId();
     ASSERT_GT(key, 0);
     // Played until the human is to play in the second hand.
@@ -102,12 +103,12 @@ TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) 
 TEST_F(StatisticsRecorderTest, AMatchGivenUpForANewOneKeepsItsHandsButIsNotCounted) {
     Game& played = newGame(pairsByPips("Ana"), 47);
     SeededHuman human(5);
-    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(driven(played, played.start()));
     while (played.state().handsPlayed < 1) ASSERT_TRUE(human.act(played));
     while (!played.newGameCommandEnabled()) ASSERT_TRUE(human.act(played));
     const qint64 first = recorder->matchId();
     const std::size_t handsOfTheFirst = board.hands.size();
-    ASSERT_TRUE(played.newGameCommand());
+    ASSERT_TRUE(driven(played, played.newGameCommand()));
     EXPECT_NE(recorder->matchId(), first);
     ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
 

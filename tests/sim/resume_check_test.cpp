@@ -88,7 +88,23 @@ TEST(ResumeCheckLog, TheRestoredRunWritesTheUninterruptedLog) {
     ASSERT_EQ(straight.status, 0);
     ASSERT_EQ(restored.status, 0);
     EXPECT_GT(straight.out.size(), 1000u);
-    EXPECT_EQ(restored.out, straight.out);
+    // Each restore starts with a line of what it restored; the rest is the
+    // uninterrupted log.
+    std::string played;
+    int restoredLines = 0;
+    std::size_t at = 0;
+    while (at < restored.out.size()) {
+        const std::size_t end = restored.out.find('\n', at);
+        const std::string line = restored.out.substr(at, end - at + 1);
+        at = end == std::string::npos ? restored.out.size() : end + 1;
+        if (line.rfind("{\"ev\":\"restored\",", 0) == 0) {
+            ++restoredLines;
+        } else {
+            played += line;
+        }
+    }
+    EXPECT_GT(restoredLines, 50);
+    EXPECT_EQ(played, straight.out);
 }
 
 }  // namespace

@@ -19,13 +19,14 @@ class MatchesBoard final : public RecordingBoard {
 public:
     explicit MatchesBoard(int matches) : m_matches(matches) {}
 
-    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                               bool cancelQuits) override {
         if (m_ended >= m_matches) newGameAnswers.push_back(NewGameAnswer::Quit);
         return RecordingBoard::newGameWindow(current, cancelQuits);
     }
-    void matchEnded(const MatchResult& result) override {
+    void matchEnded(const MatchEndRecord& match) override {
         ++m_ended;
-        RecordingBoard::matchEnded(result);
+        RecordingBoard::matchEnded(match);
     }
 
 private:
@@ -49,13 +50,17 @@ struct RestorePoint {
 class RestorePointProbe final : public TableEvents {
 public:
     explicit RestorePointProbe(const RecordingBoard& board) : m_board(board) {}
-    void follow(const Game& game) { m_game = &game; }
 
     std::vector<RestorePoint> points;
     std::optional<std::size_t> stopAt;
+    // Whether the game keeps the history of each deal for the probe (saved
+    // states of version 2); otherwise its states are of version 1.
+    bool withHistory = true;
 
-    void restorePoint() override {
-        const std::optional<SavedMatchState> state = m_game->savedState();
+    bool savesMatch() const override { return withHistory; }
+
+    void restorePoint(const RestorePointRecord& point) override {
+        const std::optional<SavedMatchState>& state = point.state();
         ASSERT_TRUE(state.has_value()) << "no state at restore point " << points.size();
         points.push_back(RestorePoint{m_board.calls.size(), *state});
         if (stopAt && points.size() == *stopAt + 1) throw StoppedAtRestorePoint{};
@@ -63,13 +68,13 @@ public:
 
 private:
     const RecordingBoard& m_board;
-    const Game* m_game = nullptr;
 };
 
 // Lets the human act until the game has finished; false when the game refused
 // an action or the match would not end.
 inline bool playToTheEnd(Game& game, SeededHuman& human) {
     for (int action = 0; action < 100'000; ++action) {
+        runUntilHumanOrEnd(game);
         if (game.phase() == Phase::Finished) return true;
         if (!human.act(game)) return false;
     }

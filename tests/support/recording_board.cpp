@@ -57,6 +57,7 @@ void RecordingBoard::clear() {
     deals.clear();
     plays.clear();
     passes.clear();
+    refusals.clear();
     hands.clear();
     matches.clear();
     redeals.clear();
@@ -198,7 +199,8 @@ void RecordingBoard::showPlayableTiles(const std::array<bool, kTilesInSet>& tile
 void RecordingBoard::messageBox(std::string_view text) {
     record("box:" + std::string(text));
 }
-NewGameChoice RecordingBoard::newGameWindow(const SettingsValues& current, bool cancelQuits) {
+std::optional<NewGameChoice> RecordingBoard::newGameWindow(const SettingsValues& current,
+                                                           bool cancelQuits) {
     newGameCancelQuits.push_back(cancelQuits);
     record(std::string("newGameWindow:") + (cancelQuits ? "Sair" : "&Cancelar"));
     const SettingsValues chosen = newGameSettings.value_or(current);
@@ -246,6 +248,10 @@ void RecordingBoard::passed(const PassRecord& pass) {
     passes.push_back(pass);
     record("event:passed:" + n(pass.seat));
 }
+void RecordingBoard::refused(const RefusalRecord& refusal) {
+    refusals.push_back(refusal);
+    record("event:refused:" + n(refusal.slot) + ":" + refusal.tile.code());
+}
 void RecordingBoard::message(std::string_view text, int ms) {
     messages.emplace_back(std::string(text), ms);
     record("event:message:" + std::string(text) + ":" + n(ms));
@@ -257,12 +263,14 @@ void RecordingBoard::box(std::string_view text) {
 void RecordingBoard::scored(const Scores& scores) {
     record("event:scored:" + scoreLine(scores));
 }
-void RecordingBoard::handEnded(const HandOutcome& outcome) {
+void RecordingBoard::handEnded(const HandEndRecord& hand) {
+    const HandOutcome& outcome = hand.outcome;
     hands.push_back(outcome);
     record("event:handEnded:" + n(static_cast<int>(outcome.kind)) + ":" +
            n(outcome.seat.value_or(-1)) + ":" + n(outcome.points));
 }
-void RecordingBoard::matchEnded(const MatchResult& result) {
+void RecordingBoard::matchEnded(const MatchEndRecord& match) {
+    const MatchResult& result = match.result;
     matches.push_back(result);
     record("event:matchEnded:" + result.line);
 }

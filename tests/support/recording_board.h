@@ -33,6 +33,7 @@ public:
     std::vector<DealRecord> deals;
     std::vector<PlayRecord> plays;
     std::vector<PassRecord> passes;
+    std::vector<RefusalRecord> refusals;
     std::vector<HandOutcome> hands;
     std::vector<MatchResult> matches;
     std::vector<std::pair<int, int>> redeals;
@@ -91,7 +92,8 @@ public:
     std::vector<std::string> prompts;
     std::array<bool, kTilesInSet> playable{};
     void messageBox(std::string_view text) override;
-    NewGameChoice newGameWindow(const SettingsValues& current, bool cancelQuits) override;
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
+                                               bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
     void playSound(Sound sound) override;
     void pause(int ms) override;
@@ -104,11 +106,12 @@ public:
     void redealt(int seat, int doubles) override;
     void played(const PlayRecord& play) override;
     void passed(const PassRecord& pass) override;
+    void refused(const RefusalRecord& refusal) override;
     void message(std::string_view text, int ms) override;
     void box(std::string_view text) override;
     void scored(const Scores& scores) override;
-    void handEnded(const HandOutcome& outcome) override;
-    void matchEnded(const MatchResult& result) override;
+    void handEnded(const HandEndRecord& hand) override;
+    void matchEnded(const MatchEndRecord& match) override;
 
 private:
     void record(std::string line) { calls.push_back(std::move(line)); }

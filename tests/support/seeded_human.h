@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -8,20 +7,24 @@
 #include "engine/layout.h"
 #include "engine/random_source.h"
 #include "engine/rules/moves.h"
+#include "engine/run_table.h"
 
 namespace lajota::testing {
 
 // Plays the human's seat through his entry points, choosing at random from
-// its own seeded source: any free pile position; any legal move, dropped at
-// the place of its end (or the nearest place on the table); and now and then a tile turned over,
-// the hand rearranged, or a drop below the table that is refused. It passes when the pass is
-// offered.
+// its own seeded source: any free pile position; any legal move; and now and
+// then a tile turned over, the hand rearranged, or a drop below the table that
+// is refused. It passes when the pass is offered.
 class SeededHuman {
 public:
     explicit SeededHuman(std::uint32_t seed) : m_random(seed) {}
 
-    // Takes one action; false when the game took none.
-    bool act(Game& game) {
+    // Takes one action, and lets the table carry out what follows it; false
+    // when the game took none.
+    bool act(Game& game) { return driven(game, take(game)); }
+
+    // Takes one action and leaves what follows it to the caller.
+    bool take(Game& game) {
         if (game.phase() == Phase::HumanPicking) return pick(game);
         if (game.phase() == Phase::HumanToPlay) return play(game);
         return false;
@@ -29,7 +32,6 @@ public:
 
 private:
     static constexpr int kAreaMiddleLeft = layout::kAreaLeft + layout::kAreaWidth / 2;
-    static constexpr int kAreaMiddleTop = layout::kAreaTop + layout::kAreaHeight / 2;
     static constexpr int kBelowTheArea = layout::kAreaBottom + 200;
 
     bool pick(Game& game) {
@@ -59,14 +61,7 @@ private:
         const MoveList moves = legalMoves(table, game.rules(), kHuman);
         if (moves.empty()) return false;
         const Move move = moves.moves[m_random.drawPosition(moves.count) - 1];
-        if (move.side == Side::Opening) {
-            return game.humanDrops(move.slot, kAreaMiddleLeft, kAreaMiddleTop, false);
-        }
-        // At the end's place, or the nearest place on the table to it.
-        const EndState& end = game.state().chain.end(move.side);
-        return game.humanDrops(move.slot,
-                               std::clamp(end.left, layout::kAreaLeft, layout::kAreaRight),
-                               std::clamp(end.top, layout::kAreaTop, layout::kAreaBottom), false);
+        return game.humanPlays(move.slot, move.side);
     }
 
     SeededRandom m_random;

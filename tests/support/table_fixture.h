@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/layout.h"
 #include "engine/rules/position.h"
+#include "engine/run_table.h"
 #include "tests/support/position_builder.h"
 #include "tests/support/recording_board.h"
 #include "tests/support/scripted_random.h"
@@ -94,7 +95,7 @@ protected:
         for (int other = 0; other < kSeats; ++other) setHand(other, {"00"});
         setHand(seat, {});
         table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
-        ASSERT_TRUE(game.endHandIfOutForTest(seat));
+        ASSERT_TRUE(driven(game, game.endHandIfOutForTest(seat)));
     }
 
     // The human clicks the lowest free pile positions until his turn to pick ends.
@@ -102,7 +103,7 @@ protected:
         while (game.phase() == Phase::HumanPicking) {
             int p = 1;
             while (!game.pileTileAvailable(p)) ++p;
-            ASSERT_TRUE(game.humanPicks(p));
+            ASSERT_TRUE(driven(game, game.humanPicks(p)));
         }
     }
 };

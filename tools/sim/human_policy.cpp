@@ -2,19 +2,11 @@
 
 #include <array>
 
-#include "engine/layout.h"
 #include "engine/rules/computer_choice.h"
+#include "engine/rules/drop_target.h"
 #include "engine/rules/moves.h"
 
 namespace lajota::sim {
-
-namespace {
-
-// A point well inside the table area, where an opening tile may be dropped.
-constexpr int kAreaMiddleLeft = layout::kAreaLeft + layout::kAreaWidth / 2;
-constexpr int kAreaMiddleTop = layout::kAreaTop + layout::kAreaHeight / 2;
-
-}  // namespace
 
 bool HumanPlayer::act(Game& game) {
     if (game.phase() == Phase::HumanPicking) return pick(game);
@@ -38,7 +30,7 @@ Move HumanPlayer::levelMove(const Game& game) {
     const SeatView view(game.position(), game.rules(), game.state().scores, kHuman);
     const Decision decision = m_players.player(level).decide(view, m_random);
     if (decision.decided()) return decision.move;
-    if (m_runner) return m_runner->decideDuringPause(0, decision.thinking);
+    if (m_think) return m_think(decision.thinking);
     return decision.thinking(std::stop_token());
 }
 
@@ -65,7 +57,7 @@ bool HumanPlayer::open(Game& game) {
         if (count == 0) return false;
         slot = held[m_random.drawPosition(count) - 1];
     }
-    return game.humanDrops(slot, kAreaMiddleLeft, kAreaMiddleTop, false);
+    return game.humanPlays(slot, Side::Opening);
 }
 
 bool HumanPlayer::play(Game& game) {
@@ -84,8 +76,13 @@ bool HumanPlayer::play(Game& game) {
         if (!moves.empty()) move = moves.moves[m_random.drawPosition(moves.count) - 1];
     }
     if (move.isPass()) return false;
-    const EndState& end = game.state().chain.end(move.side);
-    return game.humanDrops(move.slot, end.left, end.top, false);
+    // While the two ends lie at one place the player's tile goes to A, as in
+    // the window.
+    const Tile& tile = table.hands[kHuman][move.slot];
+    if (move.side == Side::B && tile.fits(table.endA) && !endsApart(game.state().chain)) {
+        move.side = Side::A;
+    }
+    return game.humanPlays(move.slot, move.side);
 }
 
 }  // namespace lajota::sim

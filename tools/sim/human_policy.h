@@ -1,23 +1,25 @@
 #pragma once
 
-#include "engine/decision_runner.h"
+#include <utility>
+
 #include "engine/game.h"
 #include "engine/players/player_roster.h"
 #include "engine/random_source.h"
+#include "engine/run_table.h"
 #include "tools/sim/sim_options.h"
 
 namespace lajota::sim {
 
 // Plays the human's seat through the human's own entry points: he picks pile
-// positions, drops a tile at the place of the end he chose, and passes only
+// positions, plays a tile at the end he chose, and passes only
 // when the pass command is offered. As Fácil or Difícil he chooses with that
 // computer player on his seat's view, drawing from his own random source; a
-// Difícil thinking runs through the runner, when one is given.
+// Difícil thinking runs through `think`, when one is given.
 class HumanPlayer {
 public:
     HumanPlayer(HumanPolicy policy, RandomSource& random, SamplingOptions sampling = {},
-                DecisionRunner* runner = nullptr)
-        : m_policy(policy), m_random(random), m_players(sampling), m_runner(runner) {}
+                ThinkAtOnce think = {})
+        : m_policy(policy), m_random(random), m_players(sampling), m_think(std::move(think)) {}
 
     // Takes one action for the human; returns false when the game refused it.
     bool act(Game& game);
@@ -32,7 +34,7 @@ private:
     HumanPolicy m_policy;
     RandomSource& m_random;
     PlayerRoster m_players;
-    DecisionRunner* m_runner;
+    ThinkAtOnce m_think;
 };
 
 }  // namespace lajota::sim

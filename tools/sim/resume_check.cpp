@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "eventlog/event_log.h"
 #include "record/match_saver.h"
 #include "record/saved_match_row.h"
@@ -30,16 +31,15 @@ struct Interruption {};
 // restore point, then ends the game.
 class Interrupter final : public TableEvents {
 public:
-    void follow(const Game& game) { m_game = &game; }
     const std::optional<SavedMatchState>& lastState() const { return m_lastState; }
 
-    void restorePoint() override {
-        m_lastState = m_game->savedState();
+    bool savesMatch() const override { return true; }
+    void restorePoint(const RestorePointRecord& point) override {
+        m_lastState = point.state();
         throw Interruption{};
     }
 
 private:
-    const Game* m_game = nullptr;
     std::optional<SavedMatchState> m_lastState;
 };
 
@@ -51,23 +51,35 @@ public:
         : m_table(options.matches),
           m_log(log),
           m_humanRandom(seed ^ kHumanSeedMask),
-          m_human(options.human, m_humanRandom),
+          m_human(options.human, m_humanRandom, options.sampling),
+          m_sampling(options.sampling),
           m_database(database) {
         m_random = std::make_unique<SeededRandom>(seed);
         m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
         m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
         m_game = std::make_unique<Game>(m_table, *m_random, options.settings);
+        m_game->setSamplingOptions(m_sampling);
+        if (options.levels) {
+            const auto& levels = *options.levels;
+            m_game->setSeatLevels({ComputerLevel::Normal, levels[0], levels[1], levels[2]});
+        }
         listen();
     }
 
     ResumeCheckResult play() {
-        attempt([this] { m_game->start(); });
+        attempt([this] {
+            m_game->start();
+            runUntilHumanOrEnd(*m_game);
+        });
         while (m_result.ok && m_game->phase() != Phase::Finished) {
-            const long long refused = m_table.refusedDrops();
+            const long long refused = m_table.refusedMoves();
             bool acted = true;
-            attempt([this, &acted] { acted = m_human.act(*m_game); });
+            attempt([this, &acted] {
+                acted = m_human.act(*m_game);
+                runUntilHumanOrEnd(*m_game);
+            });
             if (!acted) fail("the human had no action the game accepted");
-            if (m_table.refusedDrops() != refused) fail("the human's drop was refused");
+            if (m_table.refusedMoves() != refused) fail("the human's move was refused");
         }
         return m_result;
     }
@@ -79,9 +91,6 @@ private:
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);
         m_game->addListener(m_interrupter);
-        m_recorder->follow(*m_game);
-        m_saver->follow(*m_game);
-        m_interrupter.follow(*m_game);
     }
 
     void fail(const std::string& problem) {
@@ -98,9 +107,11 @@ private:
             return;
         } catch (const Interruption&) {
         }
-        while (restoreFromStore() && m_game->phase() == Phase::BetweenHands) {
+        // Restored, the game goes on from the saved moment until the human is to act.
+        while (restoreFromStore()) {
             try {
-                m_game->goOn();
+                if (m_game->phase() == Phase::BetweenHands) m_game->goOn();
+                runUntilHumanOrEnd(*m_game);
                 return;
             } catch (const Interruption&) {
             }
@@ -130,7 +141,9 @@ private:
             return false;
         }
         m_random = std::make_unique<SeededRandom>(0);
+        // The levels come back with the match; how Difícil thinks is the program's.
         m_game = std::make_unique<Game>(m_table, *m_random);
+        m_game->setSamplingOptions(m_sampling);
         m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
         m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
         listen();
@@ -148,6 +161,7 @@ private:
     EventLog m_log;
     SeededRandom m_humanRandom;
     HumanPlayer m_human;
+    SamplingOptions m_sampling;
     store::GameDatabase& m_database;
     Interrupter m_interrupter;
     std::unique_ptr<record::StatisticsRecorder> m_recorder;
@@ -165,13 +179,25 @@ std::string_view nextLine(std::string_view text, std::size_t& at) {
     return line;
 }
 
-// Compares the two logs line by line; the first difference is the problem.
+// The restored run's next line, past the lines that tell what was restored.
+std::string_view nextPlayedLine(std::string_view text, std::size_t& at) {
+    constexpr std::string_view kRestored = "{\"ev\":\"restored\"";
+    while (at < text.size()) {
+        const std::string_view line = nextLine(text, at);
+        if (line.substr(0, kRestored.size()) != kRestored) return line;
+    }
+    return "(none)";
+}
+
+// Compares the two logs line by line, the restored run's lines of what it
+// restored aside; the first difference is the problem.
 void compareLogs(std::string_view straight, std::string_view restored, ResumeCheckResult& result) {
     std::size_t a = 0;
     std::size_t b = 0;
     while (a < straight.size() || b < restored.size()) {
         const std::string_view expected = a < straight.size() ? nextLine(straight, a) : "(none)";
-        const std::string_view got = b < restored.size() ? nextLine(restored, b) : "(none)";
+        const std::string_view got = nextPlayedLine(restored, b);
+        if (expected == "(none)" && got == "(none)") break;
         ++result.lines;
         if (expected == got) continue;
         result.ok = false;

@@ -208,9 +208,9 @@ std::string simUsage() {
            "--stats-db records the matches' statistics in the game database in FOLDER; a\n"
            "write that fails ends the run with status 1.\n"
            "--resume-check plays the matches again, saving the match through the game database\n"
-           "(in a temporary folder, or FOLDER), ending the game and restoring it at every moment\n"
-           "the human is waited for and after every hand, and checks that the log is the same as\n"
-           "without the interruptions. It exits with 1 at the first line that differs; with --log\n"
+           "(in a temporary folder, or FOLDER), ending the game and restoring it after every\n"
+           "action (every pick, play and pass), and checks that the log is the same as without\n"
+           "the interruptions. It exits with 1 at the first line that differs; with --log\n"
            "it writes the restored run's log.\n";
 }
 

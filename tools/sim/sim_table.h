@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/board.h"
-#include "engine/decision_runner.h"
+#include "engine/players/computer_player.h"
 #include "engine/table_events.h"
 #include "tools/sim/decision_times.h"
 
@@ -26,25 +26,24 @@ struct SimTotals {
 // The table without a window: every presentation operation returns at once,
 // and the events are counted. The new-game window is answered "Jogar" until
 // the wanted number of matches has been played, then "Sair". The computer
-// seats' thinking runs inline and is timed.
-class SimTable final : public NullBoard, public TableEvents, public DecisionRunner {
+// seats' thinking runs at once through think(), which times it.
+class SimTable final : public NullBoard, public TableEvents {
 public:
     explicit SimTable(long long matches) : m_matches(matches) {}
     const SimTotals& totals() const { return m_totals; }
     const DecisionTimes& decisionTimes() const { return m_decisionTimes; }
-    // The simulated human never drops where a drop is refused; the run counts it.
-    long long refusedDrops() const { return m_refusedDrops; }
+    // The simulated human never makes a move the rules refuse; the run counts them.
+    long long refusedMoves() const { return m_refusedMoves; }
 
     // Board
-    NewGameChoice newGameWindow(const SettingsValues& current, bool) override {
+    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
         const NewGameAnswer answer =
             m_totals.matches >= m_matches ? NewGameAnswer::Quit : NewGameAnswer::Play;
         return NewGameChoice{answer, current};
     }
-    void slideDraggedTileBack(int, int) override { ++m_refusedDrops; }
 
-    // DecisionRunner: thinks at once (the pause takes no time here), timed.
-    Move decideDuringPause(int, const Thinking& thinking) override {
+    // Thinks at once (the pause takes no time here), timed.
+    Move think(const Thinking& thinking) {
         const auto started = std::chrono::steady_clock::now();
         const Move move = thinking(std::stop_token());
         const std::chrono::duration<double, std::milli> spent =
@@ -54,12 +53,15 @@ public:
     }
 
     // TableEvents
-    void matchEnded(const MatchResult& result) override {
+    void matchEnded(const MatchEndRecord& match) override {
+        const MatchResult& result = match.result;
         ++m_totals.matches;
         if (result.winner >= 0 && result.winner < 4) ++m_totals.wins[result.winner];
     }
     void redealt(int, int) override { ++m_totals.redeals; }
-    void handEnded(const HandOutcome& outcome) override {
+    void refused(const RefusalRecord&) override { ++m_refusedMoves; }
+    void handEnded(const HandEndRecord& hand) override {
+        const HandOutcome& outcome = hand.outcome;
         ++m_totals.hands;
         for (int seat = 0; seat < 4; ++seat) {
             if (outcome.winners[seat]) m_totals.points[seat] += outcome.points;
@@ -79,7 +81,7 @@ public:
 
 private:
     long long m_matches;
-    long long m_refusedDrops = 0;
+    long long m_refusedMoves = 0;
     SimTotals m_totals;
     DecisionTimes m_decisionTimes;
 };

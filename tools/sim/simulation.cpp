@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "engine/run_table.h"
 #include "eventlog/event_log.h"
 #include "record/match_saver.h"
 #include "record/statistics_recorder.h"
@@ -27,13 +28,14 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     Game game(table, tableRandom, options.settings);
     game.addListener(table);
     if (log) game.addListener(eventLog.emplace(*log));
-    game.setDecisionRunner(&table);
+    game.setThinkingOutside(true);
+    const ThinkAtOnce think = [&table](const Thinking& thinking) { return table.think(thinking); };
     game.setSamplingOptions(options.sampling);
     if (options.levels) {
         const auto& levels = *options.levels;
         game.setSeatLevels({ComputerLevel::Normal, levels[0], levels[1], levels[2]});
     }
-    HumanPlayer human(options.human, humanRandom, options.sampling, &table);
+    HumanPlayer human(options.human, humanRandom, options.sampling, think);
 
     // The statistics, and the saved match, as the program keeps them.
     std::optional<store::GameDatabase> database;
@@ -48,26 +50,26 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
         }
         recorder.emplace(*database);
         saver.emplace(*database, *recorder);
-        recorder->follow(game);
-        saver->follow(game);
         game.addListener(*recorder);
         game.addListener(*saver);
     }
 
     const auto started = std::chrono::steady_clock::now();
     game.start();
+    runUntilHumanOrEnd(game, think);
     while (game.phase() != Phase::Finished) {
-        const long long refused = table.refusedDrops();
+        const long long refused = table.refusedMoves();
         if (!human.act(game)) {
             result.ok = false;
             result.problem = "the human had no action the game accepted";
             break;
         }
-        if (table.refusedDrops() != refused) {
+        if (table.refusedMoves() != refused) {
             result.ok = false;
-            result.problem = "the human's drop was refused";
+            result.problem = "the human's move was refused";
             break;
         }
+        runUntilHumanOrEnd(game, think);
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
