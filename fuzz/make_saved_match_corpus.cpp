@@ -15,6 +15,7 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "tools/sim/human_policy.h"
 
@@ -25,17 +26,17 @@ using namespace lajota;
 // Keeps the text of every n-th restore point.
 class RestorePoints final : public TableEvents {
 public:
-    RestorePoints(const Game& game, int every) : m_game(game), m_every(every) {}
-    void restorePoint() override {
+    explicit RestorePoints(int every) : m_every(every) {}
+    bool savesMatch() const override { return true; }
+    void restorePoint(const RestorePointRecord& point) override {
         if (m_seen++ % m_every != 0) return;
-        if (const std::optional<SavedMatchState> state = m_game.savedState()) {
+        if (const std::optional<SavedMatchState>& state = point.state()) {
             m_texts.push_back(savedMatchText(*state));
         }
     }
     const std::vector<std::string>& texts() const { return m_texts; }
 
 private:
-    const Game& m_game;
     int m_every;
     int m_seen = 0;
     std::vector<std::string> m_texts;
@@ -47,12 +48,14 @@ std::vector<std::string> playAndKeep(const SettingsValues& settings, std::uint32
     SeededRandom tableRandom(seed);
     SeededRandom humanRandom(seed + 1);
     Game game(board, tableRandom, settings);
-    RestorePoints points(game, every);
+    RestorePoints points(every);
     game.addListener(points);
     sim::HumanPlayer human(sim::HumanPolicy::Ladder, humanRandom);
     game.start();
+    runUntilHumanOrEnd(game);
     while (game.phase() != Phase::Finished && static_cast<int>(points.texts().size()) < limit) {
         if (game.phase() == Phase::BetweenHands ? !game.goOn() : !human.act(game)) break;
+        runUntilHumanOrEnd(game);
     }
     return points.texts();
 }

@@ -12,6 +12,7 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "tools/sim/human_policy.h"
 
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sampling.samples = kDeals;
     game.setSamplingOptions(sampling);
     if (!game.restore(*saved, error)) return 0;
+    runUntilHumanOrEnd(game);
 
     SeededRandom humanRandom(2);
     sim::HumanPlayer human(sim::HumanPolicy::Ladder, humanRandom, sampling);
@@ -47,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (!human.act(game)) {
             break;
         }
+        runUntilHumanOrEnd(game);
     }
     return 0;
 }
