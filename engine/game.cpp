@@ -629,7 +629,7 @@ void Game::seatComputerPlayers() {
 // The seat's player decides from what the seat can know. A player that has to
 // think does it while the table waits out the pause before its lay.
 Move Game::computerMove(int seat, bool& pauseTaken) {
-    const SeatView view(m_state.table, m_rules, m_state.scores, seat);
+    const SeatView view(m_state.table, m_rules, m_state.scores, seat, laidInOrder(m_state));
     const Decision decision = m_players.player(m_seatLevels[seat]).decide(view, m_random);
     if (decision.decided()) return decision.move;
     pauseTaken = true;

@@ -51,7 +51,7 @@ TEST(SeatView, TwoTablesDifferingOnlyInTheHiddenHandsLookAlikeAndGetTheSameChoic
             if (!hiddenHandsDiffer(played.position, other, seat)) continue;
             ++compared;
             const SeatView first = played.view();
-            const SeatView second(other, rules, played.scores, seat);
+            const SeatView second(other, rules, played.scores, seat, played.laid);
             EXPECT_EQ(first, second);
 
             SeededRandom tableA(7 + i), tableB(7 + i);

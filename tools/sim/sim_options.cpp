@@ -21,6 +21,7 @@ std::optional<ComputerLevel> levelNamed(std::string_view name) {
     if (name == "facil") return ComputerLevel::Facil;
     if (name == "normal") return ComputerLevel::Normal;
     if (name == "dificil") return ComputerLevel::Dificil;
+    if (name == "dificil-classic") return ComputerLevel::DificilClassic;
     return std::nullopt;
 }
 
@@ -97,9 +98,13 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 options.human = HumanPolicy::Facil;
             } else if (*text == "dificil") {
                 options.human = HumanPolicy::Dificil;
+            } else if (*text == "dificil-classic") {
+                options.human = HumanPolicy::DificilClassic;
             } else {
                 error =
-                    "--human must be 'ladder', 'random', 'facil' or 'dificil', not '" + *text + "'";
+                    "--human must be 'ladder', 'random', 'facil', 'dificil' or "
+                    "'dificil-classic', not '" +
+                    *text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--levels") {
@@ -108,7 +113,7 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
             options.levels = parseLevels(*text);
             if (!options.levels) {
                 error =
-                    "--levels needs three of facil, normal and dificil, as in "
+                    "--levels needs three of facil, normal, dificil and dificil-classic, as in "
                     "normal,dificil,normal, not '" +
                     *text + "'";
                 return std::nullopt;

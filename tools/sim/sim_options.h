@@ -13,9 +13,10 @@
 namespace lajota::sim {
 
 // How the human's seat chooses in the simulator: as a computer seat of the
-// Normal level (the ladder), a random legal move, or as the Fácil or Difícil
-// computer player, through the human's entry points.
-enum class HumanPolicy { Ladder, Random, Facil, Dificil };
+// Normal level (the ladder), a random legal move, or as the Fácil, Difícil or
+// classic Difícil (which does not read the plays) computer player, through the
+// human's entry points.
+enum class HumanPolicy { Ladder, Random, Facil, Dificil, DificilClassic };
 
 struct SimOptions {
     std::optional<std::uint32_t> seed;
@@ -40,14 +41,16 @@ struct SimOptions {
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, std::string& error);
 
 inline constexpr const char* kSimUsage =
-    "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random|facil|dificil]\n"
+    "usage: lajota-sim [--seed N] [--matches M]\n"
+    "                  [--human ladder|random|facil|dificil|dificil-classic]\n"
     "                  [--levels A,B,C] [--samples S] [--log] [--resume-check]\n"
     "                  [--stats-db FOLDER] [NAME=VALUE ...]\n"
     "Plays whole matches without a window. --levels gives the levels of seats 1, 2 and 3\n"
-    "(facil, normal or dificil; default normal,normal,normal, or NivelComputador's for\n"
-    "all three); --human plays seat 0 as a computer seat of the Normal level (ladder),\n"
-    "at random, or at the Fácil or Difícil level. --samples sets Difícil's deals per\n"
-    "decision (default 5000). Settings are given in their stored forms, for example\n"
+    "(facil, normal, dificil or dificil-classic; default normal,normal,normal, or\n"
+    "NivelComputador's for all three); --human plays seat 0 as a computer seat of the\n"
+    "Normal level (ladder), at random, or at the Fácil or Difícil level. dificil-classic\n"
+    "is Difícil without reading the other seats' plays. --samples sets Difícil's deals\n"
+    "per decision (default 10000). Settings are given in their stored forms, for example\n"
     "TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
     "FecharSoNoNatural=False jog=Ana cpu1=Bia NivelComputador=3. Without --log it prints\n"
     "a summary.\n"
