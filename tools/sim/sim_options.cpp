@@ -42,6 +42,23 @@ std::optional<std::array<ComputerLevel, 3>> parseLevels(const std::string& text)
     return levels;
 }
 
+// "B,T,U": the double bonus, the temperature and the uniform share.
+std::optional<PlayModel> parsePlayModel(const std::string& text) {
+    std::array<double, 3> numbers{};
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((comma == std::string::npos) != (i == 2)) return std::nullopt;
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        const char* first = text.data() + start;
+        const auto [at, ec] = std::from_chars(first, text.data() + end, numbers[i]);
+        if (ec != std::errc() || at != text.data() + end || end == start) return std::nullopt;
+        start = comma + 1;
+    }
+    if (numbers[1] <= 0 || numbers[2] < 0 || numbers[2] > 1) return std::nullopt;
+    return PlayModel{numbers[0], numbers[1], numbers[2]};
+}
+
 }  // namespace
 
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
@@ -125,6 +142,18 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 error = "--samples needs a whole number of at least 1, not '" + *text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--play-model") {
+            const std::string* text = value("--play-model");
+            if (!text) return std::nullopt;
+            const std::optional<PlayModel> model = parsePlayModel(*text);
+            if (!model) {
+                error =
+                    "--play-model needs the double bonus, a temperature above 0 and a uniform "
+                    "share from 0 to 1, as in 4,3,0.2, not '" +
+                    *text + "'";
+                return std::nullopt;
+            }
+            options.sampling.playModel = *model;
         } else if (const auto equals = arg.find('=');
                    equals != std::string::npos && arg[0] != '-') {
             const std::string name = arg.substr(0, equals);
