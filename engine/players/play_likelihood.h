@@ -15,10 +15,16 @@ namespace lajota {
 // and with the share `uniformShare` the choice is instead uniform. So heavy
 // tiles and doubles go first, a light tile laid beside a heavy one is
 // unlikely but never ruled out, and only the ratios matter.
+//
+// The numbers are fitted by maximum likelihood to the choices of the
+// Difícil that does not read the plays (about 6,400 plays with a choice, over
+// both kinds of game and both scoring rules): it prefers a double strongly
+// (a factor of about 43), heavy tiles only a little (a factor of 1.06 per
+// pip), and in four choices in ten follows neither.
 struct PlayModel {
-    double doubleBonus = 4.0;
-    double temperature = 3.0;
-    double uniformShare = 0.2;
+    double doubleBonus = 60.0;
+    double temperature = 16.0;
+    double uniformShare = 0.4;
 };
 
 // How likely the plays the other seats have made so far are, for each deal of
