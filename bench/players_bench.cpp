@@ -50,7 +50,8 @@ private:
         const int seat = position.toMove;
         if (position.handSize[seat] < 2) return;
         if (playableMoves(position, m_game.rules(), seat).count < 2) return;
-        m_views.emplace_back(position, m_game.rules(), m_game.state().scores, seat);
+        m_views.emplace_back(position, m_game.rules(), m_game.state().scores, seat,
+                             laidInOrder(m_game.state()));
     }
 
     const Game& m_game;
@@ -97,8 +98,11 @@ double quantile(std::vector<double> times, double q) {
     return times[std::min(rank, times.size() - 1)];
 }
 
-// One Difícil decision per iteration, each position once; the counters give
-// the median and 99th percentile in milliseconds and the heap's growth.
+// One Difícil decision per iteration, each position once, reading the plays
+// (second argument 1) or not; the counters give the median and 99th
+// percentile in milliseconds and the heap's growth, and, from a second pass
+// outside the timing, the deals per decision: dealt, counted (with their
+// repeats), played out, and their effective number (median and 10 % quantile).
 void DificilDecision(benchmark::State& state) {
     const std::vector<SeatView>& views = benchPositions();
     if (views.size() < kPositions) {
@@ -107,6 +111,7 @@ void DificilDecision(benchmark::State& state) {
     }
     SamplingOptions options;
     options.samples = static_cast<int>(state.range(0));
+    options.readsPlays = state.range(1) != 0;
     const SamplingPlayer player(options);
     // The chances of winning a match are worked out once per rule set, at
     // the first decision in pairs under it: that is done before the count.
@@ -135,10 +140,30 @@ void DificilDecision(benchmark::State& state) {
     state.counters["max_ms"] = quantile(times, 1.0);
     state.counters["heap_growth_bytes"] =
         static_cast<double>(heapAfter) - static_cast<double>(heapBefore);
+
+    double dealt = 0;
+    double counted = 0;
+    double distinct = 0;
+    std::vector<double> effective;
+    for (std::size_t n = 0; n < next; ++n) {
+        const SamplingPlayer::Estimates e =
+            player.estimate(views[n % views.size()], static_cast<std::uint32_t>(n));
+        dealt += e.dealt;
+        counted += e.deals;
+        distinct += e.distinct;
+        effective.push_back(e.effectiveDeals);
+    }
+    const double decisions = static_cast<double>(std::max<std::size_t>(next, 1));
+    state.counters["dealt"] = dealt / decisions;
+    state.counters["counted"] = counted / decisions;
+    state.counters["played_out"] = distinct / decisions;
+    state.counters["effective_median"] = quantile(effective, 0.5);
+    state.counters["effective_p10"] = quantile(effective, 0.1);
 }
 BENCHMARK(DificilDecision)
-    ->Arg(SamplingOptions().samples)
-    ->Arg(500)
+    ->Args({SamplingOptions().samples, 1})
+    ->Args({SamplingOptions().samples, 0})
+    ->Args({500, 1})
     ->Iterations(kPositions)
     ->Unit(benchmark::kMillisecond);
 

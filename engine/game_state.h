@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 
 #include "engine/rules/chain_layout.h"
 #include "engine/rules/deal_rules.h"
@@ -48,5 +49,10 @@ struct EstadoJogo {
 
     friend bool operator==(const EstadoJogo&, const EstadoJogo&) = default;
 };
+
+// The table tiles in the order they were laid, the opening tile first.
+inline std::span<const Tile> laidInOrder(const EstadoJogo& state) {
+    return std::span<const Tile>(state.tableTiles).subspan(1, state.table.tilesOnTable);
+}
 
 }  // namespace lajota

@@ -27,7 +27,7 @@ void Game::computerTurn(int seat) {
     m_board.processEvents();
     m_board.processEvents();
 
-    const SeatView view(m_state.table, m_rules, m_state.scores, seat);
+    const SeatView view(m_state.table, m_rules, m_state.scores, seat, laidInOrder(m_state));
     Decision decision = m_players.player(m_seatLevels[seat]).decide(view, m_random);
     if (m_replayMove) {
         // Replayed: the recorded move instead of the thinking, and a decided

@@ -4,14 +4,15 @@
 
 namespace lajota {
 
-void MoveRace::record(const std::array<double, kMostMoves>& worth) {
-    ++m_deals;
+void MoveRace::record(const std::array<double, kMostMoves>& worth, int copies) {
+    const double times = copies;
+    m_deals += copies;
     for (int k = 0; k < m_moves; ++k) {
         if (!m_running[k]) continue;
-        ++m_dealsRun[k];
-        m_sum[k] += worth[k];
+        m_dealsRun[k] += copies;
+        m_sum[k] += times * worth[k];
         for (int j = k; j < m_moves; ++j) {
-            if (m_running[j]) m_products[k][j] += worth[k] * worth[j];
+            if (m_running[j]) m_products[k][j] += times * (worth[k] * worth[j]);
         }
     }
 }

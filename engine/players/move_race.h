@@ -25,8 +25,9 @@ public:
     // The mean worth of a move over the deals it ran on.
     double mean(int k) const { return m_dealsRun[k] > 0 ? m_sum[k] / m_dealsRun[k] : 0; }
 
-    // One deal's worth for each running move (the others' entries are unused).
-    void record(const std::array<double, kMostMoves>& worth);
+    // One deal's worth for each running move (the others' entries are unused),
+    // counted `copies` times: a deal drawn by weight may be drawn more than once.
+    void record(const std::array<double, kMostMoves>& worth, int copies = 1);
 
     // Drops every running move that trails the leader (the best mean) by more
     // than `z` standard errors of their paired difference over the shared

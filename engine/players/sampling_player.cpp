@@ -1,9 +1,13 @@
 #include "engine/players/sampling_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/players/deal_sampler.h"
 #include "engine/players/move_race.h"
 #include "engine/players/playable_moves.h"
 #include "engine/players/playout.h"
+#include "engine/players/weighted_deals.h"
 #include "engine/rules/computer_choice.h"
 
 namespace lajota {
@@ -18,6 +22,8 @@ constexpr double kEqualValues = 1e-9;
 constexpr int kFirstDrop = 200;
 constexpr int kDropEvery = 100;
 constexpr double kDropMargin = 3.5;
+// Reading the table: at most this many deals dealt per deal wanted.
+constexpr int kMostDealtPerDeal = 4;
 
 }  // namespace
 
@@ -65,8 +71,18 @@ SamplingPlayer::Estimates SamplingPlayer::estimate(const SeatView& view, std::ui
     std::array<double, MoveRace::kMostMoves> worth{};
     SeededRandom random(seed);
     Position deal = open;
-    while (estimates.deals < m_options.samples && !stop.stop_requested()) {
-        sampler.deal(deal, random);
+    WeightedDeals deals(view, sampler, m_options.playModel, m_options.readsPlays, random, deal);
+    // Deals so unlikely that few count are not dealt on for ever.
+    const long mostDealt =
+        WeightedDeals::kPilotDeals + static_cast<long>(kMostDealtPerDeal) * m_options.samples;
+    double squaredCopies = 0;
+    int nextDrop = kFirstDrop;
+    while (estimates.deals < m_options.samples && !stop.stop_requested() &&
+           deals.dealt() < mostDealt) {
+        // The budget counts deals with their repeats; the last one counts
+        // only as often as the budget has room for.
+        const int copies = std::min(deals.next(deal, random), m_options.samples - estimates.deals);
+        if (copies == 0) continue;
         for (int k = 0; k < moves.count; ++k) {
             if (!race.running(k)) continue;
             Position played = deal;
@@ -76,17 +92,27 @@ SamplingPlayer::Estimates SamplingPlayer::estimate(const SeatView& view, std::ui
                               : outcomeValue(outcome, seat, rules, view.scores(), bonus);
             if (!outcome.winners[seat]) estimates.moves[k].winsEveryDeal = false;
         }
-        race.record(worth);
-        ++estimates.deals;
+        race.record(worth, copies);
+        estimates.deals += copies;
+        ++estimates.distinct;
+        squaredCopies += static_cast<double>(copies) * copies;
         // Now and then the moves clearly behind leave the race; a blocking
-        // move that has won every deal stays, as it may be a sure win.
-        if (m_options.dropTrailing && estimates.deals >= kFirstDrop &&
-            estimates.deals % kDropEvery == 0) {
+        // move that has won every deal stays, as it may be a sure win. Deals
+        // counted more than once widen the margin by as much as they narrow
+        // the standard error.
+        if (m_options.dropTrailing && estimates.deals >= nextDrop) {
+            nextDrop = (estimates.deals / kDropEvery + 1) * kDropEvery;
             for (int k = 0; k < moves.count; ++k) {
                 keep[k] = estimates.moves[k].blocks && estimates.moves[k].winsEveryDeal;
             }
-            if (race.dropTrailing(kDropMargin, keep) == 1) break;
+            const double margin = kDropMargin * std::sqrt(squaredCopies / estimates.deals);
+            if (race.dropTrailing(margin, keep) == 1) break;
         }
+    }
+    estimates.dealt = static_cast<int>(deals.dealt());
+    if (squaredCopies > 0) {
+        estimates.effectiveDeals =
+            static_cast<double>(estimates.deals) * estimates.deals / squaredCopies;
     }
     for (int k = 0; k < moves.count; ++k) {
         MoveEstimate& e = estimates.moves[k];

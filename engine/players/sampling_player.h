@@ -7,6 +7,7 @@
 
 #include "engine/players/computer_player.h"
 #include "engine/players/outcome_value.h"
+#include "engine/players/play_likelihood.h"
 #include "engine/rules/moves.h"
 
 namespace lajota {
@@ -19,12 +20,27 @@ struct SamplingOptions {
     double matchBonusShare = kMatchBonusShare;
     // Whether moves clearly behind stop being played out (MoveRace).
     bool dropTrailing = true;
+    // Whether the deals are weighed by how likely they make the plays the
+    // other seats have made (PlayLikelihood), and by what model.
+    bool readsPlays = true;
+    PlayModel playModel{};
 };
+
+// The options of the Difícil that does not read the plays.
+inline SamplingOptions classicSampling(SamplingOptions options = {}) {
+    options.readsPlays = false;
+    return options;
+}
 
 // Difícil: decides by looking ahead over the deals the hidden tiles may form.
 //
 // For each decision it deals the tiles it cannot see at random, many times,
-// each deal consistent with what the seat knows (DealSampler). On every deal
+// each deal consistent with what the seat knows (DealSampler). Reading the
+// table, it then keeps each deal in proportion to how likely it makes the
+// plays the other seats have made (PlayLikelihood): a deal is counted
+// floor(w / m + u) times, w its weight, m the mean weight of a first batch of
+// deals (the pilot) and u uniform in [0, 1), so the counted deals follow the
+// weighted distribution and about as many are counted as are dealt. On every deal
 // it plays each of its moves and then the rest of the hand, every seat by the
 // fixed ladder, and scores the end of the hand for its side: in pairs by how
 // much it moves the pair's chance of winning the match (matchChanceGain),
@@ -55,7 +71,12 @@ public:
     struct Estimates {
         std::array<MoveEstimate, 2 * kTilesPerHand> moves{};
         int count = 0;
-        int deals = 0;  // deals looked at
+        int deals = 0;     // deals counted, each as many times as it was drawn
+        int dealt = 0;     // deals dealt, the pilot's included
+        int distinct = 0;  // deals played out
+        // What the counted deals are worth as independent ones:
+        // deals^2 / (sum of the squared counts per deal).
+        double effectiveDeals = 0;
     };
     // Looks at the deals for the view's seat, from the seed of its generator.
     Estimates estimate(const SeatView& view, std::uint32_t seed,

@@ -2,7 +2,8 @@
 
 namespace lajota {
 
-SeatView::SeatView(const Position& position, const RuleSet& rules, const Scores& scores, int seat)
+SeatView::SeatView(const Position& position, const RuleSet& rules, const Scores& scores, int seat,
+                   std::span<const Tile> laidInOrder)
     : m_seat(seat),
       m_rules(rules),
       m_scores(scores),
@@ -20,7 +21,20 @@ SeatView::SeatView(const Position& position, const RuleSet& rules, const Scores&
       m_passesInRow(position.passesInRow),
       m_opener(position.opener),
       m_firstHand(position.firstHand),
-      m_toMove(position.toMove) {}
+      m_toMove(position.toMove) {
+    // The order counts only when it names exactly the tiles on the table.
+    if (laidInOrder.size() != static_cast<std::size_t>(position.tilesOnTable)) return;
+    std::uint32_t named = 0;
+    for (std::size_t i = 0; i < laidInOrder.size(); ++i) {
+        const Tile& tile = laidInOrder[i];
+        if (tile.empty()) return;
+        const int index = canonicalIndex(tile);
+        if (position.laidBy[index] < 0 || (named >> index & 1U) != 0) return;
+        named |= 1U << index;
+        m_laidInOrder[i] = static_cast<std::int8_t>(index);
+    }
+    m_orderKnown = true;
+}
 
 Position SeatView::openPosition() const {
     Position position;

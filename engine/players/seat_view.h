@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/pip_set.h"
@@ -13,15 +14,20 @@ namespace lajota {
 
 // What a person sitting at one seat can know of the table: the seat's own
 // hand; the tiles on the table and who laid each; the open ends; every seat's
-// passes (a pass means that seat held neither end value at that moment); how
-// many tiles each hand holds; the scores and the rules.
+// passes (a pass means that seat held neither end value at that moment); the
+// tiles on the table in the order they were laid; how many tiles each hand
+// holds; the scores and the rules.
 //
 // A view is a copy of those facts alone. It keeps no other seat's tiles and no
 // reference to the position it was taken from, so a player that decides from a
 // view cannot look into the hidden hands.
 class SeatView {
 public:
-    SeatView(const Position& position, const RuleSet& rules, const Scores& scores, int seat);
+    // `laidInOrder` holds the table tiles in the order they were laid, the
+    // opening tile first; without it the view knows which tiles lie on the
+    // table and who laid them, but not in which order.
+    SeatView(const Position& position, const RuleSet& rules, const Scores& scores, int seat,
+             std::span<const Tile> laidInOrder = {});
 
     int seat() const { return m_seat; }
     const RuleSet& rules() const { return m_rules; }
@@ -38,6 +44,12 @@ public:
     int endA() const { return m_endA; }
     int endB() const { return m_endB; }
     int tilesOnTable() const { return m_tilesOnTable; }
+    int tilesAtA() const { return m_tilesAtA; }
+    int tilesAtB() const { return m_tilesAtB; }
+    // Whether the order of the table tiles is known, and the canonical index
+    // of the i-th tile laid (0: the opening tile).
+    bool layingOrderKnown() const { return m_orderKnown; }
+    int laidAt(int i) const { return m_laidInOrder[i]; }
     bool chainEmpty() const { return m_tilesOnTable == 0; }
     // Per pip value: how many table tiles show it.
     int tableCount(int value) const { return m_onTable[value]; }
@@ -63,6 +75,8 @@ private:
     std::array<PipSet, kSeats> m_lacks{};
     std::array<std::int8_t, kTilesInSet> m_laidBy{};
     std::array<std::int8_t, kPipValues> m_onTable{};
+    std::array<std::int8_t, kTilesInSet> m_laidInOrder{};
+    bool m_orderKnown = false;
     int m_endA = 6;
     int m_endB = 6;
     int m_tilesOnTable = 0;

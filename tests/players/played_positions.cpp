@@ -45,8 +45,10 @@ std::vector<PlayedPosition> playedPositions(const RuleSet& rules, std::uint32_t 
     for (int hand = 0; hand < hands; ++hand) {
         Position position = dealtPosition(rules, random);
         const Scores scores = randomScores(rules, random);
+        std::vector<Tile> laid;
+        std::vector<std::pair<int, int>> endsBefore;
         for (;;) {
-            played.push_back(PlayedPosition{position, rules, scores});
+            played.push_back(PlayedPosition{position, rules, scores, laid, endsBefore});
             const int seat = position.toMove;
             const MoveList moves = legalMoves(position, rules, seat);
             Move move = chooseMove(position, rules, seat);
@@ -57,7 +59,8 @@ std::vector<PlayedPosition> playedPositions(const RuleSet& rules, std::uint32_t 
                 applyPass(position, rules, seat);
                 if (handClosed(position)) break;
             } else {
-                applyMove(position, rules, seat, move);
+                endsBefore.emplace_back(position.endA, position.endB);
+                laid.push_back(applyMove(position, rules, seat, move));
                 if (wentOut(position, seat)) break;
             }
         }

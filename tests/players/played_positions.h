@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/players/seat_view.h"
@@ -15,9 +16,12 @@ struct PlayedPosition {
     Position position;
     RuleSet rules;
     Scores scores{};
+    // The table tiles in the order laid, and the open values before each.
+    std::vector<Tile> laid;
+    std::vector<std::pair<int, int>> endsBefore;
 
     int seat() const { return position.toMove; }
-    SeatView view() const { return SeatView(position, rules, scores, seat()); }
+    SeatView view() const { return SeatView(position, rules, scores, seat(), laid); }
 };
 
 // Every turn of `hands` hands dealt from `seed` under `rules`. Each seat lays

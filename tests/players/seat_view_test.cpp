@@ -6,6 +6,7 @@
 
 #include "engine/players/deal_sampler.h"
 #include "engine/players/ladder_player.h"
+#include "engine/players/play_likelihood.h"
 #include "engine/players/random_fitting_player.h"
 #include "engine/players/sampling_player.h"
 #include "tests/players/played_positions.h"
@@ -42,6 +43,7 @@ TEST(SeatView, TwoTablesDifferingOnlyInTheHiddenHandsLookAlikeAndGetTheSameChoic
     const SamplingPlayer hard(SamplingOptions{60});
     int compared = 0;
     int thought = 0;
+    int read = 0;
     for (const RuleSet& rules : {RuleSet{}, RuleSet{true, 2, 3, 100, false, false}}) {
         const auto positions = playedPositions(rules, 41, 12);
         for (std::size_t i = 0; i < positions.size(); i += 3) {
@@ -51,8 +53,9 @@ TEST(SeatView, TwoTablesDifferingOnlyInTheHiddenHandsLookAlikeAndGetTheSameChoic
             if (!hiddenHandsDiffer(played.position, other, seat)) continue;
             ++compared;
             const SeatView first = played.view();
-            const SeatView second(other, rules, played.scores, seat);
+            const SeatView second(other, rules, played.scores, seat, played.laid);
             EXPECT_EQ(first, second);
+            if (PlayLikelihood(first, hard.options().playModel).informative()) ++read;
 
             SeededRandom tableA(7 + i), tableB(7 + i);
             EXPECT_EQ(normal.choose(first, tableA), normal.choose(second, tableB));
@@ -72,6 +75,7 @@ TEST(SeatView, TwoTablesDifferingOnlyInTheHiddenHandsLookAlikeAndGetTheSameChoic
     }
     EXPECT_GT(compared, 100);
     EXPECT_GT(thought, 20);
+    EXPECT_GT(read, 50);
 }
 
 TEST(SeatView, OpenPositionKeepsTheSeatsHandAndTheTableButNoOtherTile) {

@@ -293,6 +293,21 @@ TEST(SimRuns, DificilRepeatsForTheSameSeed) {
     EXPECT_NE(first.out, runSim("--log --seed 32" + args).out);
 }
 
+TEST(SimRuns, TheClassicDificilIsASeparateLevelThatRepeatsForTheSameSeed) {
+    const std::string seats = " --human dificil-classic --levels dificil-classic,normal,dificil";
+    const std::string args = "--log --seed 33 --matches 2 --samples 50 TipoJogo=2";
+    const RunOutput classic = runSim(args + seats);
+    ASSERT_EQ(classic.status, 0);
+    EXPECT_EQ(classic.out, runSim(args + seats).out);
+    const RunOutput reading = runSim(args + " --human dificil --levels dificil,normal,dificil");
+    ASSERT_EQ(reading.status, 0);
+    EXPECT_NE(classic.out, reading.out);
+    // Another play model reads the plays otherwise.
+    EXPECT_NE(
+        reading.out,
+        runSim(args + " --human dificil --levels dificil,normal,dificil --play-model 0,2,0.1").out);
+}
+
 TEST(SimRuns, SummaryGivesWinsWithIntervalsPointsAndDecisionTimes) {
     const RunOutput output =
         runSim("--seed 3 --matches 40 --samples 20 --levels dificil,normal,facil");
@@ -386,6 +401,14 @@ TEST(SimRuns, BadArgumentsPlayNothingAndExitWithTwo) {
         "--levels",
         "--samples 0",
         "--samples x",
+        "--levels dificil-classic,normal",
+        "--human dificil-modern",
+        "--play-model",
+        "--play-model 4,3",
+        "--play-model 4,0,0.2",
+        "--play-model 4,3,1.5",
+        "--play-model 4,3,0.2,1",
+        "--play-model a,3,0.2",
         "--stats-db",
     };
     for (const char* args : cases) {

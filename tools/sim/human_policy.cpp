@@ -25,9 +25,11 @@ bool HumanPlayer::pick(Game& game) {
 }
 
 Move HumanPlayer::levelMove(const Game& game) {
-    const ComputerLevel level =
-        m_policy == HumanPolicy::Facil ? ComputerLevel::Facil : ComputerLevel::Dificil;
-    const SeatView view(game.position(), game.rules(), game.state().scores, kHuman);
+    const ComputerLevel level = m_policy == HumanPolicy::Facil     ? ComputerLevel::Facil
+                                : m_policy == HumanPolicy::Dificil ? ComputerLevel::Dificil
+                                                                   : ComputerLevel::DificilClassic;
+    const EstadoJogo& state = game.state();
+    const SeatView view(game.position(), game.rules(), state.scores, kHuman, laidInOrder(state));
     const Decision decision = m_players.player(level).decide(view, m_random);
     if (decision.decided()) return decision.move;
     if (m_think) return m_think(decision.thinking);
@@ -38,7 +40,8 @@ bool HumanPlayer::open(Game& game) {
     const Position& table = game.position();
     const Hand& hand = table.hands[kHuman];
     int slot = 0;
-    if (m_policy == HumanPolicy::Facil || m_policy == HumanPolicy::Dificil) {
+    if (m_policy == HumanPolicy::Facil || m_policy == HumanPolicy::Dificil ||
+        m_policy == HumanPolicy::DificilClassic) {
         slot = levelMove(game).slot;
     } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat leads.
@@ -66,7 +69,8 @@ bool HumanPlayer::play(Game& game) {
     if (game.humanMayPass()) return game.humanPasses();
 
     Move move;
-    if (m_policy == HumanPolicy::Facil || m_policy == HumanPolicy::Dificil) {
+    if (m_policy == HumanPolicy::Facil || m_policy == HumanPolicy::Dificil ||
+        m_policy == HumanPolicy::DificilClassic) {
         move = levelMove(game);
     } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat chooses.

@@ -21,6 +21,7 @@ std::optional<ComputerLevel> levelNamed(std::string_view name) {
     if (name == "facil") return ComputerLevel::Facil;
     if (name == "normal") return ComputerLevel::Normal;
     if (name == "dificil") return ComputerLevel::Dificil;
+    if (name == "dificil-classic") return ComputerLevel::DificilClassic;
     return std::nullopt;
 }
 
@@ -83,6 +84,23 @@ std::string limitProblem(const SettingsValues& settings) {
            std::to_string(settings.PontosLimit);
 }
 
+// "B,T,U": the double bonus, the temperature and the uniform share.
+std::optional<PlayModel> parsePlayModel(const std::string& text) {
+    std::array<double, 3> numbers{};
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((comma == std::string::npos) != (i == 2)) return std::nullopt;
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        const char* first = text.data() + start;
+        const auto [at, ec] = std::from_chars(first, text.data() + end, numbers[i]);
+        if (ec != std::errc() || at != text.data() + end || end == start) return std::nullopt;
+        start = comma + 1;
+    }
+    if (numbers[1] <= 0 || numbers[2] < 0 || numbers[2] > 1) return std::nullopt;
+    return PlayModel{numbers[0], numbers[1], numbers[2]};
+}
+
 }  // namespace
 
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
@@ -139,9 +157,13 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 options.human = HumanPolicy::Facil;
             } else if (*text == "dificil") {
                 options.human = HumanPolicy::Dificil;
+            } else if (*text == "dificil-classic") {
+                options.human = HumanPolicy::DificilClassic;
             } else {
                 error =
-                    "--human must be 'ladder', 'random', 'facil' or 'dificil', not '" + *text + "'";
+                    "--human must be 'ladder', 'random', 'facil', 'dificil' or "
+                    "'dificil-classic', not '" +
+                    *text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--levels") {
@@ -150,7 +172,7 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
             options.levels = parseLevels(*text);
             if (!options.levels) {
                 error =
-                    "--levels needs three of facil, normal and dificil, as in "
+                    "--levels needs three of facil, normal, dificil and dificil-classic, as in "
                     "normal,dificil,normal, not '" +
                     *text + "'";
                 return std::nullopt;
@@ -162,6 +184,18 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 error = "--samples needs a whole number of at least 1, not '" + *text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--play-model") {
+            const std::string* text = value("--play-model");
+            if (!text) return std::nullopt;
+            const std::optional<PlayModel> model = parsePlayModel(*text);
+            if (!model) {
+                error =
+                    "--play-model needs the double bonus, a temperature above 0 and a uniform "
+                    "share from 0 to 1, as in 4,3,0.2, not '" +
+                    *text + "'";
+                return std::nullopt;
+            }
+            options.sampling.playModel = *model;
         } else if (const auto equals = arg.find('=');
                    equals != std::string::npos && arg[0] != '-') {
             const std::string name = arg.substr(0, equals);
@@ -192,16 +226,21 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
 }
 
 std::string simUsage() {
-    return "usage: lajota-sim [--seed N] [--matches M] [--human ladder|random|facil|dificil]\n"
-           "                  [--levels A,B,C] [--samples S] [--log] [--resume-check]\n"
+    return "usage: lajota-sim [--seed N] [--matches M]\n"
+           "                  [--human ladder|random|facil|dificil|dificil-classic]\n"
+           "                  [--levels A,B,C] [--samples S] [--play-model B,T,U]\n"
+           "                  [--log] [--resume-check]\n"
            "                  [--stats-db FOLDER] [NAME=VALUE ...]\n"
            "Plays whole matches without a window. --levels gives the levels of seats 1, 2 and 3\n"
-           "(facil, normal or dificil; default normal,normal,normal, or NivelComputador's for\n"
-           "all three); --human plays seat 0 as a computer seat of the Normal level (ladder),\n"
-           "at random, or at the Fácil or Difícil level. --samples sets Difícil's deals per\n"
-           "decision (default " +
+           "(facil, normal, dificil or dificil-classic; default normal,normal,normal, or\n"
+           "NivelComputador's for all three); --human plays seat 0 as a computer seat of the\n"
+           "Normal level (ladder), at random, or at the Fácil or Difícil level. dificil-classic\n"
+           "is Difícil without reading the other seats' plays. --samples sets Difícil's deals\n"
+           "per decision (default " +
            std::to_string(SamplingOptions{}.samples) +
-           "). Settings are given in their stored forms, for example\n"
+           "); --play-model the double bonus, temperature and\n"
+           "uniform share of the model by which Difícil reads the other seats' plays.\n"
+           "Settings are given in their stored forms, for example\n"
            "TipoJogo=2 TipoRegra=2 PontosLimit=100 TipoInicio=3 SentidoHorario=False\n"
            "FecharSoNoNatural=False jog=Ana cpu1=Bia NivelComputador=3, each within its range\n"
            "(an out-of-range value is refused). Without --log it prints a summary.\n"

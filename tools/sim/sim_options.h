@@ -13,9 +13,10 @@
 namespace lajota::sim {
 
 // How the human's seat chooses in the simulator: as a computer seat of the
-// Normal level (the ladder), a random legal move, or as the Fácil or Difícil
-// computer player, through the human's entry points.
-enum class HumanPolicy { Ladder, Random, Facil, Dificil };
+// Normal level (the ladder), a random legal move, or as the Fácil, Difícil or
+// classic Difícil (which does not read the plays) computer player, through the
+// human's entry points.
+enum class HumanPolicy { Ladder, Random, Facil, Dificil, DificilClassic };
 
 struct SimOptions {
     std::optional<std::uint32_t> seed;
