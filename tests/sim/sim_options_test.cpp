@@ -91,7 +91,7 @@ TEST(SimOptions, HelpTellsDificilsRealNumberOfDeals) {
     const testing::SimRun run = testing::runSim("--help");
     EXPECT_EQ(run.status, 0);
     const std::string deals =
-        "deals per\ndecision (default " + std::to_string(SamplingOptions{}.samples) + ")";
+        "deals\nper decision (default " + std::to_string(SamplingOptions{}.samples) + ")";
     EXPECT_NE(run.out.find(deals), std::string::npos) << run.out;
     EXPECT_EQ(SamplingOptions{}.samples, 10000);
 }
