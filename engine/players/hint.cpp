@@ -55,10 +55,12 @@ std::uint32_t viewSeed(const SeatView& view) {
         hash.add(view.handSize(seat));
         hash.add(view.lacks(seat).bits());
     }
+    // The tiles held, whatever their order and way round in the hand.
+    std::uint32_t held = 0;
     for (const Tile& tile : view.ownHand()) {
-        hash.add(tile.firstDigit());
-        hash.add(tile.secondDigit());
+        if (!tile.empty()) held |= 1u << canonicalIndex(tile);
     }
+    hash.add(static_cast<int>(held));
     for (int index = 0; index < kTilesInSet; ++index) hash.add(view.laidBy(index));
     hash.add(view.endA());
     hash.add(view.endB());
