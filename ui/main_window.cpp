@@ -165,6 +165,8 @@ void MainWindow::buildScene() {
     m_background->setPos(-15, 0);
 
     const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
+    // The menu line, and "Dica" just under its start: the line is full up to
+    // the top hand.
     const QRectF menuAreas[5] = {{420, 1080, 1035, 195},
                                  {1455, 1080, 840, 195},
                                  {2340, 1080, 660, 195},
@@ -172,7 +174,7 @@ void MainWindow::buildScene() {
                                  hintCommandArea()};
     // A bar parts every command from the next; the last has none.
     const QString menuTexts[5] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
-                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas |"),
+                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas"),
                                   QStringLiteral("Dica")};
     for (int i = 0; i < 5; ++i) {
         addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
@@ -503,7 +505,7 @@ QRectF MainWindow::statisticsCommandArea() {
 }
 
 QRectF MainWindow::hintCommandArea() {
-    return {4365, 1080, 600, 195};
+    return {420, 1380, 600, 195};
 }
 
 QRectF MainWindow::passCommandArea() {
