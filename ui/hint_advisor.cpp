@@ -120,6 +120,7 @@ void HintAdvisor::poll() {
 void HintAdvisor::show(const Hint& hint) {
     m_hint = hint;
     ++m_hintsShown;
+    if (m_shownHandler) m_shownHandler();
     const Position& position = m_window.m_game->position();
     m_window.showMessage(hintText(hint, position.hands[kHuman]).toStdString(), 0);
     const Move& move = hint.suggested;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,8 @@ public:
     const std::optional<Hint>& shownHint() const { return m_hint; }
     const FocusFrame& tileFrame() const { return *m_tileFrame; }
     const FocusFrame& endFrame() const { return *m_endFrame; }
+    // Called each time a hint is shown (the statistics count them).
+    void setShownHandler(std::function<void()> handler) { m_shownHandler = std::move(handler); }
     // The hints shown since the window opened.
     int hintsShown() const { return m_hintsShown; }
 
@@ -67,6 +70,7 @@ private:
     std::optional<SeatView> m_asked;
     std::optional<Hint> m_hint;
     int m_hintsShown = 0;
+    std::function<void()> m_shownHandler;
 };
 
 }  // namespace lajota
