@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/players/deal_sampler.h"
+#include "engine/players/playable_moves.h"
 #include "engine/run_table.h"
 #include "tests/players/played_positions.h"
 #include "tests/support/played_match.h"
@@ -114,12 +115,22 @@ TEST(Hint, MovesThatWinAtOnceAreSuggestedAtFullChance) {
     }
 }
 
-TEST(Hint, OrdersTheOtherMovesByChanceAndCountsEachOnTheSameDeals) {
+TEST(Hint, ListsThePassAloneOrTheOtherMovesByChance) {
     const SamplingPlayer advisor = quickAdvisor();
     const auto positions = testing::playedPositions(RuleSet{}, 5, 2);
     int withChoice = 0;
+    int passes = 0;
     for (const testing::PlayedPosition& played : positions) {
         const Hint hint = hintFor(played.view(), advisor, kDeals);
+        if (playableMoves(played.position, played.rules, played.seat()).empty()) {
+            // A seat that cannot lay is told to pass, and only that.
+            ++passes;
+            EXPECT_TRUE(hint.suggested.isPass());
+            EXPECT_EQ(hint.count, 1);
+            EXPECT_TRUE(hint.moves[0].move.isPass());
+            continue;
+        }
+        EXPECT_FALSE(hint.suggested.isPass());
         if (hint.count < 3) continue;
         ++withChoice;
         for (int k = 2; k < hint.count; ++k) {
@@ -127,6 +138,7 @@ TEST(Hint, OrdersTheOtherMovesByChanceAndCountsEachOnTheSameDeals) {
         }
     }
     EXPECT_GT(withChoice, 3);
+    EXPECT_GT(passes, 0);
 }
 
 TEST(Hint, AskingAtEveryHumanTurnLeavesTheSeededGameUnchanged) {
