@@ -9,6 +9,10 @@ namespace lajota::record {
 StatisticsRecorder::StatisticsRecorder(store::GameDatabase& database, Clock clock)
     : m_database(database), m_clock(std::move(clock)) {}
 
+void StatisticsRecorder::hintShown() {
+    if (m_matchId > 0) m_database.countHint(m_matchId);
+}
+
 void StatisticsRecorder::resumeMatch(qint64 matchId) {
     m_matchId = matchId;
     m_startedAt = m_database.matchStartedAt(matchId);

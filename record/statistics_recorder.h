@@ -25,6 +25,9 @@ public:
     // The key the match in progress is recorded under; 0 when there is none.
     qint64 matchId() const { return m_matchId; }
 
+    // The human was shown a hint in the match in progress.
+    void hintShown();
+
     void matchStarted(const SettingsValues& settings, const SeatNames& names) override;
     void handEnded(const HandEndRecord& hand) override;
     void matchEnded(const MatchEndRecord& match) override;

@@ -278,6 +278,8 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     SqlTransaction transaction(m_database);
     if (!transaction.isOpen()) return lost(transaction.error());
     const QDateTime endedAt = orNow(match.endedAt);
+    // The row is replaced whole: the hints counted during the match go over.
+    const int hints = hintsUsed(match.id);
     QSqlQuery query(m_database);
     query.prepare(
         insertInto(QStringLiteral("matches"),
@@ -295,11 +297,33 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     query.addBindValue(match.winnerSeat);
     query.addBindValue(match.humanSideWon ? 1 : 0);
     if (!query.exec()) return lost(query.lastError());
+    query.prepare(QStringLiteral("UPDATE matches SET hints_used = ? WHERE id = ?"));
+    query.addBindValue(hints);
+    query.addBindValue(match.id);
+    if (!query.exec()) return lost(query.lastError());
     query.prepare(QStringLiteral("DELETE FROM saved_match WHERE match_id = ?"));
     query.addBindValue(match.id);
     if (!query.exec()) return lost(query.lastError());
     query.finish();
     return transaction.commit() || lost(transaction.error());
+}
+
+bool GameDatabase::countHint(qint64 matchId) {
+    if (!isAvailable() || matchId <= 0) return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("UPDATE matches SET hints_used = hints_used + 1 WHERE id = ?"));
+    query.addBindValue(matchId);
+    if (!query.exec()) return lost(query.lastError());
+    return query.numRowsAffected() == 1;
+}
+
+int GameDatabase::hintsUsed(qint64 matchId) const {
+    if (!isAvailable()) return 0;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT hints_used FROM matches WHERE id = ?"));
+    query.addBindValue(matchId);
+    if (!query.exec() || !query.next()) return 0;
+    return query.value(0).toInt();
 }
 
 QDateTime GameDatabase::matchStartedAt(qint64 id) const {

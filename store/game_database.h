@@ -69,6 +69,11 @@ public:
     // removes the saved match of that key in the same transaction. Recording the
     // same match again replaces its row.
     bool recordMatch(const MatchRow& match);
+    // One more hint shown in the match of this key; recording its end keeps
+    // the count.
+    bool countHint(qint64 matchId);
+    // The hints counted in the match of this key, 0 without a row.
+    int hintsUsed(qint64 matchId) const;
     // When the match of this key began; an invalid time when it has no row.
     // A restored match records its end with the start it was begun with.
     QDateTime matchStartedAt(qint64 id) const;

@@ -81,10 +81,17 @@ Migration firstSchema() {
             }};
 }
 
+// Version 2: the hints the human asked for in each match.
+Migration hintsPerMatch() {
+    return {
+        2,
+        {QStringLiteral("ALTER TABLE matches ADD COLUMN hints_used INTEGER NOT NULL DEFAULT 0")}};
+}
+
 }  // namespace
 
 std::vector<Migration> schemaMigrations() {
-    return {firstSchema()};
+    return {firstSchema(), hintsPerMatch()};
 }
 
 }  // namespace lajota::store

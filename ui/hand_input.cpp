@@ -14,6 +14,7 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/hint_advisor.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -54,6 +55,7 @@ MainWindow::Hit MainWindow::hitTest(QPointF at) const {
     if (kOptions.contains(at)) return {Hot::Options, 0};
     if (kHelp.contains(at)) return {Hot::Help, 0};
     if (statisticsCommandArea().contains(at)) return {Hot::Statistics, 0};
+    if (hintCommandArea().contains(at)) return {Hot::Hint, 0};
     if (closeButtonArea().contains(at)) return {Hot::Close, 0};
     if (minimiseButtonArea().contains(at)) return {Hot::Minimise, 0};
     if (displaySwitchButtonArea().contains(at)) return {Hot::DisplaySwitch, 0};
@@ -67,6 +69,7 @@ void MainWindow::updateCursor(const Hit& hit) {
         case Hot::Options:
         case Hot::Help:
         case Hot::Statistics:
+        case Hot::Hint:
         case Hot::Pass:
         case Hot::Close:
         case Hot::Minimise:
@@ -258,6 +261,9 @@ void MainWindow::clickCommand(Hot hot) {
                 playSound(Sound::Clic3);
                 openStatistics();
             });
+            return;
+        case Hot::Hint:
+            m_hints->ask();
             return;
         case Hot::Pass:
             if (m_game->busy()) return;

@@ -91,6 +91,7 @@ void KeyboardInput::labelCommands() {
     m_window.m_menu[1]->setToolTip(QStringLiteral("Opções (F3)"));
     m_window.m_menu[2]->setToolTip(QStringLiteral("Ajuda (F1)"));
     m_window.m_menu[3]->setToolTip(QStringLiteral("Estatísticas (F4)"));
+    m_window.m_menu[4]->setToolTip(QStringLiteral("Dica (H)"));
     m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
     const std::pair<QRectF, QString> buttons[] = {
         {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
@@ -157,6 +158,7 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_Q) command = Hot::Close;
         if (key == Qt::Key_M) command = Hot::Minimise;
     }
+    if (modifiers == Qt::NoModifier && key == Qt::Key_H) command = Hot::Hint;
     if (!command) return false;
     if (!m_window.m_closing && m_window.m_game != nullptr) m_window.clickCommand(*command);
     return true;

@@ -37,7 +37,7 @@ class MainWindow;
 //   two ends    arrows: the other end; Enter or Space: lay it there;
 //               Escape: back to the tiles
 //   commands    F2 "Novo Jogo", F3 "Opções", F1 "Ajuda", F4 "Estatísticas",
-//               F11 the display switch, Ctrl+M minimise, Ctrl+Q close: each
+//               H "Dica", F11 the display switch, Ctrl+M minimise, Ctrl+Q close: each
 //               does what a click on its command does at that moment
 class KeyboardInput : public QObject {
     Q_OBJECT

@@ -24,6 +24,7 @@
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/text_forms.h"
 #include "ui/freed_memory.h"
+#include "ui/hint_advisor.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/last_tile_mark.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     });
 
     m_keys = new KeyboardInput(*this);
+    m_hints = new HintAdvisor(*this);
     m_autoPass = new AutoPass(
         this, [this] { return m_game != nullptr && !m_drag.active && m_game->humanMayPass(); },
         [this] { clickCommand(Hot::Pass); });
@@ -163,14 +165,18 @@ void MainWindow::buildScene() {
     m_background->setPos(-15, 0);
 
     const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
-    const QRectF menuAreas[4] = {{420, 1080, 1035, 195},
+    // The menu line, and "Dica" just under its start: the line is full up to
+    // the top hand.
+    const QRectF menuAreas[5] = {{420, 1080, 1035, 195},
                                  {1455, 1080, 840, 195},
                                  {2340, 1080, 660, 195},
-                                 statisticsCommandArea()};
+                                 statisticsCommandArea(),
+                                 hintCommandArea()};
     // A bar parts every command from the next; the last has none.
-    const QString menuTexts[4] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
-                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas")};
-    for (int i = 0; i < 4; ++i) {
+    const QString menuTexts[5] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
+                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas"),
+                                  QStringLiteral("Dica")};
+    for (int i = 0; i < 5; ++i) {
         addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
                 menuTexts[i]);
         m_menu[i] =
@@ -372,6 +378,7 @@ void MainWindow::callEngine(const std::function<void()>& call) {
     m_due = -1;
     try {
         m_keys->engineCalled();
+        m_hints->engineCalled();
         call();
         runTable();
         m_keys->settle();
@@ -495,6 +502,10 @@ QRectF MainWindow::newGameCommandArea() {
 
 QRectF MainWindow::statisticsCommandArea() {
     return {3000, 1080, 1365, 195};
+}
+
+QRectF MainWindow::hintCommandArea() {
+    return {420, 1380, 600, 195};
 }
 
 QRectF MainWindow::passCommandArea() {

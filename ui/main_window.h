@@ -29,6 +29,7 @@ namespace store {
 class GameDatabase;
 }
 class AutoPass;
+class HintAdvisor;
 class KeyboardInput;
 class LastTileMark;
 class PairMarks;
@@ -114,9 +115,12 @@ public:
     const TurnMarkItem& turnMark() const { return *m_turnMark; }
     // What the keys act on (keyboard_input.h).
     const KeyboardInput& keyboard() const { return *m_keys; }
+    // The "Dica" command (hint_advisor.h).
+    HintAdvisor& hintAdvisor() const { return *m_hints; }
     // The hot areas of the commands, in twips.
     static QRectF newGameCommandArea();
     static QRectF statisticsCommandArea();
+    static QRectF hintCommandArea();
     static QRectF passCommandArea();
     static QRectF closeButtonArea();
     static QRectF minimiseButtonArea();
@@ -186,6 +190,7 @@ protected:
 private:
     // The keys and the table's accessible interface reach the scene as the mouse does.
     friend class KeyboardInput;
+    friend class HintAdvisor;
     friend class TableAccessibility;
 
     enum class Hot {
@@ -198,6 +203,7 @@ private:
         Options,
         Help,
         Statistics,
+        Hint,
         Pass,
         Pile,
         Hand,
@@ -294,7 +300,7 @@ private:
 
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;
-    std::array<TextItem*, 4> m_menu{};
+    std::array<TextItem*, 5> m_menu{};
     TextItem* m_message = nullptr;
     TextItem* m_messageShadow = nullptr;
     TextItem* m_dealCaption = nullptr;
@@ -358,6 +364,7 @@ private:
     Hit m_pressed;
     bool m_captionArmed = false;
     KeyboardInput* m_keys = nullptr;  // child of this window
+    HintAdvisor* m_hints = nullptr;   // child of this window
 };
 
 }  // namespace lajota

@@ -26,6 +26,7 @@
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/splash_window.h"
+#include "ui/hint_advisor.h"
 #include "ui/main_window.h"
 
 namespace lajota {
@@ -92,6 +93,7 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);
         m_window->setDatabase(m_database);
+        m_window->hintAdvisor().setShownHandler([this] { m_recorder->hintShown(); });
         m_window->setStartHandler([this] { start(); });
         // Told once the write is over, from the event loop, as any box the table shows.
         m_database->setFirstLostWriteHandler([this] {

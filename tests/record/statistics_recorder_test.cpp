@@ -67,6 +67,27 @@ TEST_F(StatisticsRecorderTest, AMatchLeavesItsStartEveryHandAndItsEnd) {
     EXPECT_EQ(statistics.hands.played, static_cast<int>(board.hands.size()));
 }
 
+// The hints shown during a match stay counted on its row when its end is
+// recorded over it; one shown with no match in progress counts nowhere.
+TEST_F(StatisticsRecorderTest, TheHintsShownInAMatchAreCountedOnItsRow) {
+    Game& played = newGame(pairsByPips("Ana"), 41);
+    SeededHuman human(3);
+    ASSERT_TRUE(driven(played, played.start()));
+    int hints = 0;
+    for (int action = 0; action < 100'000 && played.phase() != Phase::Finished; ++action) {
+        if (played.phase() == Phase::HumanToPlay && hints < 3) {
+            recorder->hintShown();
+            ++hints;
+        }
+        ASSERT_TRUE(human.act(played));
+    }
+    ASSERT_EQ(board.matches.size(), 1u);
+    ASSERT_EQ(hints, 3);
+    recorder->hintShown();
+    EXPECT_EQ(rows(QStringLiteral("SELECT hints_used FROM matches")),
+              (std::vector<QVariantList>{{3}}));
+}
+
 TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) {
     newGame(pairsByPips("Ana"), 43);
     SeededHuman human(4);

@@ -69,11 +69,16 @@ protected:
         return raw.value(QStringLiteral("SELECT max(version) FROM schema_version")).toInt();
     }
 
-    // Version 2 adds a column, version 3 fills it: run out of order, 3 fails.
+    // The version after this build's last.
+    static int nextVersion() { return schemaMigrations().back().version + 1; }
+    // The next version adds a column, the one after fills it: run out of
+    // order, the second fails.
     static std::vector<Migration> laterMigrations() {
         std::vector<Migration> migrations = schemaMigrations();
-        migrations.push_back({2, {QStringLiteral("ALTER TABLE hands ADD COLUMN note TEXT")}});
-        migrations.push_back({3, {QStringLiteral("UPDATE hands SET note = 'from version 1'")}});
+        migrations.push_back(
+            {nextVersion(), {QStringLiteral("ALTER TABLE hands ADD COLUMN note TEXT")}});
+        migrations.push_back(
+            {nextVersion() + 1, {QStringLiteral("UPDATE hands SET note = 'from version 1'")}});
         return migrations;
     }
 };
@@ -91,6 +96,9 @@ TEST_F(MigrationTest, CurrentBuildReadsAVersionOneFile) {
     EXPECT_EQ(statistics.pointsScored, 4);
     EXPECT_EQ(statistics.pointsConceded, 1);
     EXPECT_EQ(database.playerNames(), QStringList{QStringLiteral("Ana")});
+    // The match of version 1 counts its hints from none.
+    EXPECT_TRUE(database.countHint(7));
+    EXPECT_EQ(database.hintsUsed(7), 1);
 
     const std::optional<SavedMatch> saved = database.loadSavedMatch();
     ASSERT_TRUE(saved.has_value());
@@ -124,9 +132,9 @@ TEST_F(MigrationTest, LaterMigrationsRunOnceAndInOrder) {
               {{HandEnding::Simple, 0, 1}}},
              clock);
     }
-    EXPECT_EQ(recordedVersion(), 3);
+    EXPECT_EQ(recordedVersion(), nextVersion() + 1);
     {
-        // Opened again: version 2 would fail on its column, version 3 would fill the new hand.
+        // Opened again: the first would fail on its column, the second would fill the new hand.
         GameDatabase again(folder(), laterMigrations());
         ASSERT_EQ(again.outcome(), OpenOutcome::Ok);
     }
@@ -144,7 +152,7 @@ TEST_F(MigrationTest, NewFileGetsEveryMigration) {
         GameDatabase database(folder(), laterMigrations());
         ASSERT_EQ(database.outcome(), OpenOutcome::Ok);
     }
-    EXPECT_EQ(recordedVersion(), 3);
+    EXPECT_EQ(recordedVersion(), nextVersion() + 1);
     RawDatabase raw(databaseFile());
     EXPECT_TRUE(raw.exec(QStringLiteral("SELECT note FROM hands")));
 }
@@ -152,7 +160,7 @@ TEST_F(MigrationTest, NewFileGetsEveryMigration) {
 TEST_F(MigrationTest, FailingMigrationLeavesTheFileAsItWas) {
     makeVersionOneFile();
     std::vector<Migration> migrations = schemaMigrations();
-    migrations.push_back({2,
+    migrations.push_back({nextVersion(),
                           {QStringLiteral("CREATE TABLE extra (x INTEGER)"),
                            QStringLiteral("ALTER TABLE no_such_table ADD COLUMN y TEXT")}});
     {

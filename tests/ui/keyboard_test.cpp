@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/focus_frame.h"
+#include "ui/hint_advisor.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
@@ -770,6 +772,7 @@ private slots:
         QTest::newRow("Ajuda") << QPointF(2450, 1150) << "Ajuda (F1)";
         QTest::newRow("Estatísticas")
             << MainWindow::statisticsCommandArea().center() << "Estatísticas (F4)";
+        QTest::newRow("Dica") << MainWindow::hintCommandArea().center() << "Dica (H)";
         QTest::newRow("Passar a vez")
             << MainWindow::passCommandArea().center() << "Passar a vez (P)";
         QTest::newRow("minimise") << MainWindow::minimiseButtonArea().center()
@@ -802,6 +805,7 @@ private slots:
                                 "<kbd>F3</kbd>",
                                 "<kbd>F4</kbd>",
                                 "<kbd>F11</kbd>",
+                                "<kbd>H</kbd>",
                                 "<kbd>Ctrl</kbd>+<kbd>Q</kbd>",
                                 "<kbd>Ctrl</kbd>+<kbd>M</kbd>",
                                 "<kbd>Enter</kbd>",
@@ -830,6 +834,47 @@ private slots:
         QVERIFY(start > 0);
         const qsizetype end = html.indexOf(QStringLiteral("<h2"), start + 1);
         QVERIFY(html.mid(start, end - start).contains(key));
+    }
+
+    // H in the human's turn: the suggested tile framed, its end marked when
+    // the chain has ends, its chance in the message line; H again lists the
+    // other moves. The table is left as it was, and the next move clears it.
+    void hintByKey_data() {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::newRow("the opening") << kOpensWithDoubleSix;
+        QTest::newRow("a tile on the chain") << kBothEndsAtOnce;
+    }
+    void hintByKey() {
+        QFETCH(std::uint32_t, seed);
+        startWindow(seed);
+        pickByKeys();
+        QCOMPARE(window().game().phase(), Phase::HumanToPlay);
+        const Position before = window().game().position();
+        const HintAdvisor& hints = window().hintAdvisor();
+        press(window(), Qt::Key_H);
+        QTRY_VERIFY_WITH_TIMEOUT(hints.shownHint().has_value(), kWaitMs);
+        const Hint& hint = *hints.shownHint();
+        QVERIFY(!hints.working());
+        QCOMPARE(window().game().position(), before);
+        QCOMPARE(hints.hintsShown(), 1);
+        const QRegularExpression line(
+            QStringLiteral("^Dica: \\d:\\d( na ponta [AB])? \\(\\d{1,3} % de ganhar a mão\\)$"));
+        QVERIFY2(line.match(window().messageText()).hasMatch(), qPrintable(window().messageText()));
+        QCOMPARE(window().messageText().contains(QStringLiteral("na ponta")), !before.chainEmpty());
+        QVERIFY(hints.tileFrame().isVisible());
+        QCOMPARE(hints.tileFrame().area(),
+                 window().humanTile(hint.suggested.slot)->sceneBoundingRect());
+        QCOMPARE(hints.endFrame().isVisible(), !before.chainEmpty());
+
+        press(window(), Qt::Key_H);
+        QVERIFY2(window().messageText().startsWith(hint.count > 1 ? QStringLiteral("Outras: ")
+                                                                  : QStringLiteral("Dica: ")),
+                 qPrintable(window().messageText()));
+        QCOMPARE(hints.hintsShown(), 1);
+
+        press(window(), Qt::Key_Return);
+        QVERIFY(!hints.tileFrame().isVisible());
+        QVERIFY(!hints.shownHint().has_value());
     }
 
     // The table's accessible tree: the message line, the scores and the framed

@@ -38,6 +38,7 @@
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/hint_advisor.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
@@ -582,6 +583,38 @@ private slots:
                           window.view()->mapFromScene(command));
         QTRY_VERIFY_WITH_TIMEOUT(opened, kWaitMs);
         QCOMPARE(shownName, QString::fromLatin1(kPlayerName));
+        window.close();
+    }
+
+    // "Dica" in the human's turn shows a hint, and the match's row counts it.
+    void hintCommandIsCountedInTheMatch() {
+        store::GameDatabase database(m_dir->path());
+        SettingsStore settings(locationsIn(m_dir->path()));
+        TableProgram::Options options;
+        options.seed = 5;
+        TableProgram table(settings, options, &database);
+        MainWindow& window = table.window();
+        playNewGame(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto waiting = [&window] {
+            const Phase phase = window.game().phase();
+            return !window.game().busy() &&
+                   (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waiting(), kWaitMs);
+        while (window.game().phase() == Phase::HumanPicking) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(waiting(), kWaitMs);
+        }
+        QCOMPARE(window.game().phase(), Phase::HumanToPlay);
+        QCOMPARE(database.hintsUsed(1), 0);
+        const QPointF command = MainWindow::hintCommandArea().center();
+        QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
+                          window.view()->mapFromScene(command));
+        QTRY_COMPARE_WITH_TIMEOUT(window.hintAdvisor().hintsShown(), 1, kWaitMs);
+        QVERIFY(window.messageText().startsWith(QStringLiteral("Dica: ")));
+        QCOMPARE(database.hintsUsed(1), 1);
         window.close();
     }
 
