@@ -78,7 +78,8 @@ bool HintAdvisor::humanToPlay() const {
 
 SeatView HintAdvisor::humanView() const {
     const Game& game = *m_window.m_game;
-    return SeatView(game.position(), game.rules(), game.state().scores, kHuman);
+    return SeatView(game.position(), game.rules(), game.state().scores, kHuman,
+                    laidInOrder(game.state()));
 }
 
 void HintAdvisor::ask() {

@@ -5,6 +5,7 @@
 #include "engine/players/deal_sampler.h"
 #include "engine/players/playable_moves.h"
 #include "engine/players/playout.h"
+#include "engine/players/weighted_deals.h"
 #include "engine/random_source.h"
 
 namespace lajota {
@@ -97,15 +98,23 @@ Hint hintFor(const SeatView& view, const SamplingPlayer& advisor, int deals, std
     const DealSampler sampler(view);
     std::array<int, 2 * kTilesPerHand> wins{};
     // A generator apart from the advisor's, so that the chances do not hang
-    // on the deals it looked at.
+    // on the deals it looked at. The deals are weighed as the advisor weighs
+    // them, by what the other seats' plays tell of their hands.
     SeededRandom random(seed ^ 0x9e3779b9u);
     Position deal = open;
-    while (sampler.possible() && hint.deals < deals && !stop.stop_requested()) {
-        sampler.deal(deal, random);
-        for (int k = 0; k < hint.count; ++k) {
-            if (sideWins(deal, rules, seat, hint.moves[k].move)) ++wins[k];
+    if (sampler.possible()) {
+        const SamplingOptions& options = advisor.options();
+        WeightedDeals weighted(view, sampler, options.playModel, options.readsPlays, random, deal);
+        // As for the advisor, at most four times the deals are dealt.
+        const long mostDealt = WeightedDeals::kPilotDeals + 4L * deals;
+        while (hint.deals < deals && weighted.dealt() < mostDealt && !stop.stop_requested()) {
+            const int copies = std::min(weighted.next(deal, random), deals - hint.deals);
+            if (copies == 0) continue;
+            for (int k = 0; k < hint.count; ++k) {
+                if (sideWins(deal, rules, seat, hint.moves[k].move)) wins[k] += copies;
+            }
+            hint.deals += copies;
         }
-        ++hint.deals;
     }
     for (int k = 0; k < hint.count; ++k) {
         hint.moves[k].winChance = hint.deals > 0 ? static_cast<double>(wins[k]) / hint.deals : 0;

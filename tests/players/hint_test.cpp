@@ -50,7 +50,7 @@ TEST(Hint, TablesThatDifferOnlyInTheUnseenSplitGiveTheSameHint) {
             SeededRandom random(static_cast<std::uint32_t>(i) + 1);
             DealSampler(view).deal(other, random);
             if (other.hands == played.position.hands) continue;
-            const SeatView otherView(other, rules, played.scores, played.seat());
+            const SeatView otherView(other, rules, played.scores, played.seat(), played.laid);
             ASSERT_EQ(view, otherView);
             expectSameHint(hintFor(view, advisor, kDeals), hintFor(otherView, advisor, kDeals));
             ++compared;
