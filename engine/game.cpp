@@ -9,11 +9,6 @@
 
 namespace lajota {
 
-std::string pickingCaption(int picks) {
-    if (picks == 0) return "Escolha as suas peças";
-    return "Escolha a sua " + std::to_string(picks + 1) + "ª peça";
-}
-
 const char* soundFileName(Sound sound) {
     switch (sound) {
         case Sound::Clic1:
@@ -302,14 +297,18 @@ bool Game::computerDecided(const Move& move) {
 
 // --- Shown and told
 
-void Game::say(std::string_view text, int ms) {
-    tell([&](TableEvents& e) { e.message(text, ms); });
-    m_board.showMessage(text, ms);
+void Game::say(const Notice& notice, int ms) {
+    tell([&](TableEvents& e) { e.message(notice, ms); });
+    m_board.showMessage(notice, ms);
 }
 
-void Game::showBox(std::string_view text) {
-    tell([&](TableEvents& e) { e.box(text); });
-    m_board.messageBox(text);
+void Game::say(NoticeKind kind, int ms) {
+    say(Notice{kind}, ms);
+}
+
+void Game::showBox(const BoxNotice& box) {
+    tell([&](TableEvents& e) { e.box(box); });
+    m_board.showBox(box);
 }
 
 void Game::showScores() {

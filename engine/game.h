@@ -276,8 +276,10 @@ private:
     bool endMatchIfReached();  // (EndGame)
 
     // Shown and told.
-    void say(std::string_view text, int ms);  // (mensagem)
-    void showBox(std::string_view text);
+    void say(const Notice& notice, int ms);  // (mensagem)
+    void say(NoticeKind kind, int ms);
+    void showBox(const BoxNotice& box);
+    void showHandOutcome(const HandOutcome& outcome);
     void showScores();  // (ExibePlacar)
     void removeRunTimeImages();
     bool chance(int percent);  // (Sorte)

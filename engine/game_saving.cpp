@@ -255,11 +255,11 @@ void Game::showRestoredTable() {
         }
     }
     const bool captioned = picking || (dealing && s.humanPicks > 0);
-    m_board.setDealCaption(captioned ? pickingCaption(s.humanPicks) : std::string(), captioned);
+    m_board.setDealCaption(captioned ? s.humanPicks : 0, captioned);
     m_board.setPileEnabled(picking);
     m_board.setHumanEnabled(m_phase == Phase::HumanToPlay);
     m_board.setPassCommandVisible(m_passOffered);
-    if (m_passOffered) m_board.showMessage("Clique em 'Passar a vez'", 0);
+    if (m_passOffered) m_board.showMessage(Notice{NoticeKind::ClickPass}, 0);
     m_board.setNewGameCommandEnabled(m_newGameEnabled);
     if (picking) m_board.markTurn(kHuman);
     if (m_phase == Phase::HumanToPlay) announceHumanTurn();

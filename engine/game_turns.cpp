@@ -165,7 +165,7 @@ void Game::flyTileToTable(int seat, int slot, Side side) {
 
 void Game::showPass(int seat) {
     if (seat < 1 || seat > 3) return;
-    say(m_state.names[seat] + " passou!", timing::kPassMessageMs);
+    say(Notice{NoticeKind::Passed, seat, m_state.names[seat]}, timing::kPassMessageMs);
     // The seat's first tile hops out, blinks twice and hops back.
     m_board.hopOut(seat, m_state.table.handSize[seat] > 0 ? 1 : 0);
     for (int blink = 0; blink < 2; ++blink) {
@@ -195,7 +195,7 @@ void Game::handOverToHuman() {
     if (!hasFittingTile(m_state.table, kHuman)) {
         m_passOffered = true;
         m_board.setPassCommandVisible(true);
-        say("Clique em 'Passar a vez'", 0);
+        say(NoticeKind::ClickPass, 0);
     }
     announceHumanTurn();
 }
@@ -212,9 +212,8 @@ void Game::announceHumanTurn() {
     if (!hasFittingTile(table, kHuman) && !table.chainEmpty()) return;
     const std::optional<Tile> required =
         table.chainEmpty() ? requiredOpeningTile(table, m_rules) : std::nullopt;
-    m_board.showTurnPrompt(required ? std::string("Você deve jogar o ") + required->firstDigit() +
-                                          ":" + required->secondDigit()
-                                    : std::string("Sua vez"));
+    m_board.showTurnPrompt(required ? Notice{NoticeKind::MustPlay, kHuman, {}, *required}
+                                    : Notice{NoticeKind::YourTurn, kHuman});
 }
 
 void Game::endHumanTurn() {
@@ -249,9 +248,7 @@ void Game::humanMoves(int slot, std::optional<Side> side) {
             m_board.hideDraggedTile();
             s.busyWithDrop = false;
             m_board.playSound(Sound::Clic2);
-            say(std::string("Você deve jogar o ") + required.firstDigit() + ":" +
-                    required.secondDigit(),
-                timing::kRefusalMessageMs);
+            say(Notice{NoticeKind::MustPlay, kHuman, {}, required}, timing::kRefusalMessageMs);
             return;
         }
         // Any tile opens the chain at both its ends.
@@ -271,7 +268,7 @@ void Game::humanMoves(int slot, std::optional<Side> side) {
     m_board.hideMessage();
     if (!humanOpens && fits.a && fits.b && m_rules.closeOnlyNatural &&
         s.table.handSize[kHuman] > 1 && closesUnnaturally(s.table, *side)) {
-        showBox("Você só pode fechar o jogo no natural");
+        showBox(BoxNotice{BoxKind::CloseOnlyNatural});
         side = *side == Side::A ? Side::B : Side::A;
     }
 
@@ -298,13 +295,13 @@ void Game::refuseDrop(int slot, FittingEnds fits, RefusalReason reason) {
     m_board.playSound(Sound::Clic2);
     if (!fits.any()) {
         if (!hasFittingTile(s.table, kHuman)) {
-            say("Clique em 'Passar a vez'", 0);
+            say(NoticeKind::ClickPass, 0);
             m_board.blinkMessage();
         } else if (!s.rearranged) {
-            say("Jogada inválida", timing::kRefusalMessageMs);
+            say(NoticeKind::InvalidMove, timing::kRefusalMessageMs);
         }
     } else if (!s.rearranged) {
-        say("Clique na pedra que quer jogar e arraste para a área verde, e então solte", 0);
+        say(NoticeKind::DragHint, 0);
     }
 }
 
@@ -312,7 +309,7 @@ void Game::humanPassesTurn() {
     m_board.playSound(Sound::Clic3);
     m_passOffered = false;
     m_board.setPassCommandVisible(false);
-    say("", 0);
+    say(NoticeKind::Clear, 0);
 
     m_phase = Phase::Working;
     endHumanTurn();
