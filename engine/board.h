@@ -15,9 +15,6 @@ namespace lajota {
 
 enum class Sound { Clic1, Clic2, Clic3, Clic4, Clic5, Mistura, Passou };
 
-// The file name of a sound effect ("clic1.wav" ...).
-const char* soundFileName(Sound sound);
-
 // How the new-game window was left: play with the chosen settings, cancel
 // (only when a match is running), or quit the program ("Sair").
 enum class NewGameAnswer { Play, Cancel, Quit };

@@ -9,26 +9,6 @@
 
 namespace lajota {
 
-const char* soundFileName(Sound sound) {
-    switch (sound) {
-        case Sound::Clic1:
-            return "clic1.wav";
-        case Sound::Clic2:
-            return "clic2.wav";
-        case Sound::Clic3:
-            return "clic3.wav";
-        case Sound::Clic4:
-            return "clic4.wav";
-        case Sound::Clic5:
-            return "clic5.wav";
-        case Sound::Mistura:
-            return "mistura.wav";
-        case Sound::Passou:
-            return "passou.wav";
-    }
-    return "";
-}
-
 RuleSet ruleSetOf(const SettingsValues& settings) {
     return RuleSet{settings.TipoJogo == 2, settings.TipoRegra,      settings.TipoInicio,
                    settings.PontosLimit,   settings.SentidoHorario, settings.FecharSoNoNatural};

@@ -27,6 +27,7 @@
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/main_window.h"
+#include "ui/sound_files.h"
 
 namespace lajota {
 

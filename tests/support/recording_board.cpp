@@ -5,6 +5,7 @@
 
 #include "texts/match_texts.h"
 #include "texts/notice_texts.h"
+#include "ui/sound_files.h"
 
 namespace lajota::testing {
 
