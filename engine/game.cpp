@@ -55,7 +55,7 @@ bool Game::humanMayPick() const {
 }
 
 bool Game::humanMayPlay() const {
-    return !busy() && m_phase == Phase::HumanToPlay && !m_state.busyWithDrop;
+    return !busy() && m_phase == Phase::HumanToPlay;
 }
 
 bool Game::humanMayPass() const {
@@ -114,11 +114,8 @@ bool Game::humanMayMove(int slot) const {
 bool Game::humanPlays(int slot, Side side) {
     if (!humanMayMove(slot)) return false;
     BusyScope scope(*this);
-    m_state.busyWithDrop = true;
-    m_state.selectedSlot = slot;
-    m_state.rearranged = false;
     recordAction(RecordedAction{ActionKind::Play, static_cast<std::int8_t>(slot), 0, side});
-    humanMoves(slot, side);
+    humanMoves(slot, side, false);
     endAction();
     return true;
 }
@@ -133,12 +130,9 @@ bool Game::humanDrops(int slot, int left, int top, bool rearranged) {
 bool Game::humanDropsTo(int slot, std::optional<Side> side, bool rearranged) {
     if (!humanMayMove(slot)) return false;
     BusyScope scope(*this);
-    m_state.busyWithDrop = true;
-    m_state.selectedSlot = slot;
-    m_state.rearranged = rearranged;
     recordAction(RecordedAction{ActionKind::Drop, static_cast<std::int8_t>(slot), 0,
                                 side.value_or(Side::A), !side, rearranged});
-    humanMoves(slot, side);
+    humanMoves(slot, side, rearranged);
     endAction();
     return true;
 }
@@ -172,8 +166,6 @@ bool Game::humanMovesInHand(int from, int to) {
     for (int j = from; j != to; j += step) hand[j] = hand[j + step];
     for (int j = from; j != to; j += step) m_board.showHumanTile(j, hand[j]);
     hand[to] = dragged;
-    m_state.selectedSlot = to;
-    m_state.rearranged = true;
     m_board.playSound(Sound::Clic5);
     endAction();
     return true;
@@ -283,7 +275,7 @@ void Game::say(const Notice& notice, int ms) {
 }
 
 void Game::say(NoticeKind kind, int ms) {
-    say(Notice{kind}, ms);
+    say(Notice(kind), ms);
 }
 
 void Game::showBox(const BoxNotice& box) {

@@ -264,8 +264,8 @@ private:
     bool legalComputerMove(int seat, const Move& move) const;
     void enableHuman(bool enabled);  // (HabilitaJog)
     bool humanMayMove(int slot) const;
-    void humanMoves(int slot, std::optional<Side> side);  // (JogJoga)
-    void refuseDrop(int slot, FittingEnds fits, RefusalReason reason);
+    void humanMoves(int slot, std::optional<Side> side, bool rearranged);  // (JogJoga)
+    void refuseDrop(int slot, FittingEnds fits, RefusalReason reason, bool rearranged);
     void humanPassesTurn();  // (Label3_Click)
 
     // The end of a hand and of a match.

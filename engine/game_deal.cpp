@@ -237,9 +237,7 @@ bool Game::redealIfTooManyDoubles() {
     m_board.revealHands(m_state.table.hands);
     m_board.processEvents();
     tell([&](TableEvents& e) { e.redealt(found->seat, found->doubles); });
-    BoxNotice box{BoxKind::Redeal, found->seat, found->doubles};
-    box.names = m_state.names;
-    showBox(box);
+    showBox(BoxNotice::redeal(found->seat, found->doubles, m_state.names));
     removeRunTimeImages();
     m_state.table.opener.reset();
     m_state.table.firstHand = true;
@@ -260,7 +258,6 @@ void Game::firstPlay() {
     const int opener = table.opener.value_or(kHuman);
     table.toMove = opener;
     if (opener == kHuman) {
-        m_state.busyWithDrop = false;
         enableHuman(true);
         m_phase = Phase::HumanToPlay;
         announceHumanTurn();

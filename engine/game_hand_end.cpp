@@ -29,11 +29,7 @@ bool Game::endHandIfClosed() {
 }
 
 void Game::showHandOutcome(const HandOutcome& outcome) {
-    BoxNotice box{BoxKind::HandEnded};
-    box.outcome = outcome;
-    box.rules = m_rules;
-    box.names = m_state.names;
-    showBox(box);
+    showBox(BoxNotice::handEnded(outcome, m_rules, m_state.names));
 }
 
 // Adds the points, shows the scores, records who opens next; the table is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/rule_set.h"
@@ -21,6 +22,10 @@ enum class NoticeKind {
 };
 
 struct Notice {
+    Notice() = default;
+    explicit Notice(NoticeKind kind, int seat = 0, std::string name = {}, Tile tile = {})
+        : kind(kind), seat(seat), name(std::move(name)), tile(tile) {}
+
     NoticeKind kind = NoticeKind::Clear;
     int seat = 0;
     std::string name;  // the seat's name, for Passed
@@ -35,6 +40,29 @@ enum class BoxKind {
 };
 
 struct BoxNotice {
+    static BoxNotice redeal(int seat, int doubles, const SeatNames& names) {
+        BoxNotice box;
+        box.kind = BoxKind::Redeal;
+        box.seat = seat;
+        box.doubles = doubles;
+        box.names = names;
+        return box;
+    }
+    static BoxNotice closeOnlyNatural() {
+        BoxNotice box;
+        box.kind = BoxKind::CloseOnlyNatural;
+        return box;
+    }
+    static BoxNotice handEnded(const HandOutcome& outcome, const RuleSet& rules,
+                               const SeatNames& names) {
+        BoxNotice box;
+        box.kind = BoxKind::HandEnded;
+        box.outcome = outcome;
+        box.rules = rules;
+        box.names = names;
+        return box;
+    }
+
     BoxKind kind = BoxKind::HandEnded;
     int seat = 0;         // for Redeal
     int doubles = 0;      // for Redeal
