@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/notice.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
 #include "engine/settings_values.h"
@@ -13,9 +14,6 @@
 namespace lajota {
 
 enum class Sound { Clic1, Clic2, Clic3, Clic4, Clic5, Mistura, Passou };
-
-// The file name of a sound effect ("clic1.wav" ...).
-const char* soundFileName(Sound sound);
 
 // How the new-game window was left: play with the chosen settings, cancel
 // (only when a match is running), or quit the program ("Sair").
@@ -51,8 +49,8 @@ public:
     virtual void flyPileTileToHand(int p, int seat, int slot) = 0;
     // Removes every pile image.
     virtual void removePile() = 0;
-    // The two captions of the deal.
-    virtual void setDealCaption(std::string_view text, bool visible) = 0;
+    // The two captions of the deal, after the human's `picks` picks.
+    virtual void setDealCaption(int picks, bool visible) = 0;
     // Enables or disables the "Novo Jogo |" command.
     virtual void setNewGameCommandEnabled(bool enabled) = 0;
 
@@ -100,8 +98,8 @@ public:
     virtual void setPassCommandVisible(bool visible) = 0;
 
     // --- Messages, names and scores
-    // Shows a text in the message line; hidden again after `ms` when above 0 (mensagem).
-    virtual void showMessage(std::string_view text, int ms) = 0;
+    // Shows a notice in the message line; hidden again after `ms` when above 0 (mensagem).
+    virtual void showMessage(const Notice& notice, int ms) = 0;
     virtual void hideMessage() = 0;
     virtual void blinkMessage() = 0;
     // A seat's name label, and its score label made visible.
@@ -111,16 +109,16 @@ public:
     // --- Whose turn it is
     // Marks the name of the seat that is to play or to pick; none clears it.
     virtual void markTurn(std::optional<int> seat) = 0;
-    // The human's turn begins: a prompt for the message line ("Sua vez"),
-    // which stays until something else is shown there.
-    virtual void showTurnPrompt(std::string_view text) = 0;
+    // The human's turn begins: a prompt for the message line (YourTurn or
+    // MustPlay), which stays until something else is shown there.
+    virtual void showTurnPrompt(const Notice& notice) = 0;
     // The human's tiles that may be played now, by canonical index (see
     // canonicalIndex); all false when his turn is over.
     virtual void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) = 0;
 
     // --- Modal windows
     // A message box with one OK button.
-    virtual void messageBox(std::string_view text) = 0;
+    virtual void showBox(const BoxNotice& box) = 0;
     // The new-game window over the current settings. When `cancelQuits` its
     // third command reads "Sair" and quits; otherwise "&Cancelar". A board
     // that answers at once returns the answer; one that shows the window
@@ -149,7 +147,7 @@ public:
     void setPileEnabled(bool) override {}
     void flyPileTileToHand(int, int, int) override {}
     void removePile() override {}
-    void setDealCaption(std::string_view, bool) override {}
+    void setDealCaption(int, bool) override {}
     void setNewGameCommandEnabled(bool) override {}
     void hideHands() override {}
     void showHumanTile(int, const Tile&) override {}
@@ -169,15 +167,15 @@ public:
     void slideDraggedTileBack(int, int) override {}
     void hideDraggedTile() override {}
     void setPassCommandVisible(bool) override {}
-    void showMessage(std::string_view, int) override {}
+    void showMessage(const Notice&, int) override {}
     void hideMessage() override {}
     void blinkMessage() override {}
     void showName(int, std::string_view) override {}
     void showScores(const Scores&) override {}
     void markTurn(std::optional<int>) override {}
-    void showTurnPrompt(std::string_view) override {}
+    void showTurnPrompt(const Notice&) override {}
     void showPlayableTiles(const std::array<bool, kTilesInSet>&) override {}
-    void messageBox(std::string_view) override {}
+    void showBox(const BoxNotice&) override {}
     std::optional<NewGameChoice> newGameWindow(const SettingsValues& current, bool) override {
         return NewGameChoice{NewGameAnswer::Play, current};
     }

@@ -9,31 +9,6 @@
 
 namespace lajota {
 
-std::string pickingCaption(int picks) {
-    if (picks == 0) return "Escolha as suas peças";
-    return "Escolha a sua " + std::to_string(picks + 1) + "ª peça";
-}
-
-const char* soundFileName(Sound sound) {
-    switch (sound) {
-        case Sound::Clic1:
-            return "clic1.wav";
-        case Sound::Clic2:
-            return "clic2.wav";
-        case Sound::Clic3:
-            return "clic3.wav";
-        case Sound::Clic4:
-            return "clic4.wav";
-        case Sound::Clic5:
-            return "clic5.wav";
-        case Sound::Mistura:
-            return "mistura.wav";
-        case Sound::Passou:
-            return "passou.wav";
-    }
-    return "";
-}
-
 RuleSet ruleSetOf(const SettingsValues& settings) {
     return RuleSet{settings.TipoJogo == 2, settings.TipoRegra,      settings.TipoInicio,
                    settings.PontosLimit,   settings.SentidoHorario, settings.FecharSoNoNatural};
@@ -80,7 +55,7 @@ bool Game::humanMayPick() const {
 }
 
 bool Game::humanMayPlay() const {
-    return !busy() && m_phase == Phase::HumanToPlay && !m_state.busyWithDrop;
+    return !busy() && m_phase == Phase::HumanToPlay;
 }
 
 bool Game::humanMayPass() const {
@@ -139,11 +114,8 @@ bool Game::humanMayMove(int slot) const {
 bool Game::humanPlays(int slot, Side side) {
     if (!humanMayMove(slot)) return false;
     BusyScope scope(*this);
-    m_state.busyWithDrop = true;
-    m_state.selectedSlot = slot;
-    m_state.rearranged = false;
     recordAction(RecordedAction{ActionKind::Play, static_cast<std::int8_t>(slot), 0, side});
-    humanMoves(slot, side);
+    humanMoves(slot, side, false);
     endAction();
     return true;
 }
@@ -158,12 +130,9 @@ bool Game::humanDrops(int slot, int left, int top, bool rearranged) {
 bool Game::humanDropsTo(int slot, std::optional<Side> side, bool rearranged) {
     if (!humanMayMove(slot)) return false;
     BusyScope scope(*this);
-    m_state.busyWithDrop = true;
-    m_state.selectedSlot = slot;
-    m_state.rearranged = rearranged;
     recordAction(RecordedAction{ActionKind::Drop, static_cast<std::int8_t>(slot), 0,
                                 side.value_or(Side::A), !side, rearranged});
-    humanMoves(slot, side);
+    humanMoves(slot, side, rearranged);
     endAction();
     return true;
 }
@@ -197,8 +166,6 @@ bool Game::humanMovesInHand(int from, int to) {
     for (int j = from; j != to; j += step) hand[j] = hand[j + step];
     for (int j = from; j != to; j += step) m_board.showHumanTile(j, hand[j]);
     hand[to] = dragged;
-    m_state.selectedSlot = to;
-    m_state.rearranged = true;
     m_board.playSound(Sound::Clic5);
     endAction();
     return true;
@@ -302,14 +269,18 @@ bool Game::computerDecided(const Move& move) {
 
 // --- Shown and told
 
-void Game::say(std::string_view text, int ms) {
-    tell([&](TableEvents& e) { e.message(text, ms); });
-    m_board.showMessage(text, ms);
+void Game::say(const Notice& notice, int ms) {
+    tell([&](TableEvents& e) { e.message(notice, ms); });
+    m_board.showMessage(notice, ms);
 }
 
-void Game::showBox(std::string_view text) {
-    tell([&](TableEvents& e) { e.box(text); });
-    m_board.messageBox(text);
+void Game::say(NoticeKind kind, int ms) {
+    say(Notice(kind), ms);
+}
+
+void Game::showBox(const BoxNotice& box) {
+    tell([&](TableEvents& e) { e.box(box); });
+    m_board.showBox(box);
 }
 
 void Game::showScores() {

@@ -264,8 +264,8 @@ private:
     bool legalComputerMove(int seat, const Move& move) const;
     void enableHuman(bool enabled);  // (HabilitaJog)
     bool humanMayMove(int slot) const;
-    void humanMoves(int slot, std::optional<Side> side);  // (JogJoga)
-    void refuseDrop(int slot, FittingEnds fits, RefusalReason reason);
+    void humanMoves(int slot, std::optional<Side> side, bool rearranged);  // (JogJoga)
+    void refuseDrop(int slot, FittingEnds fits, RefusalReason reason, bool rearranged);
     void humanPassesTurn();  // (Label3_Click)
 
     // The end of a hand and of a match.
@@ -276,8 +276,10 @@ private:
     bool endMatchIfReached();  // (EndGame)
 
     // Shown and told.
-    void say(std::string_view text, int ms);  // (mensagem)
-    void showBox(std::string_view text);
+    void say(const Notice& notice, int ms);  // (mensagem)
+    void say(NoticeKind kind, int ms);
+    void showBox(const BoxNotice& box);
+    void showHandOutcome(const HandOutcome& outcome);
     void showScores();  // (ExibePlacar)
     void removeRunTimeImages();
     bool chance(int percent);  // (Sorte)

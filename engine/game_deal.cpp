@@ -133,7 +133,7 @@ void Game::deal() {
 
 void Game::humanTurnToPick() {
     m_board.markTurn(kHuman);
-    m_board.setDealCaption(pickingCaption(0), true);
+    m_board.setDealCaption(0, true);
     m_state.humanPicks = 0;
     m_board.setPileEnabled(true);
     m_phase = Phase::HumanPicking;
@@ -150,7 +150,7 @@ void Game::humanTakesPileTile(int p) {
     }
     m_board.flyPileTileToHand(p, kHuman, s.humanPicks);
     m_board.playSound(Sound::Clic5);
-    m_board.setDealCaption(pickingCaption(s.humanPicks), true);
+    m_board.setDealCaption(s.humanPicks, true);
     m_board.showHumanTile(s.humanPicks, tile);
 
     if (s.humanPicks < kTilesPerHand) {
@@ -163,7 +163,7 @@ void Game::humanTakesPileTile(int p) {
         return;
     }
     m_phase = Phase::Working;
-    m_board.setDealCaption("", false);
+    m_board.setDealCaption(0, false);
     s.humanPicks = 0;
     m_board.setPileEnabled(false);
     afterLastPick(kHuman);
@@ -237,8 +237,7 @@ bool Game::redealIfTooManyDoubles() {
     m_board.revealHands(m_state.table.hands);
     m_board.processEvents();
     tell([&](TableEvents& e) { e.redealt(found->seat, found->doubles); });
-    showBox(m_state.names[found->seat] + " pegou " + std::to_string(found->doubles) +
-            " buchas\r\n\r\nSerá feita uma nova distribuição");
+    showBox(BoxNotice::redeal(found->seat, found->doubles, m_state.names));
     removeRunTimeImages();
     m_state.table.opener.reset();
     m_state.table.firstHand = true;
@@ -259,7 +258,6 @@ void Game::firstPlay() {
     const int opener = table.opener.value_or(kHuman);
     table.toMove = opener;
     if (opener == kHuman) {
-        m_state.busyWithDrop = false;
         enableHuman(true);
         m_phase = Phase::HumanToPlay;
         announceHumanTurn();

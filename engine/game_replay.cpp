@@ -72,7 +72,6 @@ std::string dealStartProblem(const DealStart& d) {
     if (d.nextOpener < 0 || d.nextOpener >= kSeats || d.toMove < 0 || d.toMove >= kSeats) {
         return "a seat is out of range";
     }
-    if (d.selectedSlot < 0 || d.selectedSlot > kTilesPerHand) return "a slot is out of range";
     if (d.passOffered) return "the pass is offered before the deal";
     return {};
 }
@@ -104,9 +103,6 @@ bool Game::replay(const SavedMatchState& saved, std::string& error) {
     s.table.firstHand = d.firstHand;
     s.nextOpener = d.nextOpener;
     s.table.toMove = d.toMove;
-    s.busyWithDrop = d.busyWithDrop;
-    s.selectedSlot = d.selectedSlot;
-    s.rearranged = d.rearranged;
     m_newGameEnabled = d.newGameEnabled;
     m_passOffered = d.passOffered;
     m_phase = Phase::Working;

@@ -62,8 +62,6 @@ std::optional<SavedMatchState> Game::savedState() const {
     if (!phase || (m_busy > 0 && !m_atRestorePoint)) return std::nullopt;
     const bool withHistory = m_keepsHistory && m_historyValid;
     if (*phase == SavedPhase::TableToAct && !withHistory) return std::nullopt;
-    // While a drop is handled the human's turn is not over yet.
-    if (*phase == SavedPhase::HumanToPlay && m_state.busyWithDrop) return std::nullopt;
     SavedMatchState saved;
     saved.settings = m_settings;
     saved.phase = *phase;
@@ -117,9 +115,6 @@ void Game::markDealStart() {
     d.firstHand = s.table.firstHand;
     d.nextOpener = s.nextOpener;
     d.toMove = s.table.toMove;
-    d.busyWithDrop = s.busyWithDrop;
-    d.selectedSlot = s.selectedSlot;
-    d.rearranged = s.rearranged;
     d.newGameEnabled = m_newGameEnabled;
     d.passOffered = m_passOffered;
     const ComputerLevel level = levelOfSetting(m_settings.NivelComputador);
@@ -255,11 +250,11 @@ void Game::showRestoredTable() {
         }
     }
     const bool captioned = picking || (dealing && s.humanPicks > 0);
-    m_board.setDealCaption(captioned ? pickingCaption(s.humanPicks) : std::string(), captioned);
+    m_board.setDealCaption(captioned ? s.humanPicks : 0, captioned);
     m_board.setPileEnabled(picking);
     m_board.setHumanEnabled(m_phase == Phase::HumanToPlay);
     m_board.setPassCommandVisible(m_passOffered);
-    if (m_passOffered) m_board.showMessage("Clique em 'Passar a vez'", 0);
+    if (m_passOffered) m_board.showMessage(Notice(NoticeKind::ClickPass), 0);
     m_board.setNewGameCommandEnabled(m_newGameEnabled);
     if (picking) m_board.markTurn(kHuman);
     if (m_phase == Phase::HumanToPlay) announceHumanTurn();

@@ -31,6 +31,5 @@ private:
 };
 
 // The deal caption while the human picks, after `picks` tiles.
-std::string pickingCaption(int picks);
 
 }  // namespace lajota

@@ -15,7 +15,7 @@ namespace lajota {
 
 // The whole state of the table that the conductor runs: the rules' position
 // (hands, chain ends, passes, opener, turn), the pile of the deal, the chain
-// as it is drawn, the scores and the names, and the human's input flags.
+// as it is drawn, the scores and the names.
 struct EstadoJogo {
     Position table;
 
@@ -40,12 +40,6 @@ struct EstadoJogo {
     SeatNames names{};  // NomesJogadores
     // The hands of this match that have ended (a redeal is no hand).
     int handsPlayed = 0;
-
-    // The human's input: a drop is being handled (Ocupado), the tile he holds
-    // (PedraSelecionada), and whether the drag only rearranged his hand (JMoveu).
-    bool busyWithDrop = false;
-    int selectedSlot = 0;
-    bool rearranged = false;
 
     friend bool operator==(const EstadoJogo&, const EstadoJogo&) = default;
 };

@@ -165,7 +165,7 @@ void Game::flyTileToTable(int seat, int slot, Side side) {
 
 void Game::showPass(int seat) {
     if (seat < 1 || seat > 3) return;
-    say(m_state.names[seat] + " passou!", timing::kPassMessageMs);
+    say(Notice(NoticeKind::Passed, seat, m_state.names[seat]), timing::kPassMessageMs);
     // The seat's first tile hops out, blinks twice and hops back.
     m_board.hopOut(seat, m_state.table.handSize[seat] > 0 ? 1 : 0);
     for (int blink = 0; blink < 2; ++blink) {
@@ -188,14 +188,13 @@ void Game::recordPass(int seat) {
 }
 
 void Game::handOverToHuman() {
-    m_state.busyWithDrop = false;
     m_state.table.toMove = kHuman;
     enableHuman(true);
     m_phase = Phase::HumanToPlay;
     if (!hasFittingTile(m_state.table, kHuman)) {
         m_passOffered = true;
         m_board.setPassCommandVisible(true);
-        say("Clique em 'Passar a vez'", 0);
+        say(NoticeKind::ClickPass, 0);
     }
     announceHumanTurn();
 }
@@ -212,9 +211,8 @@ void Game::announceHumanTurn() {
     if (!hasFittingTile(table, kHuman) && !table.chainEmpty()) return;
     const std::optional<Tile> required =
         table.chainEmpty() ? requiredOpeningTile(table, m_rules) : std::nullopt;
-    m_board.showTurnPrompt(required ? std::string("Você deve jogar o ") + required->firstDigit() +
-                                          ":" + required->secondDigit()
-                                    : std::string("Sua vez"));
+    m_board.showTurnPrompt(required ? Notice(NoticeKind::MustPlay, kHuman, {}, *required)
+                                    : Notice(NoticeKind::YourTurn, kHuman));
 }
 
 void Game::endHumanTurn() {
@@ -229,9 +227,10 @@ void Game::enableHuman(bool enabled) {
 }
 
 // The human's move of the tile of `slot` to `side`, none when it was dropped
-// outside the table. The opening tile's own check comes first; a tile that
-// fits both ends and would close the chain unnaturally goes to the other end.
-void Game::humanMoves(int slot, std::optional<Side> side) {
+// outside the table; `rearranged` when the drag only reordered his hand. The opening tile's own
+// check comes first; a tile that fits both ends and would close the chain unnaturally goes to the
+// other end.
+void Game::humanMoves(int slot, std::optional<Side> side, bool rearranged) {
     auto& s = m_state;
     const Tile tile = s.table.hands[kHuman][slot];
     const bool humanOpens = s.table.opener == kHuman && s.table.chainEmpty();
@@ -243,15 +242,11 @@ void Game::humanMoves(int slot, std::optional<Side> side) {
             tell([&](TableEvents& e) {
                 e.refused(RefusalRecord{slot, tile, RefusalReason::NotTheOpeningTile});
             });
-            s.busyWithDrop = true;
             m_board.slideDraggedTileBack(layout::humanSlotLeft(slot), layout::kHumanHandTop);
             m_board.showHumanTile(slot, tile);
             m_board.hideDraggedTile();
-            s.busyWithDrop = false;
             m_board.playSound(Sound::Clic2);
-            say(std::string("Você deve jogar o ") + required.firstDigit() + ":" +
-                    required.secondDigit(),
-                timing::kRefusalMessageMs);
+            say(Notice(NoticeKind::MustPlay, kHuman, {}, required), timing::kRefusalMessageMs);
             return;
         }
         // Any tile opens the chain at both its ends.
@@ -259,19 +254,20 @@ void Game::humanMoves(int slot, std::optional<Side> side) {
     }
 
     if (!side || !fits.any()) {
-        refuseDrop(slot, fits, !side ? RefusalReason::Outside : RefusalReason::FitsNeitherEnd);
+        refuseDrop(slot, fits, !side ? RefusalReason::Outside : RefusalReason::FitsNeitherEnd,
+                   rearranged);
         return;
     }
     const bool sideAllowed = humanOpens ? *side == Side::Opening : fits.fits(*side);
     if (!sideAllowed) {
-        refuseDrop(slot, FittingEnds{}, RefusalReason::NotThatEnd);
+        refuseDrop(slot, FittingEnds{}, RefusalReason::NotThatEnd, rearranged);
         return;
     }
 
     m_board.hideMessage();
     if (!humanOpens && fits.a && fits.b && m_rules.closeOnlyNatural &&
         s.table.handSize[kHuman] > 1 && closesUnnaturally(s.table, *side)) {
-        showBox("Você só pode fechar o jogo no natural");
+        showBox(BoxNotice::closeOnlyNatural());
         side = *side == Side::A ? Side::B : Side::A;
     }
 
@@ -284,27 +280,25 @@ void Game::humanMoves(int slot, std::optional<Side> side) {
 
 // A drop outside the table, or of a tile that fits neither end: the tile slides
 // back, with a hint unless the drag only rearranged the hand.
-void Game::refuseDrop(int slot, FittingEnds fits, RefusalReason reason) {
+void Game::refuseDrop(int slot, FittingEnds fits, RefusalReason reason, bool rearranged) {
     auto& s = m_state;
     tell([&](TableEvents& e) {
         e.refused(RefusalRecord{slot, s.table.hands[kHuman][slot], reason});
     });
-    s.busyWithDrop = true;
     m_board.slideDraggedTileBack(layout::humanSlotLeft(slot) + layout::kRefusedDropOffsetLeft,
                                  layout::kHumanHandTop + layout::kRefusedDropOffsetTop);
-    s.busyWithDrop = false;
     m_board.showHumanTile(slot, s.table.hands[kHuman][slot]);
     m_board.hideDraggedTile();
     m_board.playSound(Sound::Clic2);
     if (!fits.any()) {
         if (!hasFittingTile(s.table, kHuman)) {
-            say("Clique em 'Passar a vez'", 0);
+            say(NoticeKind::ClickPass, 0);
             m_board.blinkMessage();
-        } else if (!s.rearranged) {
-            say("Jogada inválida", timing::kRefusalMessageMs);
+        } else if (!rearranged) {
+            say(NoticeKind::InvalidMove, timing::kRefusalMessageMs);
         }
-    } else if (!s.rearranged) {
-        say("Clique na pedra que quer jogar e arraste para a área verde, e então solte", 0);
+    } else if (!rearranged) {
+        say(NoticeKind::DragHint, 0);
     }
 }
 
@@ -312,7 +306,7 @@ void Game::humanPassesTurn() {
     m_board.playSound(Sound::Clic3);
     m_passOffered = false;
     m_board.setPassCommandVisible(false);
-    say("", 0);
+    say(NoticeKind::Clear, 0);
 
     m_phase = Phase::Working;
     endHumanTurn();

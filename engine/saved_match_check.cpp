@@ -70,8 +70,6 @@ std::string rangeProblem(const SavedMatchState& state) {
     if (s.handsPlayed < 0) return "the count of hands played is below zero";
     if (s.humanPicks < 0 || s.humanPicks >= kTilesPerHand)
         return "the human's picks are out of range";
-    if (s.selectedSlot < 0 || s.selectedSlot > kTilesPerHand)
-        return "the held slot is out of range";
     if (t.endA < 0 || t.endA >= kPipValues || t.endB < 0 || t.endB >= kPipValues) {
         return "an open end is not a pip value";
     }
@@ -276,7 +274,6 @@ std::string humanToPlayProblem(const SavedMatchState& state) {
     const EstadoJogo& s = state.table;
     const Position& t = s.table;
     if (t.toMove != kHuman) return "it is not the human's turn";
-    if (s.busyWithDrop) return "a drop is still being handled";
     for (const Hand& hand : t.hands) {
         if (tilesIn(hand) == 0) return "a seat has gone out but the hand goes on";
     }

@@ -31,10 +31,6 @@ struct DealStart {
     bool firstHand = true;
     int nextOpener = 0;
     int toMove = 0;
-    // The human's input flags as the last hand left them.
-    bool busyWithDrop = false;
-    int selectedSlot = 0;
-    bool rearranged = false;
     bool newGameEnabled = false;
     bool passOffered = false;
     // The level of each computer seat (entry 0 unused), and whether they were

@@ -257,7 +257,7 @@ std::string savedMatchText(const SavedMatchState& state) {
     for (const PipSet& lacks : t.lacks) out.number(lacks.bits());
     out.end();
 
-    out.key("human-input").flag(s.busyWithDrop).number(s.selectedSlot).flag(s.rearranged).end();
+    out.key("human-input").flag(false).number(0).flag(false).end();
     out.key("commands").flag(state.newGameEnabled).flag(state.passOffered).end();
     out.key("random").word(state.random).end();
     out.key("end").end();
@@ -276,20 +276,23 @@ std::optional<SavedMatchState> readSavedMatchText(std::string_view text, std::st
     }
     if (version == 2) return readVersion2(in, error);
     state.version = 1;
+    bool dropUnderWay = false;
     const bool read = readPhase(in, state.phase) && readSettings(in, state.settings) &&
                       readMatch(in, s) && readHandsAndPile(in, s) && readChain(in, s) &&
-                      in.line("human-input") && in.flag(s.busyWithDrop) &&
-                      in.number(s.selectedSlot, 0, kTilesPerHand) && in.flag(s.rearranged) &&
-                      in.done() && in.line("commands") && in.flag(state.newGameEnabled) &&
-                      in.flag(state.passOffered) && in.done() && in.line("random") &&
-                      in.rest(state.random) && in.done() && in.line("end") && in.done() &&
-                      in.atEnd();
+                      readHumanInput(in, dropUnderWay) && in.done() && in.line("commands") &&
+                      in.flag(state.newGameEnabled) && in.flag(state.passOffered) && in.done() &&
+                      in.line("random") && in.rest(state.random) && in.done() && in.line("end") &&
+                      in.done() && in.atEnd();
     if (!read) {
         error = in.error();
         return std::nullopt;
     }
     recount(s.table, s.tableTiles.data() + 1, s.table.tilesOnTable);
     error = savedMatchProblem(state);
+    // A match saved while the human's drop was handled is not at a resting point.
+    if (error.empty() && dropUnderWay && state.phase == SavedPhase::HumanToPlay) {
+        error = "a drop is still being handled";
+    }
     if (!error.empty()) return std::nullopt;
     return state;
 }

@@ -136,7 +136,7 @@ std::string version2Text(const SavedMatchState& state) {
     out.key("first-hand").flag(d.firstHand).end();
     out.key("next-opener").number(d.nextOpener).end();
     out.key("to-move").number(d.toMove).end();
-    out.key("human-input").flag(d.busyWithDrop).number(d.selectedSlot).flag(d.rearranged).end();
+    out.key("human-input").flag(false).number(0).flag(false).end();
     out.key("commands").flag(d.newGameEnabled).flag(d.passOffered).end();
     out.key("levels");
     for (int seat = 1; seat < kSeats; ++seat) out.number(static_cast<int>(d.levels[seat]));
@@ -179,6 +179,7 @@ std::string version2Text(const SavedMatchState& state) {
 std::optional<SavedMatchState> readVersion2(TextIn& in, std::string& error) {
     SavedMatchState state;
     DealStart& d = state.start;
+    bool dropUnderWay = false;  // not kept: a deal starts with no drop
     bool read = readSettings(in, "settings", d.settings) && in.line("names");
     for (std::string& name : d.names) read = read && in.quoted(name);
     read = read && in.done() && in.line("scores");
@@ -187,10 +188,9 @@ std::optional<SavedMatchState> readVersion2(TextIn& in, std::string& error) {
            in.number(d.handsPlayed, 0, kMostPoints) && in.done() && in.line("opener") &&
            in.seatOrNone(d.opener) && in.done() && in.line("first-hand") && in.flag(d.firstHand) &&
            in.done() && in.line("next-opener") && in.seat(d.nextOpener) && in.done() &&
-           in.line("to-move") && in.seat(d.toMove) && in.done() && in.line("human-input") &&
-           in.flag(d.busyWithDrop) && in.number(d.selectedSlot, 0, kTilesPerHand) &&
-           in.flag(d.rearranged) && in.done() && in.line("commands") && in.flag(d.newGameEnabled) &&
-           in.flag(d.passOffered) && in.done() && in.line("levels");
+           in.line("to-move") && in.seat(d.toMove) && in.done() &&
+           readHumanInput(in, dropUnderWay) && in.done() && in.line("commands") &&
+           in.flag(d.newGameEnabled) && in.flag(d.passOffered) && in.done() && in.line("levels");
     for (int seat = 1; seat < kSeats && read; ++seat) {
         int level = 0;
         read = in.number(level, 1, 3);

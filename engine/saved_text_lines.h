@@ -283,6 +283,17 @@ private:
     std::string m_error;
 };
 
+// The "human-input" line, where earlier programs kept the window's drag state:
+// a drop under way, the held slot, and whether the drag only rearranged the
+// hand. Only the first is kept, so that a match saved during a drop is refused;
+// the line is now written as "human-input 0 0 0".
+inline bool readHumanInput(TextIn& in, bool& dropUnderWay) {
+    int heldSlot = 0;
+    bool rearranged = false;
+    return in.line("human-input") && in.flag(dropUnderWay) &&
+           in.number(heldSlot, 0, kTilesPerHand) && in.flag(rearranged);
+}
+
 // The text of a state of version 2, and a text of version 2 read after its
 // version line, replayed.
 std::string version2Text(const SavedMatchState& state);

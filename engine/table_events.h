@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/notice.h"
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
@@ -109,8 +110,8 @@ public:
     virtual void played(const PlayRecord& /*play*/) {}
     virtual void passed(const PassRecord& /*pass*/) {}
     virtual void refused(const RefusalRecord& /*refusal*/) {}
-    virtual void message(std::string_view /*text*/, int /*ms*/) {}
-    virtual void box(std::string_view /*text*/) {}
+    virtual void message(const Notice& /*notice*/, int /*ms*/) {}
+    virtual void box(const BoxNotice& /*box*/) {}
     virtual void scored(const Scores& /*scores*/) {}
     virtual void handEnded(const HandEndRecord& /*hand*/) {}
     virtual void matchEnded(const MatchEndRecord& /*match*/) {}

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "eventlog/json_writer.h"
+#include "texts/match_texts.h"
+#include "texts/notice_texts.h"
 
 namespace lajota {
 
@@ -144,14 +146,14 @@ void EventLog::passed(const PassRecord& pass) {
     write(line.number("seat", pass.seat).numbers("ends", std::array{pass.endA, pass.endB}));
 }
 
-void EventLog::message(std::string_view text, int ms) {
+void EventLog::message(const Notice& notice, int ms) {
     JsonLine line("message");
-    write(line.text("text", text).number("ms", ms));
+    write(line.text("text", noticeText(notice)).number("ms", ms));
 }
 
-void EventLog::box(std::string_view text) {
+void EventLog::box(const BoxNotice& box) {
     JsonLine line("box");
-    write(line.text("text", text));
+    write(line.text("text", boxText(box)));
 }
 
 void EventLog::scored(const Scores& scores) {
@@ -172,7 +174,9 @@ void EventLog::handEnded(const HandEndRecord& hand) {
 void EventLog::matchEnded(const MatchEndRecord& match) {
     const MatchResult& result = match.result;
     JsonLine line("match_end");
-    line.number("winner", result.winner).text("line", result.line).beginArray("ranking");
+    line.number("winner", result.winner)
+        .text("line", matchWinnerLine(result))
+        .beginArray("ranking");
     for (const auto& [name, points] : result.ranking) {
         line.beginArray().text(name).number(points).endArray();
     }

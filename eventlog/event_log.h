@@ -20,8 +20,8 @@ public:
     void redealt(int seat, int doubles) override;
     void played(const PlayRecord& play) override;
     void passed(const PassRecord& pass) override;
-    void message(std::string_view text, int ms) override;
-    void box(std::string_view text) override;
+    void message(const Notice& notice, int ms) override;
+    void box(const BoxNotice& box) override;
     void scored(const Scores& scores) override;
     void handEnded(const HandEndRecord& hand) override;
     void matchEnded(const MatchEndRecord& match) override;

@@ -145,7 +145,7 @@ void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
     const Hit hit = hitTest(at);
     updateCursor(hit);
     if (m_drag.active) {
-        if (m_game->state().busyWithDrop) return;
+        if (m_game->busy()) return;
         dragTo(at);
         return;
     }

@@ -15,6 +15,8 @@
 #include "engine/players/worker_decision.h"
 #include "engine/timing.h"
 #include "settings/settings_store.h"
+#include "texts/match_texts.h"
+#include "texts/notice_texts.h"
 #include "ui/art/pictures.h"
 #include "ui/auto_pass.h"
 #include "ui/dialogs/display_switch.h"
@@ -125,7 +127,7 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
         // A notice over the human's turn has faded: his prompt comes back.
         if (!m_turnPrompt.isEmpty() && m_turnSeat == kHuman && m_humanEnabled &&
             m_game != nullptr && m_game->humanMayPlay()) {
-            showMessage(m_turnPrompt.toStdString(), 0);
+            showMessageText(m_turnPrompt.toStdString(), 0);
         }
     });
     m_timerMsg.start();
@@ -572,8 +574,8 @@ void MainWindow::removePile() {
     m_pileEnabled = false;
 }
 
-void MainWindow::setDealCaption(std::string_view text, bool visible) {
-    const QString shown = displayText(text);
+void MainWindow::setDealCaption(int picks, bool visible) {
+    const QString shown = visible ? displayText(pickingCaption(picks)) : QString();
     m_dealCaption->setText(shown);
     m_dealCaptionShadow->setText(shown);
     m_dealCaption->setVisible(visible);
@@ -801,7 +803,11 @@ void MainWindow::setPassCommandVisible(bool visible) {
 
 // --- Messages, names and scores
 
-void MainWindow::showMessage(std::string_view text, int ms) {
+void MainWindow::showMessage(const Notice& notice, int ms) {
+    showMessageText(noticeText(notice), ms);
+}
+
+void MainWindow::showMessageText(std::string_view text, int ms) {
     const QString shown = displayText(text);
     m_message->setText(shown);
     m_messageShadow->setText(shown);
@@ -848,12 +854,13 @@ void MainWindow::markTurn(std::optional<int> seat) {
     TableAccessibility::tableChanged(*this);
 }
 
-void MainWindow::showTurnPrompt(std::string_view text) {
+void MainWindow::showTurnPrompt(const Notice& notice) {
+    const std::string text = noticeText(notice);
     // The prompt stays while the human thinks: no timer hides it.
     m_timerMsg.stop();
     m_timerPisca.stop();
     m_blinkCount = 0;
-    showMessage(text, 0);
+    showMessageText(text, 0);
     m_turnPrompt = displayText(text);
 }
 
@@ -874,6 +881,10 @@ void MainWindow::showScores(const Scores& scores) {
 }
 
 // --- Modal windows
+
+void MainWindow::showBox(const BoxNotice& box) {
+    messageBox(boxText(box));
+}
 
 void MainWindow::messageBox(std::string_view text) {
     checkClosing();
@@ -934,7 +945,7 @@ NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bo
 
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
     checkClosing();
-    dialogs::EndOfMatchWindow window(result, this);
+    dialogs::EndOfMatchWindow window(endOfMatchText(result), this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
     checkClosing();

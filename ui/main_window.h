@@ -132,7 +132,7 @@ public:
     void setPileEnabled(bool enabled) override;
     void flyPileTileToHand(int p, int seat, int slot) override;
     void removePile() override;
-    void setDealCaption(std::string_view text, bool visible) override;
+    void setDealCaption(int picks, bool visible) override;
     void setNewGameCommandEnabled(bool enabled) override;
     void hideHands() override;
     void showHumanTile(int slot, const Tile& tile) override;
@@ -152,15 +152,18 @@ public:
     void slideDraggedTileBack(int left, int top) override;
     void hideDraggedTile() override;
     void setPassCommandVisible(bool visible) override;
-    void showMessage(std::string_view text, int ms) override;
+    void showMessage(const Notice& notice, int ms) override;
+    void showMessageText(std::string_view text, int ms);
     void hideMessage() override;
     void blinkMessage() override;
     void showName(int seat, std::string_view name) override;
     void showScores(const Scores& scores) override;
     void markTurn(std::optional<int> seat) override;
-    void showTurnPrompt(std::string_view text) override;
+    void showTurnPrompt(const Notice& notice) override;
     void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
-    void messageBox(std::string_view text) override;
+    void showBox(const BoxNotice& box) override;
+    // A message box with this text and one OK button.
+    void messageBox(std::string_view text);
     // Remembers what to show; the window opens once the action has returned.
     std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
                                                bool cancelQuits) override;

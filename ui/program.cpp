@@ -28,6 +28,7 @@
 #include "ui/dialogs/splash_window.h"
 #include "ui/hint_advisor.h"
 #include "ui/main_window.h"
+#include "ui/sound_files.h"
 
 namespace lajota {
 

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "ui/data_files.h"
+#include "ui/sound_files.h"
 
 namespace lajota {
 

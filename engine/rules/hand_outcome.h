@@ -40,11 +40,4 @@ HandOutcome goingOutOutcome(const Position& position, const RuleSet& rules, int 
 // in pairs by the pair's total.
 HandOutcome closedOutcome(const Position& position, const RuleSet& rules);
 
-// "Jogador e Lirena": the names of the seat's pair.
-std::string pairName(const SeatNames& names, int seat);
-
-// The text of the message box that announces the outcome.
-std::string outcomeMessage(const HandOutcome& outcome, const RuleSet& rules,
-                           const SeatNames& names);
-
 }  // namespace lajota

@@ -20,9 +20,9 @@ std::optional<MatchResult> matchOutcome(const Scores& scores, const RuleSet& rul
     }
     MatchResult result;
     result.winner = winner;
-    const std::string points = std::to_string(scores[winner]);
-    result.line = rules.pairs ? "Vitória de " + pairName(names, winner) + " com " + points + " pts"
-                              : "O vencedor foi " + names[winner] + " com " + points + " pts";
+    result.points = scores[winner];
+    result.pairs = rules.pairs;
+    result.names = names;
     for (int score = scores[winner]; score >= 0 && result.ranking.size() < kSeats; --score) {
         for (int seat = 0; seat < kSeats && result.ranking.size() < kSeats; ++seat) {
             if (scores[seat] == score) result.ranking.emplace_back(names[seat], score);

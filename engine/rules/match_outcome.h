@@ -15,7 +15,9 @@ using Scores = std::array<int, kSeats>;
 // The end of a match as the end-of-match window shows it.
 struct MatchResult {
     int winner = 0;
-    std::string line;  // "O vencedor foi ..." or "Vitória de ..."
+    int points = 0;      // the winner's score
+    bool pairs = false;  // the winner's pair won
+    SeatNames names{};
     std::vector<std::pair<std::string, int>> ranking;
 };
 

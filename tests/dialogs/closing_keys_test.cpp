@@ -26,7 +26,7 @@ const std::array<std::string, 4> kNames{"Ana", "Oraldo", "Lirena", "Ceniro"};
 MakeBox box(const QString& name) {
     if (name == "end of match") {
         return [] {
-            MatchResult match;
+            EndOfMatchText match;
             match.line = "O vencedor foi Ana com 4 pts";
             match.ranking = {{"Ana", 4}, {"Oraldo", 1}, {"Lirena", 0}, {"Ceniro", 0}};
             return std::make_unique<EndOfMatchWindow>(match);

@@ -9,7 +9,7 @@
 #include "tests/dialogs/suites.h"
 #include "ui/art/pictures.h"
 
-Q_DECLARE_METATYPE(lajota::MatchResult)
+Q_DECLARE_METATYPE(lajota::EndOfMatchText)
 
 namespace lajota::dialogs {
 namespace {
@@ -30,8 +30,8 @@ QRect shownText(const QLabel* label) {
         .translated(label->pos());
 }
 
-MatchResult result(int winner, const std::string& line, Ranking ranking) {
-    MatchResult match;
+EndOfMatchText result(int winner, const std::string& line, Ranking ranking) {
+    EndOfMatchText match;
     match.winner = winner;
     match.line = line;
     match.ranking = std::move(ranking);
@@ -43,7 +43,7 @@ class EndOfMatchWindowTest : public QObject {
 
 private slots:
     void showsTheWinnerLineAndTheRanking_data() {
-        QTest::addColumn<MatchResult>("match");
+        QTest::addColumn<EndOfMatchText>("match");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("points");
 
@@ -66,7 +66,7 @@ private slots:
     }
 
     void showsTheWinnerLineAndTheRanking() {
-        QFETCH(MatchResult, match);
+        QFETCH(EndOfMatchText, match);
         QFETCH(QStringList, names);
         QFETCH(QStringList, points);
 
@@ -96,7 +96,7 @@ private slots:
     // edge as of its left and above the ranking; the ranking shows every name
     // whole and clear of its points, all rows in one font, short of the trophy.
     void longNamesStayInsideThePanel_data() {
-        QTest::addColumn<MatchResult>("match");
+        QTest::addColumn<EndOfMatchText>("match");
         QTest::addColumn<bool>("lineAtFullSize");
         QTest::addColumn<bool>("rankingAtFullSize");
 
@@ -124,7 +124,7 @@ private slots:
     }
 
     void longNamesStayInsideThePanel() {
-        QFETCH(MatchResult, match);
+        QFETCH(EndOfMatchText, match);
         QFETCH(bool, lineAtFullSize);
         QFETCH(bool, rankingAtFullSize);
 

@@ -24,8 +24,8 @@ public:
         if (onPause) onPause();
     }
     // Modal windows run the event loop too.
-    void messageBox(std::string_view text) override {
-        RecordingBoard::messageBox(text);
+    void showBox(const BoxNotice& box) override {
+        RecordingBoard::showBox(box);
         if (onPause) onPause();
     }
     std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,

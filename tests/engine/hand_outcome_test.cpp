@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/position_builder.h"
+#include "texts/outcome_texts.h"
 
 namespace lajota::testing {
 namespace {

@@ -44,7 +44,7 @@ TEST_F(HumanMove, WrongOpeningTileSlidesBackWithTheRequiredTile) {
     EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
     EXPECT_TRUE(board.plays.empty());
     EXPECT_EQ(game.phase(), Phase::HumanToPlay);
-    EXPECT_FALSE(state().busyWithDrop);
+    EXPECT_TRUE(game.humanMayPlay());
     EXPECT_EQ(table().hands[0][1].code(), "45");
     EXPECT_TRUE(board.inOrder({"slideBack:4305:8010", "showHumanTile:1:45", "hideDraggedTile",
                                "sound:clic2.wav", "event:message:Você deve jogar o 6:6:1200"}));
@@ -203,7 +203,7 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
         }
         EXPECT_EQ(board.called("blink"), c.blink) << c.name;
         EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
-        EXPECT_FALSE(state().busyWithDrop) << c.name;
+        EXPECT_FALSE(game.busy()) << c.name;
         EXPECT_EQ(table().passesInRow, 0) << c.name;
         EXPECT_EQ(table().hands[0], handOf(c.hand)) << c.name;
         EXPECT_TRUE(game.humanMayPlay()) << c.name;
@@ -384,8 +384,7 @@ TEST_F(HumanMove, TurningOverAndRearrangingTheHand) {
     ASSERT_TRUE(game.humanMovesInHand(4, 3));
     EXPECT_EQ(board.count("sound:clic5.wav"), 2);
     EXPECT_EQ(table().hands[0], handOf({"35", "01", "04", "02", "03"}));
-    EXPECT_TRUE(state().rearranged);
-    EXPECT_EQ(state().selectedSlot, 3);
+    EXPECT_TRUE(game.humanMayPlay());
     // Each move redraws the slots it passed over.
     EXPECT_TRUE(board.inOrder(
         {"showHumanTile:5:03", "sound:clic5.wav", "showHumanTile:4:02", "sound:clic5.wav"}));

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "texts/match_texts.h"
+
 namespace lajota::testing {
 namespace {
 
@@ -79,7 +81,7 @@ TEST(MatchOutcome, WinnerLineAndRanking) {
         const std::optional<MatchResult> result = matchOutcome(c.scores, rules, kNames);
         ASSERT_TRUE(result.has_value()) << c.line;
         EXPECT_EQ(result->winner, c.winner) << c.line;
-        EXPECT_EQ(result->line, c.line);
+        EXPECT_EQ(matchWinnerLine(*result), c.line);
         EXPECT_EQ(result->ranking, c.ranking) << c.line;
     }
 }

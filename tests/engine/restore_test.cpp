@@ -110,7 +110,7 @@ TEST_F(Restore, EveryWaitAfterAnActionOfTheHumanIsARestorePoint) {
         {"the hand rearranged", [&] { return game.humanMovesInHand(1, 2); },
          [](const SavedMatchState& before, const SavedMatchState& after) {
              EXPECT_EQ(after.table.table.hands[kHuman][2], before.table.table.hands[kHuman][1]);
-             EXPECT_EQ(after.table.selectedSlot, 2);
+             EXPECT_EQ(after.table.table.hands[kHuman][1], before.table.table.hands[kHuman][2]);
          }},
         {"a drop below the table",
          [&] {
@@ -119,7 +119,7 @@ TEST_F(Restore, EveryWaitAfterAnActionOfTheHumanIsARestorePoint) {
          },
          [](const SavedMatchState& before, const SavedMatchState& after) {
              EXPECT_EQ(after.table.table, before.table.table);
-             EXPECT_FALSE(after.table.busyWithDrop);
+             EXPECT_EQ(after.phase, SavedPhase::HumanToPlay);
          }},
         {"the new-game window cancelled with other rules",
          [&] {

@@ -5,6 +5,7 @@
 #include "engine/rules/hand_outcome.h"
 #include "engine/run_table.h"
 #include "tests/support/table_fixture.h"
+#include "texts/match_texts.h"
 
 namespace lajota::testing {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
     table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
     ASSERT_TRUE(driven(game, game.endHandIfOutForTest(1)));
     ASSERT_EQ(board.matches.size(), 1u);
-    EXPECT_EQ(board.matches[0].line, "O vencedor foi Oraldo com 4 pts");
+    EXPECT_EQ(matchWinnerLine(board.matches[0]), "O vencedor foi Oraldo com 4 pts");
     EXPECT_EQ(board.matches[0].winner, 1);
     ASSERT_EQ(board.endOfMatchWindows.size(), 1u);
     EXPECT_EQ(board.endOfMatchWindows[0].ranking, board.matches[0].ranking);

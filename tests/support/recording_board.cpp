@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "texts/match_texts.h"
+#include "texts/notice_texts.h"
+#include "ui/sound_files.h"
+
 namespace lajota::testing {
 
 namespace {
@@ -106,8 +110,8 @@ void RecordingBoard::flyPileTileToHand(int p, int seat, int slot) {
 void RecordingBoard::removePile() {
     record("removePile");
 }
-void RecordingBoard::setDealCaption(std::string_view text, bool visible) {
-    record("caption:" + std::string(text) + ":" + b(visible));
+void RecordingBoard::setDealCaption(int picks, bool visible) {
+    record("caption:" + (visible ? pickingCaption(picks) : std::string()) + ":" + b(visible));
 }
 void RecordingBoard::setNewGameCommandEnabled(bool enabled) {
     record("newGameEnabled:" + b(enabled));
@@ -167,8 +171,8 @@ void RecordingBoard::hideDraggedTile() {
 void RecordingBoard::setPassCommandVisible(bool visible) {
     record("passCommand:" + b(visible));
 }
-void RecordingBoard::showMessage(std::string_view text, int ms) {
-    record("message:" + std::string(text) + ":" + n(ms));
+void RecordingBoard::showMessage(const Notice& notice, int ms) {
+    record("message:" + noticeText(notice) + ":" + n(ms));
 }
 void RecordingBoard::hideMessage() {
     record("hideMessage");
@@ -186,7 +190,8 @@ void RecordingBoard::markTurn(std::optional<int> seat) {
     turnMarks.push_back(seat);
     record("turn:" + (seat ? std::to_string(*seat) : std::string("none")));
 }
-void RecordingBoard::showTurnPrompt(std::string_view text) {
+void RecordingBoard::showTurnPrompt(const Notice& notice) {
+    const std::string text = noticeText(notice);
     prompts.emplace_back(text);
     record("prompt:" + std::string(text));
 }
@@ -196,8 +201,8 @@ void RecordingBoard::showPlayableTiles(const std::array<bool, kTilesInSet>& tile
     for (const bool one : tiles) count += one ? 1 : 0;
     record("playable:" + std::to_string(count));
 }
-void RecordingBoard::messageBox(std::string_view text) {
-    record("box:" + std::string(text));
+void RecordingBoard::showBox(const BoxNotice& box) {
+    record("box:" + boxText(box));
 }
 std::optional<NewGameChoice> RecordingBoard::newGameWindow(const SettingsValues& current,
                                                            bool cancelQuits) {
@@ -214,7 +219,7 @@ std::optional<NewGameChoice> RecordingBoard::newGameWindow(const SettingsValues&
 }
 void RecordingBoard::endOfMatchWindow(const MatchResult& result) {
     endOfMatchWindows.push_back(result);
-    record("endOfMatch:" + result.line);
+    record("endOfMatch:" + matchWinnerLine(result));
 }
 void RecordingBoard::playSound(Sound sound) {
     sounds.push_back(sound);
@@ -252,11 +257,13 @@ void RecordingBoard::refused(const RefusalRecord& refusal) {
     refusals.push_back(refusal);
     record("event:refused:" + n(refusal.slot) + ":" + refusal.tile.code());
 }
-void RecordingBoard::message(std::string_view text, int ms) {
-    messages.emplace_back(std::string(text), ms);
+void RecordingBoard::message(const Notice& notice, int ms) {
+    const std::string text = noticeText(notice);
+    messages.emplace_back(text, ms);
     record("event:message:" + std::string(text) + ":" + n(ms));
 }
-void RecordingBoard::box(std::string_view text) {
+void RecordingBoard::box(const BoxNotice& notice) {
+    const std::string text = boxText(notice);
     boxes.emplace_back(text);
     record("event:box:" + std::string(text));
 }
@@ -272,7 +279,7 @@ void RecordingBoard::handEnded(const HandEndRecord& hand) {
 void RecordingBoard::matchEnded(const MatchEndRecord& match) {
     const MatchResult& result = match.result;
     matches.push_back(result);
-    record("event:matchEnded:" + result.line);
+    record("event:matchEnded:" + matchWinnerLine(result));
 }
 
 }  // namespace lajota::testing

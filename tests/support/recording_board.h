@@ -59,7 +59,7 @@ public:
     void setPileEnabled(bool enabled) override;
     void flyPileTileToHand(int p, int seat, int slot) override;
     void removePile() override;
-    void setDealCaption(std::string_view text, bool visible) override;
+    void setDealCaption(int picks, bool visible) override;
     void setNewGameCommandEnabled(bool enabled) override;
     void hideHands() override;
     void showHumanTile(int slot, const Tile& tile) override;
@@ -79,19 +79,19 @@ public:
     void slideDraggedTileBack(int left, int top) override;
     void hideDraggedTile() override;
     void setPassCommandVisible(bool visible) override;
-    void showMessage(std::string_view text, int ms) override;
+    void showMessage(const Notice& notice, int ms) override;
     void hideMessage() override;
     void blinkMessage() override;
     void showName(int seat, std::string_view name) override;
     void showScores(const Scores& scores) override;
     void markTurn(std::optional<int> seat) override;
-    void showTurnPrompt(std::string_view text) override;
+    void showTurnPrompt(const Notice& notice) override;
     void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
     // The turn marks and prompts shown, in order; the tiles last shown playable.
     std::vector<std::optional<int>> turnMarks;
     std::vector<std::string> prompts;
     std::array<bool, kTilesInSet> playable{};
-    void messageBox(std::string_view text) override;
+    void showBox(const BoxNotice& box) override;
     std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
                                                bool cancelQuits) override;
     void endOfMatchWindow(const MatchResult& result) override;
@@ -107,8 +107,8 @@ public:
     void played(const PlayRecord& play) override;
     void passed(const PassRecord& pass) override;
     void refused(const RefusalRecord& refusal) override;
-    void message(std::string_view text, int ms) override;
-    void box(std::string_view text) override;
+    void message(const Notice& notice, int ms) override;
+    void box(const BoxNotice& box) override;
     void scored(const Scores& scores) override;
     void handEnded(const HandEndRecord& hand) override;
     void matchEnded(const MatchEndRecord& match) override;

@@ -82,7 +82,6 @@ protected:
         auto& s = state();
         s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
         s.table.opener = 1;
-        s.busyWithDrop = false;
         game.setPhaseForTest(Phase::HumanToPlay);
     }
 

@@ -110,7 +110,7 @@ int EndOfMatchWindow::dragStripHeight() {
     return px(kDragStripTwips);
 }
 
-EndOfMatchWindow::EndOfMatchWindow(const MatchResult& result, QWidget* parent)
+EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent)
     : PaintedBox(parent) {
     setFixedSize(kWindowSize);
     setWindowTitle(QStringLiteral("Lajota"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "texts/match_texts.h"
 #include "ui/dialogs/painted_box.h"
 
 namespace lajota::dialogs {
@@ -17,7 +18,7 @@ class EndOfMatchWindow : public PaintedBox {
     Q_OBJECT
 
 public:
-    explicit EndOfMatchWindow(const MatchResult& result, QWidget* parent = nullptr);
+    explicit EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent = nullptr);
 
     // The height of the drag strip across the top, in pixels.
     static int dragStripHeight();

@@ -1,5 +1,7 @@
 #include "ui/dialogs/hand_result.h"
 
+#include "texts/outcome_texts.h"
+
 namespace lajota::dialogs {
 
 HandResult handResultOf(const HandOutcome& outcome, const SeatNames& names, bool pairs) {
