@@ -90,7 +90,7 @@ void HintAdvisor::ask() {
         // under way otherwise.
         if (m_hint) {
             const Hand& hand = m_window.m_game->position().hands[kHuman];
-            m_window.showMessage(otherMovesText(*m_hint, hand).toStdString(), 0);
+            m_window.showMessageText(otherMovesText(*m_hint, hand).toStdString(), 0);
         }
         return;
     }
@@ -123,7 +123,7 @@ void HintAdvisor::show(const Hint& hint) {
     ++m_hintsShown;
     if (m_shownHandler) m_shownHandler();
     const Position& position = m_window.m_game->position();
-    m_window.showMessage(hintText(hint, position.hands[kHuman]).toStdString(), 0);
+    m_window.showMessageText(hintText(hint, position.hands[kHuman]).toStdString(), 0);
     const Move& move = hint.suggested;
     if (move.isPass()) {
         m_tileFrame->surround(MainWindow::passCommandArea());
