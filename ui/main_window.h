@@ -14,6 +14,7 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "ui/animation_skip.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/new_game_window.h"
 
@@ -114,6 +115,10 @@ public:
     const TurnMarkItem& turnMark() const { return *m_turnMark; }
     // What the keys act on (keyboard_input.h).
     const KeyboardInput& keyboard() const { return *m_keys; }
+    // A click on the table or Space while the table runs finishes its
+    // animations and pauses at once (animation_skip.h).
+    AnimationSkip& animationSkip() { return m_skip; }
+    const AnimationSkip& animationSkip() const { return m_skip; }
     // The hot areas of the commands, in twips.
     static QRectF newGameCommandArea();
     static QRectF statisticsCommandArea();
@@ -247,6 +252,7 @@ private:
 
     // The mouse (hand_input.cpp).
     Hit hitTest(QPointF at) const;
+    static bool onTable(Hot hot);
     void onPress(QPointF at, Qt::MouseButton button);
     void onMove(QPointF at, Qt::MouseButtons buttons);
     void onRelease(QPointF at, Qt::MouseButton button);
@@ -291,6 +297,7 @@ private:
     QTimer m_timerPisca;
     QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
     int m_blinkCount = 0;
+    AnimationSkip m_skip;
 
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;
