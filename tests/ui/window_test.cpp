@@ -838,6 +838,7 @@ private slots:
         QTest::addColumn<QByteArray>("said");
         QTest::newRow("new-game window") << "new-game" << QByteArray("closed");
         QTest::newRow("computer chain") << "chain" << QByteArray("closed while busy");
+        QTest::newRow("skipped chain") << "skip" << QByteArray("closed while skipping");
         QTest::newRow("pile flight") << "flight" << QByteArray("closed while busy");
         QTest::newRow("message box") << "message-box" << QByteArray("box ended by the closing");
         QTest::newRow("Difícil thinking") << "decision" << QByteArray("closed while deciding");
@@ -1076,6 +1077,13 @@ static int runChild(int argc, char** argv) {
                                   window.view()->mapFromScene(button));
                 std::printf("closed while deciding\n");
                 std::fflush(stdout);
+                return;
+            }
+            if (moment == "skip" && game.busy() && game.position().tilesOnTable >= 2) {
+                watcher->stop();
+                QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+                if (window.animationSkip().active()) std::printf("closed while skipping\n");
+                closeNow();
                 return;
             }
             if (flight || chain) {
