@@ -38,6 +38,11 @@ QRectF areaOf(const QGraphicsItem* item) {
 
 }  // namespace
 
+// The table itself: the felt, the pile and the hands, not a command.
+bool MainWindow::onTable(Hot hot) {
+    return hot == Hot::None || hot == Hot::Pile || hot == Hot::Hand || hot == Hot::Mover;
+}
+
 MainWindow::Hit MainWindow::hitTest(QPointF at) const {
     if (m_mover->isVisible() && areaOf(m_mover).contains(at)) return {Hot::Mover, 0};
     for (int slot = 7; slot >= 1; --slot) {
@@ -85,6 +90,14 @@ void MainWindow::updateCursor(const Hit& hit) {
 void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
     if (m_closing) return;
     const Hit hit = hitTest(at);
+    // A press on the table while it runs finishes its animations, and its
+    // release does nothing: the commands, the window buttons and a drag in
+    // progress keep their clicks.
+    if (!m_drag.active && onTable(hit.hot) && m_skip.request()) {
+        m_pressed = {};
+        m_captionArmed = false;
+        return;
+    }
     m_pressed = hit;
     m_captionArmed = hit.hot == Hot::CaptionBar && button == Qt::LeftButton;
     // A press on a hand tile with no copy over it (turned over just now, and

@@ -116,6 +116,14 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
 
 bool KeyboardInput::handleKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // While the table runs, Space finishes its animations and does nothing
+    // else; held down, it does not go on to pick or play once the human is
+    // waited for.
+    if (key.key() == Qt::Key_Space) {
+        if (key.isAutoRepeat() && m_spaceSkipped) return true;
+        m_spaceSkipped = m_window.animationSkip().request();
+        if (m_spaceSkipped) return true;
+    }
     if (commandKey(key.key(), modifiers)) return true;
     if (!isTableKey(key.key())) return false;
     if (!humanMayAct()) return true;

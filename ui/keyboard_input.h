@@ -26,7 +26,8 @@ class MainWindow;
 // at the place of its end (the middle of the table to open, or when it fits
 // nowhere, so that the engine refuses it as it refuses such a drop). Keys that
 // come while the engine is busy (an animation, the computer's turns), while the
-// mouse drags a tile, or outside the human's moment do nothing.
+// mouse drags a tile, or outside the human's moment do nothing, but for Space,
+// which then skips the table's animations.
 //
 // The keys:
 //   the deal    arrows: the nearest pile tile that way; Enter or Space: pick it
@@ -39,6 +40,7 @@ class MainWindow;
 //   commands    F2 "Novo Jogo", F3 "Opções", F1 "Ajuda", F4 "Estatísticas",
 //               H "Dica", F11 the display switch, Ctrl+M minimise, Ctrl+Q close: each
 //               does what a click on its command does at that moment
+//   the table's turn   Space: finish the animations at once (animation_skip.h)
 class KeyboardInput : public QObject {
     Q_OBJECT
 public:
@@ -116,6 +118,8 @@ private:
     bool m_shown = false;
     bool m_picksStart = false;
     bool m_turnStart = false;
+    // The last press of Space skipped the table's animations.
+    bool m_spaceSkipped = false;
     // What assistive technology was last told about the frame.
     Focus m_announcedFocus;
     QString m_announcedName;

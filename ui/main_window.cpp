@@ -378,7 +378,13 @@ void MainWindow::checkClosing() const {
 void MainWindow::callEngine(const std::function<void()>& call) {
     if (m_closing) return;
     m_due = -1;
+    struct Driving {
+        AnimationSkip& skip;
+        explicit Driving(AnimationSkip& s) : skip(s) { skip.enterTable(); }
+        ~Driving() { skip.leaveTable(); }
+    };
     try {
+        const Driving driving(m_skip);
         m_keys->engineCalled();
         m_hints->engineCalled();
         call();
@@ -888,6 +894,7 @@ void MainWindow::showBox(const BoxNotice& box) {
 
 void MainWindow::messageBox(std::string_view text) {
     checkClosing();
+    const AnimationSkip::Reading reading(m_skip);
     dialogs::GameMessageBox box(displayText(text), this);
     connect(this, &MainWindow::closingStarted, &box, [&box] { box.done(0); });
     box.exec();
@@ -919,6 +926,7 @@ std::optional<SettingsValues> MainWindow::newGameWindowOffering(const SavedMatch
 NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bool cancelQuits,
                                                     const SavedMatchSummary* saved) {
     checkClosing();
+    const AnimationSkip::Reading reading(m_skip);
     NewGameWindow window(settings, m_store, cancelQuits, this,
                          saved != nullptr ? std::optional(*saved) : std::nullopt);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
@@ -945,6 +953,7 @@ NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bo
 
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
     checkClosing();
+    const AnimationSkip::Reading reading(m_skip);
     dialogs::EndOfMatchWindow window(endOfMatchText(result), this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
@@ -973,6 +982,13 @@ QPointF MainWindow::stepTowards(QPointF from, QPointF to, int steps) {
 
 void MainWindow::animate(QGraphicsItem* item, QPointF step, int moves, int stepMs) {
     for (int k = 0; k < moves; ++k) {
+        if (m_skip.active()) {
+            // Skipped: the rest of the moves at once, to the same place.
+            const int left = moves - k;
+            item->moveBy(step.x() * left, step.y() * left);
+            processEvents();
+            return;
+        }
         processEvents();
         item->moveBy(step.x(), step.y());
         processEvents();
@@ -990,6 +1006,12 @@ void MainWindow::playSound(Sound sound) {
 
 void MainWindow::pause(int ms) {
     checkClosing();
+    if (m_skip.active()) {
+        // Skipped: the window repaints, and the schedule starts over after.
+        m_due = -1;
+        processEvents();
+        return;
+    }
     // The pauses keep to their documented total: each ends at its place in a
     // running schedule, so the drawing and computing between them is caught up.
     // Far behind the schedule means the game was waiting (for the player, a

@@ -14,6 +14,7 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "ui/animation_skip.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/new_game_window.h"
 
@@ -117,6 +118,10 @@ public:
     const KeyboardInput& keyboard() const { return *m_keys; }
     // The "Dica" command (hint_advisor.h).
     HintAdvisor& hintAdvisor() const { return *m_hints; }
+    // A click on the table or Space while the table runs finishes its
+    // animations and pauses at once (animation_skip.h).
+    AnimationSkip& animationSkip() { return m_skip; }
+    const AnimationSkip& animationSkip() const { return m_skip; }
     // The hot areas of the commands, in twips.
     static QRectF newGameCommandArea();
     static QRectF statisticsCommandArea();
@@ -256,6 +261,7 @@ private:
 
     // The mouse (hand_input.cpp).
     Hit hitTest(QPointF at) const;
+    static bool onTable(Hot hot);
     void onPress(QPointF at, Qt::MouseButton button);
     void onMove(QPointF at, Qt::MouseButtons buttons);
     void onRelease(QPointF at, Qt::MouseButton button);
@@ -300,6 +306,7 @@ private:
     QTimer m_timerPisca;
     QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
     int m_blinkCount = 0;
+    AnimationSkip m_skip;
 
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;

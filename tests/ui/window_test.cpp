@@ -2,11 +2,12 @@
 // turning over, rearranging, passing, and closing at awkward moments.
 
 #include <QApplication>
-#include <QFile>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include "settings/settings_store.h"
 #include "tests/support/position_builder.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/animation_skip.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
@@ -668,6 +670,97 @@ private slots:
         QCOMPARE(bare, 0);
     }
 
+    // A skip finishes the table's animations and pauses at once and changes
+    // nothing else: a seeded hand with a click or Space thrown in whenever the
+    // table runs ends at the same table with the same event log as the hand
+    // played without them, Difícil's decisions included. The boxes stay: no
+    // skip goes on through a box, and a click or Space on the table under it
+    // neither closes it nor starts a skip.
+    void skipKeepsTheSameGame() {
+        m_store->writeSetting(SettingsKey::Main, "NivelComputador", "3");
+        m_store->writeSetting(SettingsKey::Main, "JogoRapido", "True");
+        const Played plain = playHandSkipping(false);
+        const Played skipped = playHandSkipping(true);
+        QVERIFY(!plain.log.isEmpty());
+        QVERIFY(plain.log.contains("\"hand_end\""));
+        QCOMPARE(skipped.log, plain.log);
+        QVERIFY(skipped.state == plain.state);
+        QCOMPARE(skipped.pictures, plain.pictures);
+        QCOMPARE(skipped.boxes, plain.boxes);
+        QVERIFY(!plain.boxes.isEmpty());
+        QCOMPARE(plain.skips, 0);
+        QVERIFY(skipped.clicks > 0 && skipped.spaces > 0);
+        // Every input the table took while it ran started a skip.
+        QCOMPARE(skipped.skips, skipped.clicks + skipped.spaces);
+        QCOMPARE(skipped.skippingAtBox, 0);
+        QCOMPARE(skipped.boxesClosedByInput, 0);
+        qInfo("plain hand %lld ms, skipped %lld ms", plain.ms, skipped.ms);
+        QVERIFY2(skipped.ms < plain.ms, "the skipped hand waited as long");
+    }
+
+    // Space and a click on the table both skip the computers' turns and do
+    // nothing else: no tile is played for the human, and Space held down does
+    // not go on to play once he is waited for. A click on a command is not a skip.
+    void spaceAndClickSkip_data() {
+        QTest::addColumn<bool>("space");
+        QTest::newRow("click") << false;
+        QTest::newRow("Space") << true;
+    }
+    void spaceAndClickSkip() {
+        QFETCH(bool, space);
+        startWindow(3, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        pickSeven(window());
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+        const AnimationSkip& skip = window().animationSkip();
+        QVERIFY(!skip.available());
+        int before = 0;  // the human's tiles before his move
+        bool commandSkipped = false;
+        bool skippedAtTheirTurn = false;
+        int tilesAtSkip = -1;
+        QTimer skipper;
+        skipper.setInterval(1);
+        connect(&skipper, &QTimer::timeout, this, [&] {
+            // The human's tile has left his hand: the computers are at the table.
+            if (!skip.available() || handCount(window()) == before || tilesAtSkip >= 0) return;
+            // First a click on "Estatísticas", a command: not a skip.
+            clickAt(MainWindow::statisticsCommandArea().center());
+            commandSkipped = skip.active();
+            if (space) {
+                QTest::keyClick(window().windowHandle(), Qt::Key_Space);
+            } else {
+                clickAt(kFelt);
+            }
+            skippedAtTheirTurn = skip.active();
+            tilesAtSkip = handCount(window());
+        });
+        for (int turn = 0; turn < 20 && tilesAtSkip < 0; ++turn) {
+            QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
+            if (window().game().phase() != Phase::HumanToPlay) break;
+            if (window().passCommandVisible()) {
+                clickAt(MainWindow::passCommandArea().center());
+                continue;
+            }
+            const int slot = fittingSlot(window());
+            QVERIFY(slot > 0);
+            before = handCount(window());
+            skipper.start();
+            dragSlotTo(window(), slot, QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1300));
+        }
+        skipper.stop();
+        QVERIFY(tilesAtSkip >= 0);
+        QVERIFY(!commandSkipped);
+        QVERIFY(skippedAtTheirTurn);
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()) || !m_boxes.isEmpty(), kWaitMs);
+        if (!waitingForHuman(window())) return;  // the hand ended in the chain
+        QVERIFY(!skip.active());
+        QCOMPARE(handCount(window()), tilesAtSkip);
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(&window(), &held);
+        QVERIFY(waitingForHuman(window()));
+        QCOMPARE(handCount(window()), tilesAtSkip);
+    }
+
     // The board's message box is the game's own, modal over the window and
     // centred on it, with the engine's text and its line breaks; Enter closes it.
     void messageBoxStandsOverTheTable() {
@@ -745,6 +838,7 @@ private slots:
         QTest::addColumn<QByteArray>("said");
         QTest::newRow("new-game window") << "new-game" << QByteArray("closed");
         QTest::newRow("computer chain") << "chain" << QByteArray("closed while busy");
+        QTest::newRow("skipped chain") << "skip" << QByteArray("closed while skipping");
         QTest::newRow("pile flight") << "flight" << QByteArray("closed while busy");
         QTest::newRow("message box") << "message-box" << QByteArray("box ended by the closing");
         QTest::newRow("Difícil thinking") << "decision" << QByteArray("closed while deciding");
@@ -767,6 +861,111 @@ private slots:
     }
 
 private:
+    // A felt point of the table that no pile tile, hand tile or command covers.
+    static constexpr QPointF kFelt{2200, 7000};
+
+    void clickAt(QPointF twips) {
+        QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {}, at(window(), twips));
+    }
+
+    struct Played {
+        QByteArray log;
+        EstadoJogo state;
+        QStringList pictures;
+        QStringList boxes;
+        int clicks = 0;
+        int spaces = 0;
+        int skips = 0;               // inputs after which a skip was under way
+        int skippingAtBox = 0;       // boxes shown while a skip was under way
+        int boxesClosedByInput = 0;  // boxes a click or Space on the table closed
+        qint64 ms = 0;
+    };
+    // One seeded hand of seat 7's deal played by mouse up to the next deal;
+    // `skipping`: a click on the felt and Space by turns, once each time the
+    // table runs.
+    Played playHandSkipping(bool skipping) {
+        Played played;
+        const QString logFile = m_dir->path() + (skipping ? "/skipped.log" : "/plain.log");
+        createWindow(7, logFile);
+        playNewGame(&window(), QStringLiteral("Ana"));
+        const AnimationSkip& skip = window().animationSkip();
+        QTimer boxes;
+        boxes.setInterval(10);
+        connect(&boxes, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<dialogs::GameMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            played.boxes << box->text();
+            if (skip.active()) ++played.skippingAtBox;
+            if (skipping) {
+                clickAt(kFelt);
+                QTest::keyClick(window().windowHandle(), Qt::Key_Space);
+                if (QApplication::activeModalWidget() != box) ++played.boxesClosedByInput;
+                if (skip.active()) ++played.skippingAtBox;
+            }
+            if (QApplication::activeModalWidget() == box) {
+                QTest::mouseClick(box->okCommand(), Qt::LeftButton);
+            }
+        });
+        boxes.start();
+        QTimer skipper;
+        skipper.setInterval(1);
+        connect(&skipper, &QTimer::timeout, this, [&] {
+            // Not while the human holds a tile: no second button comes then.
+            if (!skip.available() || skip.active() || window().dragActive() ||
+                QApplication::activeModalWidget() != nullptr) {
+                return;
+            }
+            if ((played.clicks + played.spaces) % 2 == 0) {
+                ++played.clicks;
+                clickAt(kFelt);
+            } else {
+                ++played.spaces;
+                QTest::keyClick(window().windowHandle(), Qt::Key_Space);
+            }
+            if (skip.active()) ++played.skips;
+        });
+        if (skipping) skipper.start();
+        QElapsedTimer clock;
+        clock.start();
+        showWindow(false);
+        bool dealtAgain = false;
+        for (int turn = 0; turn < 100 && !dealtAgain; ++turn) {
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs); }();
+            if (window().game().phase() == Phase::HumanPicking) {
+                if (!played.boxes.isEmpty()) {
+                    dealtAgain = true;
+                } else {
+                    pickSeven(window());
+                }
+            } else if (window().passCommandVisible()) {
+                clickAt(MainWindow::passCommandArea().center());
+            } else {
+                const int slot = fittingSlot(window());
+                dragSlotTo(window(), slot,
+                           QPointF(layout::kOpeningLeft, layout::kOpeningTop + 1300));
+            }
+        }
+        played.ms = clock.elapsed();
+        skipper.stop();
+        boxes.stop();
+        played.state = window().game().state();
+        // Where every picture of the board stands, the texts aside (a notice
+        // may still be fading in one run).
+        for (const QGraphicsItem* item : window().view()->scene()->items()) {
+            if (dynamic_cast<const TextItem*>(item) != nullptr) continue;
+            played.pictures << QStringLiteral("%1,%2 z%3 %4")
+                                   .arg(item->scenePos().x())
+                                   .arg(item->scenePos().y())
+                                   .arg(item->zValue())
+                                   .arg(item->isVisible() ? "shown" : "hidden");
+        }
+        played.pictures.sort();
+        m_table.reset();
+        QFile log(logFile);
+        if (log.open(QIODevice::ReadOnly)) played.log = log.readAll();
+        return played;
+    }
+
     void startWindow(std::uint32_t seed, const QString& name, bool answerBoxes = true) {
         createWindow(seed);
         playNewGame(&window(), name);
@@ -778,9 +977,10 @@ private:
         whenModal<NewGameWindow>(&window(), std::move(answer));
         showWindow(true);
     }
-    void createWindow(std::uint32_t seed) {
+    void createWindow(std::uint32_t seed, const QString& logFile = {}) {
         TableProgram::Options options;
         options.seed = seed;
+        options.logFile = logFile;
         m_table = std::make_unique<TableProgram>(*m_store, options);
     }
     void showWindow(bool answerBoxes) {
@@ -877,6 +1077,13 @@ static int runChild(int argc, char** argv) {
                                   window.view()->mapFromScene(button));
                 std::printf("closed while deciding\n");
                 std::fflush(stdout);
+                return;
+            }
+            if (moment == "skip" && game.busy() && game.position().tilesOnTable >= 2) {
+                watcher->stop();
+                QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+                if (window.animationSkip().active()) std::printf("closed while skipping\n");
+                closeNow();
                 return;
             }
             if (flight || chain) {
