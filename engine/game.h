@@ -242,8 +242,9 @@ private:
     void recordPass(int seat);
     void handOverToHuman();
     // Marks the human's turn: his name, the prompt or the pass command, and
-    // the tiles he may play.
-    void announceHumanTurn();
+    // the tiles he may play. `tellPrompt` when the turn is new (not a restored
+    // table shown again): the listeners then hear an opening obligation.
+    void announceHumanTurn(bool tellPrompt = false);
     void endHumanTurn();
     // The game has reached a moment it can be restored to: tell the listeners.
     void tellRestorePoint();

@@ -260,7 +260,7 @@ void Game::firstPlay() {
     if (opener == kHuman) {
         enableHuman(true);
         m_phase = Phase::HumanToPlay;
-        announceHumanTurn();
+        announceHumanTurn(true);
     } else {
         m_next = NextAction{Step::ComputerTurn, opener};
     }

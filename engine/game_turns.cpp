@@ -199,7 +199,7 @@ void Game::handOverToHuman() {
     announceHumanTurn();
 }
 
-void Game::announceHumanTurn() {
+void Game::announceHumanTurn(bool tellPrompt) {
     const Position& table = m_state.table;
     m_board.markTurn(kHuman);
     std::array<bool, kTilesInSet> playable{};
@@ -211,8 +211,10 @@ void Game::announceHumanTurn() {
     if (!hasFittingTile(table, kHuman) && !table.chainEmpty()) return;
     const std::optional<Tile> required =
         table.chainEmpty() ? requiredOpeningTile(table, m_rules) : std::nullopt;
-    m_board.showTurnPrompt(required ? Notice(NoticeKind::MustPlay, kHuman, {}, *required)
-                                    : Notice(NoticeKind::YourTurn, kHuman));
+    const Notice prompt = required ? Notice(NoticeKind::MustPlay, kHuman, {}, *required)
+                                   : Notice(NoticeKind::YourTurn, kHuman);
+    if (tellPrompt && required) tell([&](TableEvents& e) { e.prompted(prompt); });
+    m_board.showTurnPrompt(prompt);
 }
 
 void Game::endHumanTurn() {

@@ -111,6 +111,8 @@ public:
     virtual void passed(const PassRecord& /*pass*/) {}
     virtual void refused(const RefusalRecord& /*refusal*/) {}
     virtual void message(const Notice& /*notice*/, int /*ms*/) {}
+    // The human's turn to open begins with this obligation on the message line.
+    virtual void prompted(const Notice& /*prompt*/) {}
     virtual void box(const BoxNotice& /*box*/) {}
     virtual void scored(const Scores& /*scores*/) {}
     virtual void handEnded(const HandEndRecord& /*hand*/) {}

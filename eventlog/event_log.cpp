@@ -151,6 +151,11 @@ void EventLog::message(const Notice& notice, int ms) {
     write(line.text("text", noticeText(notice)).number("ms", ms));
 }
 
+void EventLog::prompted(const Notice& prompt) {
+    JsonLine line("prompt");
+    write(line.text("text", noticeText(prompt)));
+}
+
 void EventLog::box(const BoxNotice& box) {
     JsonLine line("box");
     write(line.text("text", boxText(box)));

@@ -21,6 +21,7 @@ public:
     void played(const PlayRecord& play) override;
     void passed(const PassRecord& pass) override;
     void message(const Notice& notice, int ms) override;
+    void prompted(const Notice& prompt) override;
     void box(const BoxNotice& box) override;
     void scored(const Scores& scores) override;
     void handEnded(const HandEndRecord& hand) override;

@@ -28,6 +28,10 @@ protected:
             ASSERT_EQ(board.prompts.size(), 1u);
             EXPECT_EQ(board.prompts.back(),
                       mustLeadDoubleSix ? "Você deve jogar o 6:6" : "Sua vez");
+            // An obligation is also told to the listeners (the event log), once.
+            EXPECT_EQ(board.toldPrompts, mustLeadDoubleSix
+                                             ? std::vector<std::string>{"Você deve jogar o 6:6"}
+                                             : std::vector<std::string>{});
         } else if (hasFittingTile(p, kHuman)) {
             ASSERT_EQ(board.prompts.size(), 1u);
             EXPECT_EQ(board.prompts.back(), "Sua vez");
@@ -55,6 +59,7 @@ protected:
             ++humanTurns;
             // Each turn brings its own prompt.
             board.prompts.clear();
+            board.toldPrompts.clear();
             if (game.humanMayPass()) {
                 ASSERT_TRUE(driven(game, game.humanPasses()));
                 continue;

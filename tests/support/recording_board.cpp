@@ -262,6 +262,10 @@ void RecordingBoard::message(const Notice& notice, int ms) {
     messages.emplace_back(text, ms);
     record("event:message:" + std::string(text) + ":" + n(ms));
 }
+void RecordingBoard::prompted(const Notice& prompt) {
+    toldPrompts.push_back(noticeText(prompt));
+    record("event:prompted:" + toldPrompts.back());
+}
 void RecordingBoard::box(const BoxNotice& notice) {
     const std::string text = boxText(notice);
     boxes.emplace_back(text);

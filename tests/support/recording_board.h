@@ -90,6 +90,8 @@ public:
     // The turn marks and prompts shown, in order; the tiles last shown playable.
     std::vector<std::optional<int>> turnMarks;
     std::vector<std::string> prompts;
+    // The opening obligations told to the listeners.
+    std::vector<std::string> toldPrompts;
     std::array<bool, kTilesInSet> playable{};
     void showBox(const BoxNotice& box) override;
     std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
@@ -108,6 +110,7 @@ public:
     void passed(const PassRecord& pass) override;
     void refused(const RefusalRecord& refusal) override;
     void message(const Notice& notice, int ms) override;
+    void prompted(const Notice& prompt) override;
     void box(const BoxNotice& box) override;
     void scored(const Scores& scores) override;
     void handEnded(const HandEndRecord& hand) override;
