@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "engine/game.h"
@@ -27,7 +28,11 @@ void Game::computerTurn(int seat) {
     m_board.processEvents();
     m_board.processEvents();
 
-    const SeatView view(m_state.table, m_rules, m_state.scores, seat, laidInOrder(m_state));
+    // Only Difícil reads the order the tiles were laid in; the other levels
+    // are spared building it into their view.
+    const bool readsOrder = m_seatLevels[seat] == ComputerLevel::Dificil;
+    const SeatView view(m_state.table, m_rules, m_state.scores, seat,
+                        readsOrder ? laidInOrder(m_state) : std::span<const Tile>());
     Decision decision = m_players.player(m_seatLevels[seat]).decide(view, m_random);
     if (m_replayMove) {
         // Replayed: the recorded move instead of the thinking, and a decided
