@@ -66,7 +66,7 @@ public:
     // without a listener that saves the match.
     void keepHistory() { m_keepsHistory = true; }
 
-    const EstadoJogo& state() const { return m_state; }
+    const GameState& state() const { return m_state; }
     const Position& position() const { return m_state.table; }
     const SettingsValues& settings() const { return m_settings; }
     const RuleSet& rules() const { return m_rules; }
@@ -183,7 +183,7 @@ public:
     bool goOn();
 
     // --- For tests: put the table in a given position without a deal.
-    EstadoJogo& stateForTest() { return m_state; }
+    GameState& stateForTest() { return m_state; }
     void setSettingsForTest(const SettingsValues& settings);
     void setPhaseForTest(Phase phase) { m_phase = phase; }
     void setPassOfferedForTest(bool offered) { m_passOffered = offered; }
@@ -295,7 +295,7 @@ private:
     std::vector<TableEvents*> m_listeners;
     SettingsValues m_settings;
     RuleSet m_rules;
-    EstadoJogo m_state;
+    GameState m_state;
     Phase m_phase = Phase::NotStarted;
     // The history of the current deal, for a saved state of version 2.
     bool m_keepsHistory = false;

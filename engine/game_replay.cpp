@@ -93,8 +93,8 @@ bool Game::replay(const SavedMatchState& saved, std::string& error) {
     m_settings = d.settings;
     m_rules = ruleSetOf(m_settings);
     if (d.levelsBySeat) m_seatLevelsSet = d.levels;
-    EstadoJogo& s = m_state;
-    s = EstadoJogo{};
+    GameState& s = m_state;
+    s = GameState{};
     s.table.laidBy.fill(-1);
     s.names = d.names;
     s.scores = d.scores;

@@ -43,7 +43,7 @@ Phase phaseOf(SavedPhase phase) {
 // What the next deal or the opening overwrites is left empty, and the counts
 // are taken from the hands and the table, so that a saved state holds only
 // what the game will read.
-void leaveOnlyWhatIsRead(EstadoJogo& s) {
+void leaveOnlyWhatIsRead(GameState& s) {
     const int laid = s.table.tilesOnTable;
     for (int i = laid + 1; i <= kTilesInSet; ++i) {
         s.tableTiles[i] = Tile();
@@ -88,7 +88,7 @@ void Game::markDealStart() {
     m_historyValid = false;
     // What the deal makes again is left empty, so that the table at the start
     // of a deal is the one a replay starts from.
-    EstadoJogo& s = m_state;
+    GameState& s = m_state;
     Position& t = s.table;
     const std::optional<int> opener = t.opener;
     const bool firstHand = t.firstHand;

@@ -16,7 +16,7 @@ namespace lajota {
 // The whole state of the table that the conductor runs: the rules' position
 // (hands, chain ends, passes, opener, turn), the pile of the deal, the chain
 // as it is drawn, the scores and the names.
-struct EstadoJogo {
+struct GameState {  // (EstadoJogo)
     Position table;
 
     // The pile of the deal (Montao), which positions are taken, the picking
@@ -41,11 +41,11 @@ struct EstadoJogo {
     // The hands of this match that have ended (a redeal is no hand).
     int handsPlayed = 0;
 
-    friend bool operator==(const EstadoJogo&, const EstadoJogo&) = default;
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // The table tiles in the order they were laid, the opening tile first.
-inline std::span<const Tile> laidInOrder(const EstadoJogo& state) {
+inline std::span<const Tile> laidInOrder(const GameState& state) {
     return std::span<const Tile>(state.tableTiles).subspan(1, state.table.tilesOnTable);
 }
 

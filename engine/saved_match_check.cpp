@@ -54,7 +54,7 @@ std::string settingsProblem(const SettingsValues& v) {
 
 // Seats, counts and codes each within their own range.
 std::string rangeProblem(const SavedMatchState& state) {
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     const Position& t = s.table;
     if (!SeededRandom::isState(state.random)) {
         return "the random source's state is not one the seeded generator wrote";
@@ -114,7 +114,7 @@ std::string handsProblem(const Position& t) {
 }
 
 // The pile holds the 28 tiles once each.
-std::string pileProblem(const EstadoJogo& s) {
+std::string pileProblem(const GameState& s) {
     if (!s.pile[0].empty() || s.pileTaken[0]) return "the pile uses position 0";
     std::array<bool, kTilesInSet> seen{};
     for (int p = 1; p <= kTilesInSet; ++p) {
@@ -131,7 +131,7 @@ std::string pileProblem(const EstadoJogo& s) {
 
 // An end lies at the last tile laid there: the opening tile while none was,
 // running in its first direction; otherwise one of the later table tiles.
-bool endLiesAtATile(const EstadoJogo& s, const EndState& end, int laidThere, int firstDirection) {
+bool endLiesAtATile(const GameState& s, const EndState& end, int laidThere, int firstDirection) {
     if (laidThere == 0) {
         return end.left == layout::kOpeningLeft && end.top == layout::kOpeningTop &&
                end.lastWasDouble == s.tableTiles[1].isDouble() && end.direction == firstDirection;
@@ -147,7 +147,7 @@ bool endLiesAtATile(const EstadoJogo& s, const EndState& end, int laidThere, int
 }
 
 // The table list and its places: tile i at place i, with the counts at each end.
-std::string tableProblem(const EstadoJogo& s) {
+std::string tableProblem(const GameState& s) {
     const Position& t = s.table;
     const int n = t.tilesOnTable;
     for (int i = 1; i <= n; ++i) {
@@ -171,7 +171,7 @@ std::string tableProblem(const EstadoJogo& s) {
 }
 
 // Where each of the 28 tiles is: how many hands and table places hold it.
-std::array<int, kTilesInSet> placesOfEachTile(const EstadoJogo& s) {
+std::array<int, kTilesInSet> placesOfEachTile(const GameState& s) {
     std::array<int, kTilesInSet> places{};
     for (const Hand& hand : s.table.hands) {
         for (int slot = 1; slot <= kTilesPerHand; ++slot) {
@@ -188,7 +188,7 @@ std::array<int, kTilesInSet> placesOfEachTile(const EstadoJogo& s) {
 // tiles, the human his picks so far, the seats after him none; exactly the
 // taken pile positions are in the hands, and nothing is on the table.
 std::string pickingProblem(const SavedMatchState& state) {
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     const Position& t = s.table;
     const bool clockwise = state.settings.SentidoHorario;
     for (int k = 1; k < kSeats; ++k) {
@@ -234,7 +234,7 @@ std::string pickingProblem(const SavedMatchState& state) {
 
 // In play, and between hands: every tile dealt, each in one hand or on the table.
 std::string playProblem(const SavedMatchState& state) {
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     const Position& t = s.table;
     if (s.pileTaken.count() != kTilesInSet) return "a pile tile was not dealt";
     if (s.humanPicks != 0) return "the human is still picking";
@@ -271,7 +271,7 @@ std::string playProblem(const SavedMatchState& state) {
 // The human to play: he holds tiles, nobody has gone out, and he can either
 // lay a tile or pass.
 std::string humanToPlayProblem(const SavedMatchState& state) {
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     const Position& t = s.table;
     if (t.toMove != kHuman) return "it is not the human's turn";
     for (const Hand& hand : t.hands) {
@@ -298,7 +298,7 @@ std::string humanToPlayProblem(const SavedMatchState& state) {
 }  // namespace
 
 std::string savedMatchProblem(const SavedMatchState& state) {
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     std::string problem = settingsProblem(state.settings);
     if (problem.empty()) problem = rangeProblem(state);
     if (problem.empty()) problem = handsProblem(s.table);

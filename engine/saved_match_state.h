@@ -84,7 +84,7 @@ struct SavedMatchState {
 
     SettingsValues settings;
     SavedPhase phase = SavedPhase::HumanPicking;
-    EstadoJogo table;
+    GameState table;
     bool newGameEnabled = false;  // the "Novo Jogo |" command
     bool passOffered = false;     // the "Passar a vez" command
     std::string random;           // RandomSource::saveState

@@ -87,7 +87,7 @@ bool readPhase(TextIn& in, SavedPhase& phase) {
     return in.fail(joined({"'", word, "' is not a phase"}));
 }
 
-bool readMatch(TextIn& in, EstadoJogo& s) {
+bool readMatch(TextIn& in, GameState& s) {
     if (!in.line("names")) return false;
     for (std::string& name : s.names) {
         if (!in.quoted(name)) return false;
@@ -104,7 +104,7 @@ bool readMatch(TextIn& in, EstadoJogo& s) {
            in.done();
 }
 
-bool readHandsAndPile(TextIn& in, EstadoJogo& s) {
+bool readHandsAndPile(TextIn& in, GameState& s) {
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!in.line("hand-" + std::to_string(seat))) return false;
         Hand& hand = s.table.hands[seat];
@@ -134,7 +134,7 @@ bool readHandsAndPile(TextIn& in, EstadoJogo& s) {
            in.done();
 }
 
-bool readChain(TextIn& in, EstadoJogo& s) {
+bool readChain(TextIn& in, GameState& s) {
     Position& t = s.table;
     int count = 0;
     if (!in.line("ends") || !in.number(t.endA, 0, kPipValues - 1) ||
@@ -189,7 +189,7 @@ bool readChain(TextIn& in, EstadoJogo& s) {
 std::string savedMatchText(const SavedMatchState& state) {
     if (state.version == 2) return version2Text(state);
     const SettingsValues& v = state.settings;
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     const Position& t = s.table;
     TextOut out;
     out.key(kHeading).end();
@@ -266,7 +266,7 @@ std::string savedMatchText(const SavedMatchState& state) {
 
 std::optional<SavedMatchState> readSavedMatchText(std::string_view text, std::string& error) {
     SavedMatchState state;
-    EstadoJogo& s = state.table;
+    GameState& s = state.table;
     s.table.laidBy.fill(-1);
     TextIn in(text);
     int version = 0;

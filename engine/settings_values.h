@@ -49,7 +49,7 @@ struct SettingsValues {
 
     // Offset into the pip pictures: 0 for the ivory style, 7 for the colourful one.
     TileStyle tileStyle() const { return Pedrax == 0 ? TileStyle::Ivory : TileStyle::Colourful; }
-    int DeslocPintas() const { return tileStyle() == TileStyle::Ivory ? 0 : 7; }
+    int pipHalfOffset() const { return tileStyle() == TileStyle::Ivory ? 0 : 7; }  // (DeslocPintas)
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

@@ -85,7 +85,7 @@ void EventLog::matchStarted(const SettingsValues& v, const SeatNames& names) {
 }
 
 void EventLog::restored(const SavedMatchState& state) {
-    const EstadoJogo& s = state.table;
+    const GameState& s = state.table;
     const Position& t = s.table;
     m_hand = s.handsPlayed;
     JsonLine line("restored");

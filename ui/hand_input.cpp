@@ -311,7 +311,7 @@ void MainWindow::openPreferences() {
     if (!chosen) return;
     m_game->applyPreferences(*chosen);
     m_store.savePreferences(*chosen);
-    const bool restyled = chosen->DeslocPintas() != m_preferences.DeslocPintas();
+    const bool restyled = chosen->pipHalfOffset() != m_preferences.pipHalfOffset();
     m_preferences = *chosen;
     applyAids();
     if (restyled) redrawTiles();

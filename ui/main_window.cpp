@@ -715,7 +715,7 @@ void MainWindow::setOpeningTile(const Tile& tile) {
 
 void MainWindow::dress(TileItem* item, art::FaceKind kind, const Tile& tile) {
     const qreal ratio = dpr();
-    const int desloc = m_preferences.DeslocPintas();
+    const int desloc = m_preferences.pipHalfOffset();
     const art::HalfPlaces places = art::halfPlaces(kind, pedrax());
     const auto half = [&](int pips) {
         return places.standing ? m_pictures.halfH(desloc + pips, ratio)

@@ -145,12 +145,12 @@ TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
     pickAll();
     ASSERT_EQ(game.phase(), Phase::HumanToPlay);
     game.stateForTest().scores = {1, 2, 0, 3};
-    const EstadoJogo before = game.state();
+    const GameState before = game.state();
     board.clear();
     board.newGameAnswers.push_back(NewGameAnswer::Cancel);
     ASSERT_TRUE(driven(game, game.newGameCommand()));
     ASSERT_EQ(board.newGameCancelQuits, std::vector<bool>{false});
-    const EstadoJogo& after = game.state();
+    const GameState& after = game.state();
     EXPECT_EQ(after.scores, before.scores);
     EXPECT_EQ(after.table.hands, before.table.hands);
     EXPECT_EQ(after.tableTiles, before.tableTiles);

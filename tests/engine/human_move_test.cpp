@@ -267,7 +267,7 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
         } else {
             endsThreeAndFive(c.hand);
         }
-        const EstadoJogo before = state();
+        const GameState before = state();
         ASSERT_TRUE(driven(game, game.humanPlays(1, c.side))) << c.name;
         ASSERT_EQ(board.refusals.size(), 1u) << c.name;
         EXPECT_EQ(board.refusals[0].reason, c.reason) << c.name;

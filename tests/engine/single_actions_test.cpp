@@ -133,7 +133,7 @@ TEST(SingleActions, AComputerThinkingOutsideTheGameTakesOnlyALegalMove) {
             const int seat = game.thinkingSeat();
             EXPECT_TRUE(game.busy());
             EXPECT_FALSE(game.advance());
-            const EstadoJogo before = game.state();
+            const GameState before = game.state();
             // A slot the seat does not hold, and a pass while it holds a move.
             EXPECT_FALSE(game.computerDecided(Move{kTilesPerHand + 1, Side::A}));
             EXPECT_FALSE(game.computerDecided(Move{}));

@@ -120,7 +120,7 @@ protected:
 
     static void expectDefaults(const SettingsValues& v, const std::string& storedName) {
         EXPECT_EQ(v.Pedrax, 0);
-        EXPECT_EQ(v.DeslocPintas(), 0);
+        EXPECT_EQ(v.pipHalfOffset(), 0);
         EXPECT_EQ(v.names[1], "Oraldo");
         EXPECT_EQ(v.names[2], "Lirena");
         EXPECT_EQ(v.names[3], "Ceniro");
@@ -494,7 +494,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     reopened.loadPreferences(prefs);
     EXPECT_EQ(prefs.Veloc, 9);
     EXPECT_EQ(prefs.Pedrax, 1);
-    EXPECT_EQ(prefs.DeslocPintas(), 7);
+    EXPECT_EQ(prefs.pipHalfOffset(), 7);
     EXPECT_FALSE(prefs.TocarSom);
     EXPECT_EQ(prefs.names[1], "Um");
     EXPECT_EQ(prefs.names[2], "Dois");

@@ -28,7 +28,7 @@ protected:
 
     TableFixture() { game.addListener(board); }
 
-    EstadoJogo& state() { return game.stateForTest(); }
+    GameState& state() { return game.stateForTest(); }
     Position& table() { return game.stateForTest().table; }
 
     // Changes the settings the game runs with: changeSettings([](auto& s) { ... }).

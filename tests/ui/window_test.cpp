@@ -341,7 +341,7 @@ private slots:
         release(window(), slotCentre(doubleFree), Qt::RightButton);
         QCOMPARE(hand[doubleFree], before.reversed());
         QVERIFY(!window().floatingTile()->isVisible());
-        const int desloc = window().game().settings().DeslocPintas();
+        const int desloc = window().game().settings().pipHalfOffset();
         const qreal ratio = window().devicePixelRatioF();
         QCOMPARE(window().humanTile(doubleFree)->firstHalf().picture().cacheKey(),
                  window().pictures().halfH(desloc + before.second(), ratio).cacheKey());
@@ -472,7 +472,7 @@ private slots:
         // passes to the human. At Veloc 5 that is 300 + 300 ms of pauses, a
         // flight of 4 steps of 15 ms and six tiles sliding 5 steps of 5 ms.
         const auto computerTurn = [](Game& game) {
-            EstadoJogo& state = game.stateForTest();
+            GameState& state = game.stateForTest();
             state.table = testing::PositionBuilder()
                               .hand(3, {"66", "01", "02", "03", "04", "05", "06"})
                               .hand(0, {"11", "12", "13", "14", "15", "16", "22"})
@@ -870,7 +870,7 @@ private:
 
     struct Played {
         QByteArray log;
-        EstadoJogo state;
+        GameState state;
         QStringList pictures;
         QStringList boxes;
         int clicks = 0;

@@ -28,7 +28,7 @@ Move HumanPlayer::levelMove(const Game& game) {
     const ComputerLevel level = m_policy == HumanPolicy::Facil     ? ComputerLevel::Facil
                                 : m_policy == HumanPolicy::Dificil ? ComputerLevel::Dificil
                                                                    : ComputerLevel::DificilClassic;
-    const EstadoJogo& state = game.state();
+    const GameState& state = game.state();
     const SeatView view(game.position(), game.rules(), state.scores, kHuman, laidInOrder(state));
     const Decision decision = m_players.player(level).decide(view, m_random);
     if (decision.decided()) return decision.move;

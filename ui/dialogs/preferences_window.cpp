@@ -191,7 +191,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
 
     // Show the current values.
     m_speed->setValue(scrollPosition(m_current.Veloc));
-    m_style->button(m_current.DeslocPintas() == 0 ? 0 : 1)->setChecked(true);
+    m_style->button(m_current.pipHalfOffset() == 0 ? 0 : 1)->setChecked(true);
     showSample();
     m_sound->setChecked(m_current.TocarSom);
     m_highlight->setChecked(m_current.DestacarPecas);

@@ -43,10 +43,10 @@ public:
     // Pedrax and TocarSom as chosen; every other field as it was. Empty until
     // then and after the window is closed any other way.
     std::optional<SettingsValues> chosen() const { return m_chosen; }
-    // After "&OK": whether the tile style (DeslocPintas) differs from `current`'s.
+    // After "&OK": whether the tile style (pipHalfOffset) differs from `current`'s.
     // False whenever chosen() is empty.
     bool styleChanged() const {
-        return m_chosen.has_value() && m_chosen->DeslocPintas() != m_current.DeslocPintas();
+        return m_chosen.has_value() && m_chosen->pipHalfOffset() != m_current.pipHalfOffset();
     }
 
     // The scroll bar runs opposite to the speed: the slowest at the left end.
