@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
 #include "engine/settings_values.h"
@@ -121,6 +122,11 @@ public:
     // --- Modal windows
     // A message box with one OK button.
     virtual void messageBox(std::string_view text) = 0;
+    // The box that tells how a hand ended, with the outcome it tells. A board
+    // that shows every box alike shows it as messageBox.
+    virtual void handResultBox(std::string_view text, const HandOutcome& /*outcome*/) {
+        messageBox(text);
+    }
     // The new-game window over the current settings. When `cancelQuits` its
     // third command reads "Sair" and quits; otherwise "&Cancelar". A board
     // that answers at once returns the answer; one that shows the window

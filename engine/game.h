@@ -278,6 +278,8 @@ private:
     // Shown and told.
     void say(std::string_view text, int ms);  // (mensagem)
     void showBox(std::string_view text);
+    // The box of how the hand ended, told as any box.
+    void showHandResultBox(const HandOutcome& outcome);
     void showScores();  // (ExibePlacar)
     void removeRunTimeImages();
     bool chance(int percent);  // (Sorte)

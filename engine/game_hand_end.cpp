@@ -11,7 +11,7 @@ bool Game::endHandIfOut(int seat) {
     m_board.revealHands(m_state.table.hands);
     m_board.processEvents();
     const HandOutcome outcome = goingOutOutcome(m_state.table, m_rules, seat);
-    showBox(outcomeMessage(outcome, m_rules, m_state.names));
+    showHandResultBox(outcome);
     settleHand(outcome);
     return true;
 }
@@ -23,9 +23,15 @@ bool Game::endHandIfClosed() {
     m_board.revealHands(m_state.table.hands);
     m_board.processEvents();
     const HandOutcome outcome = closedOutcome(m_state.table, m_rules);
-    showBox(outcomeMessage(outcome, m_rules, m_state.names));
+    showHandResultBox(outcome);
     settleHand(outcome);
     return true;
+}
+
+void Game::showHandResultBox(const HandOutcome& outcome) {
+    const std::string text = outcomeMessage(outcome, m_rules, m_state.names);
+    tell([&](TableEvents& e) { e.box(text); });
+    m_board.handResultBox(text, outcome);
 }
 
 // Adds the points, shows the scores, records who opens next; the table is

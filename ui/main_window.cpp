@@ -162,19 +162,13 @@ void MainWindow::buildScene() {
     m_background->setPicture(m_pictures.tableBackground(ratio));
     m_background->setPos(-15, 0);
 
-    const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
-    const QRectF menuAreas[4] = {{420, 1080, 1035, 195},
-                                 {1455, 1080, 840, 195},
-                                 {2340, 1080, 660, 195},
-                                 statisticsCommandArea()};
-    // A bar parts every command from the next; the last has none.
-    const QString menuTexts[4] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
-                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas")};
-    for (int i = 0; i < 4; ++i) {
-        addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
-                menuTexts[i]);
+    const QFont menuFont = art::menuFont();
+    for (std::size_t i = 0; i < m_menu.size(); ++i) {
+        const art::MenuPlace& place = art::menuLine()[i];
+        addText(m_scene, place.area.translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
+                place.caption);
         m_menu[i] =
-            addText(m_scene, menuAreas[i], menuFont, kLightGrey, Qt::AlignLeft, 2, menuTexts[i]);
+            addText(m_scene, place.area, menuFont, kLightGrey, Qt::AlignLeft, 2, place.caption);
     }
 
     const QFont messageFont = windowFont(QStringLiteral("Arial"), 11.25, true);
@@ -490,11 +484,11 @@ bool MainWindow::dealCaptionVisible() const {
 }
 
 QRectF MainWindow::newGameCommandArea() {
-    return {420, 1080, 1035, 195};
+    return art::menuArea(art::MenuCommand::NewGame);
 }
 
 QRectF MainWindow::statisticsCommandArea() {
-    return {3000, 1080, 1365, 195};
+    return art::menuArea(art::MenuCommand::Statistics);
 }
 
 QRectF MainWindow::passCommandArea() {
@@ -864,9 +858,23 @@ void MainWindow::showScores(const Scores& scores) {
 
 // --- Modal windows
 
+void MainWindow::play(Game& game) {
+    m_game = &game;
+    game.addListener(m_matchHands);
+}
+
 void MainWindow::messageBox(std::string_view text) {
+    showBox(text, std::nullopt);
+}
+
+void MainWindow::handResultBox(std::string_view text, const HandOutcome& outcome) {
+    showBox(text, m_matchHands.withHand(outcome, m_game->state().names,
+                                        m_game->settings().TipoJogo == 2));
+}
+
+void MainWindow::showBox(std::string_view text, std::optional<dialogs::HandResults> hands) {
     checkClosing();
-    dialogs::GameMessageBox box(displayText(text), this);
+    dialogs::GameMessageBox box(displayText(text), this, std::move(hands));
     connect(this, &MainWindow::closingStarted, &box, [&box] { box.done(0); });
     box.exec();
     checkClosing();
