@@ -93,6 +93,10 @@ TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) 
     Game& restored = newGame(SettingsValues{}, 1);
     ASSERT_TRUE(restored.restore(*state, error)) << error;
     session.resume(*database, row->matchId);
+    // The saver files the resumed match under the same key as the recorder.
+    ASSERT_TRUE(human.act(restored));
+    ASSERT_TRUE(database->loadSavedMatch().has_value());
+    EXPECT_EQ(database->loadSavedMatch()->matchId, key);
     ASSERT_TRUE(lajota::testing::playToTheEnd(restored, human));
 
     // One match, every hand once, numbered on.

@@ -2,9 +2,9 @@
 // turning over, rearranging, passing, and closing at awkward moments.
 
 #include <QApplication>
-#include <QFile>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -206,7 +206,7 @@ private slots:
     }
 
     // The menu line reads the documented commands in their order and then
-    // "Estatísticas", a bar parting every command from the next alike; no
+    // "Estatísticas" and "Placar", a bar parting every command from the next alike; no
     // command wraps, nor "Passar a vez" in its area.
     void menuAndPassReadOnOneLine() {
         createWindow(3);
@@ -224,7 +224,7 @@ private slots:
         QStringList line;
         for (const TextItem* item : menu) line << item->text();
         QCOMPARE(line.join(QLatin1Char(' ')),
-                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas"));
+                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas | Placar"));
         QVERIFY(pass != nullptr);
         QList<const TextItem*> commands = menu;
         commands.append(pass);
