@@ -252,51 +252,49 @@ int fittingSlot(const MainWindow& window) {
 // Plays the human's hand from the keyboard: picks the first free pile tiles
 // and lays the first tile that fits, or passes. `untilMidHand`, when given, is
 // run instead once the human has laid a tile and is to play again with tiles
-// of others on the table, in a hand after the first `handsBefore` of the match.
-void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand,
-                         int handsBefore = 0) {
+// of others on the table, in a hand after the first `after` of the match.
+void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand, int after = 0) {
     auto* player = new QTimer(&window);
     player->setInterval(20);
-    QObject::connect(
-        player, &QTimer::timeout, &window, [&window, player, untilMidHand, handsBefore] {
-            const Game& game = window.game();
-            if (game.busy()) return;
-            if (game.phase() == Phase::HumanPicking && game.humanMayPick()) {
-                for (int p = 1; p <= kTilesInSet; ++p) {
-                    if (!game.pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
-                    const QPointF centre(layout::pileLeft(p) + 260, layout::pileTop(p) + 450);
-                    QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
-                                      window.view()->mapFromScene(centre));
-                    return;
-                }
+    QObject::connect(player, &QTimer::timeout, &window, [&window, player, untilMidHand, after] {
+        const Game& game = window.game();
+        if (game.busy()) return;
+        if (game.phase() == Phase::HumanPicking && game.humanMayPick()) {
+            for (int p = 1; p <= kTilesInSet; ++p) {
+                if (!game.pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
+                const QPointF centre(layout::pileLeft(p) + 260, layout::pileTop(p) + 450);
+                QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
+                                  window.view()->mapFromScene(centre));
                 return;
             }
-            if (game.phase() != Phase::HumanToPlay || !game.humanMayPlay()) return;
-            const Position& table = game.position();
-            int held = 0;
-            for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-                held += table.hands[kHuman][slot].empty() ? 0 : 1;
-            }
-            if (untilMidHand && held < kTilesPerHand && table.tilesOnTable >= 3 &&
-                game.state().handsPlayed >= handsBefore) {
-                player->stop();
-                untilMidHand();
-                return;
-            }
-            if (window.passCommandVisible()) {
-                key(window, Qt::Key_P);
-                return;
-            }
-            const int slot = fittingSlot(window);
-            if (slot == 0) return;
-            key(window, Qt::Key_Home);
-            for (int s = 1; s < slot; ++s) {
-                if (!table.hands[kHuman][s].empty()) key(window, Qt::Key_Right);
-            }
-            key(window, Qt::Key_Return);
-            // A tile that fits both ends waits for its end: the marked one.
-            if (!window.game().busy() && window.keyboard().markedEnd()) key(window, Qt::Key_Return);
-        });
+            return;
+        }
+        if (game.phase() != Phase::HumanToPlay || !game.humanMayPlay()) return;
+        const Position& table = game.position();
+        int held = 0;
+        for (int slot = 1; slot <= kTilesPerHand; ++slot) {
+            held += table.hands[kHuman][slot].empty() ? 0 : 1;
+        }
+        if (untilMidHand && held < kTilesPerHand && table.tilesOnTable >= 3 &&
+            game.state().handsPlayed >= after) {
+            player->stop();
+            untilMidHand();
+            return;
+        }
+        if (window.passCommandVisible()) {
+            key(window, Qt::Key_P);
+            return;
+        }
+        const int slot = fittingSlot(window);
+        if (slot == 0) return;
+        key(window, Qt::Key_Home);
+        for (int s = 1; s < slot; ++s) {
+            if (!table.hands[kHuman][s].empty()) key(window, Qt::Key_Right);
+        }
+        key(window, Qt::Key_Return);
+        // A tile that fits both ends waits for its end: the marked one.
+        if (!window.game().busy() && window.keyboard().markedEnd()) key(window, Qt::Key_Return);
+    });
     player->start();
 }
 
