@@ -15,7 +15,6 @@
 #include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/match_saver.h"
-#include "record/statistics_recorder.h"
 #include "store/game_database.h"
 #include "tools/sim/human_policy.h"
 
@@ -63,8 +62,8 @@ void saveAtRestorePoint(benchmark::State& state) {
     }
     QTemporaryDir folder;
     store::GameDatabase database(folder.path());
-    record::StatisticsRecorder recorder(database);
-    record::MatchSaver saver(database, recorder);
+    record::MatchSession session;
+    record::MatchSaver saver(database, session);
     for (auto _ : state) {
         const std::optional<SavedMatchState> saved = waiting.game().savedState();
         if (!saved || !saver.save(*saved)) state.SkipWithError("the save failed");

@@ -7,12 +7,11 @@
 
 namespace lajota::record {
 
-MatchSaver::MatchSaver(store::GameDatabase& database, const StatisticsRecorder& recorder,
-                       Clock clock)
-    : m_database(database), m_recorder(recorder), m_clock(std::move(clock)) {}
+MatchSaver::MatchSaver(store::GameDatabase& database, const MatchSession& session, Clock clock)
+    : m_database(database), m_session(session), m_clock(std::move(clock)) {}
 
 bool MatchSaver::save(const SavedMatchState& state) {
-    return m_database.saveMatch(savedMatchRow(state, m_recorder.matchId(), m_clock()));
+    return m_database.saveMatch(savedMatchRow(state, m_session.key(), m_clock()));
 }
 
 void MatchSaver::matchStarted(const SettingsValues&, const SeatNames&) {

@@ -2,18 +2,18 @@
 
 #include "engine/table_events.h"
 #include "record/clock.h"
-#include "record/statistics_recorder.h"
+#include "record/match_session.h"
 #include "store/game_database.h"
 
 namespace lajota::record {
 
 // Keeps the match in progress in the game's database: at every restore point
 // the state it carries replaces the saved match (savedMatchRow, under the
-// recorder's match key), and the saved match is removed when a match ends or a
+// session's match key), and the saved match is removed when a match ends or a
 // new one starts. Saving is silent: a write that fails is skipped.
 class MatchSaver final : public TableEvents {
 public:
-    MatchSaver(store::GameDatabase& database, const StatisticsRecorder& recorder,
+    MatchSaver(store::GameDatabase& database, const MatchSession& session,
                Clock clock = currentUtcTime);
 
     // Saves the state now; false when it could not be written.
@@ -28,7 +28,7 @@ public:
 
 private:
     store::GameDatabase& m_database;
-    const StatisticsRecorder& m_recorder;
+    const MatchSession& m_session;
     Clock m_clock;
 };
 

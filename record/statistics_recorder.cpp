@@ -6,16 +6,12 @@
 
 namespace lajota::record {
 
-StatisticsRecorder::StatisticsRecorder(store::GameDatabase& database, Clock clock)
-    : m_database(database), m_clock(std::move(clock)) {}
+StatisticsRecorder::StatisticsRecorder(store::GameDatabase& database, MatchSession& session,
+                                       Clock clock)
+    : m_database(database), m_session(session), m_clock(std::move(clock)) {}
 
 void StatisticsRecorder::hintShown() {
-    if (m_matchId > 0) m_database.countHint(m_matchId);
-}
-
-void StatisticsRecorder::resumeMatch(qint64 matchId) {
-    m_matchId = matchId;
-    m_startedAt = m_database.matchStartedAt(matchId);
+    if (m_session.key() > 0) m_database.countHint(m_session.key());
 }
 
 void StatisticsRecorder::matchStarted(const SettingsValues& settings, const SeatNames& names) {
@@ -24,15 +20,14 @@ void StatisticsRecorder::matchStarted(const SettingsValues& settings, const Seat
     row.humanName = QString::fromStdString(names[kHuman]);
     row.rules = matchRulesOf(settings);
     row.seatNames = seatNamesOf(names);
-    m_matchId = m_database.beginMatch(row).value_or(0);
-    m_startedAt = row.startedAt;
+    m_session.begin(m_database.beginMatch(row).value_or(0), row.startedAt);
 }
 
 void StatisticsRecorder::handEnded(const HandEndRecord& hand) {
-    if (m_matchId <= 0) return;
+    if (m_session.key() <= 0) return;
     const HandOutcome& outcome = hand.outcome;
     store::HandRow row;
-    row.matchId = m_matchId;
+    row.matchId = m_session.key();
     row.handNumber = hand.handNumber;
     row.playedAt = m_clock();
     row.humanName = QString::fromStdString(hand.names[kHuman]);
@@ -49,11 +44,11 @@ void StatisticsRecorder::handEnded(const HandEndRecord& hand) {
 }
 
 void StatisticsRecorder::matchEnded(const MatchEndRecord& match) {
-    if (m_matchId <= 0) return;
+    if (m_session.key() <= 0) return;
     const MatchResult& result = match.result;
     store::MatchRow row;
-    row.id = m_matchId;
-    row.startedAt = m_startedAt;
+    row.id = m_session.key();
+    row.startedAt = m_session.startedAt();
     row.endedAt = m_clock();
     row.humanName = QString::fromStdString(match.names[kHuman]);
     row.rules = matchRulesOf(match.settings);
@@ -64,7 +59,7 @@ void StatisticsRecorder::matchEnded(const MatchEndRecord& match) {
     row.winnerSeat = result.winner;
     row.humanSideWon = onHumanSide(result.winner, match.settings.TipoJogo == 2);
     m_database.recordMatch(row);
-    m_matchId = 0;
+    m_session.end();
 }
 
 }  // namespace lajota::record

@@ -1,6 +1,7 @@
 #include "record/store_values.h"
 
 #include <QString>
+#include <utility>
 
 namespace lajota::record {
 
@@ -17,22 +18,48 @@ store::SeatNames seatNamesOf(const SeatNames& names) {
     return seats;
 }
 
+namespace {
+
+// Each way a hand ends, in the engine's and in the store's terms.
+constexpr std::pair<HandEnd, store::HandEnding> kEndings[] = {
+    {HandEnd::Simples, store::HandEnding::Simple},
+    {HandEnd::Carrocao, store::HandEnding::Carroca},
+    {HandEnd::LaELo, store::HandEnding::LaELo},
+    {HandEnd::Cruzada, store::HandEnding::Crossed},
+    {HandEnd::ClosedWon, store::HandEnding::ClosedWon},
+    {HandEnd::ClosedTied, store::HandEnding::ClosedTied},
+};
+
+}  // namespace
+
 store::HandEnding handEndingOf(HandEnd kind) {
-    switch (kind) {
-        case HandEnd::Simples:
-            return store::HandEnding::Simple;
-        case HandEnd::Carrocao:
-            return store::HandEnding::Carroca;
-        case HandEnd::LaELo:
-            return store::HandEnding::LaELo;
-        case HandEnd::Cruzada:
-            return store::HandEnding::Crossed;
-        case HandEnd::ClosedWon:
-            return store::HandEnding::ClosedWon;
-        case HandEnd::ClosedTied:
-            return store::HandEnding::ClosedTied;
+    for (const auto& [engine, stored] : kEndings) {
+        if (engine == kind) return stored;
     }
     return store::HandEnding::ClosedTied;
+}
+
+HandEnd handEndOf(store::HandEnding ending) {
+    for (const auto& [engine, stored] : kEndings) {
+        if (stored == ending) return engine;
+    }
+    return HandEnd::ClosedTied;
+}
+
+SeatNames seatNamesOf(const store::SeatNames& seats) {
+    SeatNames names;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        names[seat] = seats[static_cast<std::size_t>(seat)].toStdString();
+    }
+    return names;
+}
+
+HandOutcome outcomeOfRow(const store::HandRow& hand) {
+    HandOutcome outcome;
+    outcome.kind = handEndOf(hand.ending);
+    if (hand.winnerSeat >= 0 && hand.winnerSeat < kSeats) outcome.seat = hand.winnerSeat;
+    outcome.points = hand.points;
+    return outcome;
 }
 
 bool onHumanSide(int seat, bool pairs) {

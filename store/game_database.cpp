@@ -30,6 +30,18 @@ const QStringList& rulesAndSeatsColumns() {
     return columns;
 }
 
+// Reads the columns of rulesAndSeatsColumns(), in their order, from `next`.
+template <typename Next>
+void readRulesAndSeats(Next& next, MatchRules& rules, SeatNames& names) {
+    rules.mode = next().toInt();
+    rules.scoringRule = next().toInt();
+    rules.startRule = next().toInt();
+    rules.pointsLimit = next().toInt();
+    rules.clockwise = next().toInt() != 0;
+    rules.closeOnlyNatural = next().toInt() != 0;
+    for (QString& name : names) name = next().toString();
+}
+
 const QStringList& scoreColumns() {
     static const QStringList columns = {QStringLiteral("score0"), QStringLiteral("score1"),
                                         QStringLiteral("score2"), QStringLiteral("score3")};
@@ -359,6 +371,42 @@ bool GameDatabase::saveMatch(const SavedMatch& match) {
     return writeOnce(m_database, query, error) || lost(error);
 }
 
+std::vector<HandRow> GameDatabase::handsOf(qint64 matchId) const {
+    std::vector<HandRow> hands;
+    if (!isAvailable()) return hands;
+    QSqlQuery query(m_database);
+    const QStringList columns =
+        QStringList{QStringLiteral("hand_number"), QStringLiteral("played_at"),
+                    QStringLiteral("human_name")} +
+        rulesAndSeatsColumns() +
+        QStringList{QStringLiteral("ending"), QStringLiteral("winner_seat"),
+                    QStringLiteral("points")} +
+        scoreColumns();
+    query.prepare(QStringLiteral("SELECT %1 FROM hands WHERE match_id = ? ORDER BY hand_number")
+                      .arg(columns.join(QStringLiteral(", "))));
+    query.addBindValue(matchId);
+    if (!query.exec()) return hands;
+    while (query.next()) {
+        int column = 0;
+        const auto next = [&query, &column] { return query.value(column++); };
+        HandRow hand;
+        hand.matchId = matchId;
+        hand.handNumber = next().toInt();
+        hand.playedAt = timeFromStored(next().toString());
+        hand.humanName = next().toString();
+        readRulesAndSeats(next, hand.rules, hand.seatNames);
+        // A row whose ending this program does not know is left out.
+        const std::optional<HandEnding> ending = endingFromKey(next().toString());
+        hand.winnerSeat = next().toInt();
+        hand.points = next().toInt();
+        for (int& score : hand.scoresAfter) score = next().toInt();
+        if (!ending) continue;
+        hand.ending = *ending;
+        hands.push_back(hand);
+    }
+    return hands;
+}
+
 std::optional<SavedMatch> GameDatabase::loadSavedMatch() const {
     if (!isAvailable()) return std::nullopt;
     QSqlQuery query(m_database);
@@ -378,13 +426,7 @@ std::optional<SavedMatch> GameDatabase::loadSavedMatch() const {
     match.savedAt = timeFromStored(next().toString());
     match.matchId = next().toLongLong();
     match.humanName = next().toString();
-    match.rules.mode = next().toInt();
-    match.rules.scoringRule = next().toInt();
-    match.rules.startRule = next().toInt();
-    match.rules.pointsLimit = next().toInt();
-    match.rules.clockwise = next().toInt() != 0;
-    match.rules.closeOnlyNatural = next().toInt() != 0;
-    for (QString& name : match.seatNames) name = next().toString();
+    readRulesAndSeats(next, match.rules, match.seatNames);
     for (int& score : match.scores) score = next().toInt();
     match.state = next().toByteArray();
     return match;

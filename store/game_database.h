@@ -77,6 +77,8 @@ public:
     // When the match of this key began; an invalid time when it has no row.
     // A restored match records its end with the start it was begun with.
     QDateTime matchStartedAt(qint64 id) const;
+    // The recorded hands of the match of this key, by their number.
+    std::vector<HandRow> handsOf(qint64 matchId) const;
 
     // Replaces the match in progress.
     bool saveMatch(const SavedMatch& match);

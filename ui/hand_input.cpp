@@ -12,6 +12,7 @@
 #include "ui/art/pictures.h"
 #include "ui/data_files.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/match_score_sheet.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/hint_advisor.h"
@@ -23,10 +24,8 @@ namespace lajota {
 
 namespace {
 
-// The hot areas of the caption bar, the window buttons and the menu, in twips.
+// The hot area of the caption bar, in twips.
 const QRectF kCaptionBar(-45, -15, 10230, 900);
-const QRectF kOptions(1455, 1080, 840, 195);
-const QRectF kHelp(2340, 1080, 660, 195);
 
 // With the ivory style the grab point of the floating tile is moved this much
 // up and left, so the tile settles under the pointer at the first movement.
@@ -56,10 +55,9 @@ MainWindow::Hit MainWindow::hitTest(QPointF at) const {
         }
     }
     if (m_pass->isVisible() && passCommandArea().contains(at)) return {Hot::Pass, 0};
-    if (newGameCommandArea().contains(at)) return {Hot::NewGame, 0};
-    if (kOptions.contains(at)) return {Hot::Options, 0};
-    if (kHelp.contains(at)) return {Hot::Help, 0};
-    if (statisticsCommandArea().contains(at)) return {Hot::Statistics, 0};
+    for (const art::MenuPlace& place : art::menuLine()) {
+        if (place.area.contains(at)) return {hotOf(place.command), 0};
+    }
     if (hintCommandArea().contains(at)) return {Hot::Hint, 0};
     if (closeButtonArea().contains(at)) return {Hot::Close, 0};
     if (minimiseButtonArea().contains(at)) return {Hot::Minimise, 0};
@@ -75,6 +73,7 @@ void MainWindow::updateCursor(const Hit& hit) {
         case Hot::Help:
         case Hot::Statistics:
         case Hot::Hint:
+        case Hot::ScoreSheet:
         case Hot::Pass:
         case Hot::Close:
         case Hot::Minimise:
@@ -277,6 +276,13 @@ void MainWindow::clickCommand(Hot hot) {
             return;
         case Hot::Hint:
             m_hints->ask();
+        case Hot::ScoreSheet:
+            if (m_game->busy()) return;
+            m_mover->hide();
+            callEngine([this] {
+                playSound(Sound::Clic3);
+                openScoreSheet();
+            });
             return;
         case Hot::Pass:
             if (m_game->busy()) return;
@@ -331,6 +337,30 @@ void MainWindow::openStatistics() {
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
     checkClosing();
+}
+
+void MainWindow::openScoreSheet() {
+    checkClosing();
+    dialogs::MatchScoreSheet sheet(m_matchHands.hands(), this);
+    connect(this, &MainWindow::closingStarted, &sheet, &QDialog::reject);
+    sheet.exec();
+    checkClosing();
+}
+
+MainWindow::Hot MainWindow::hotOf(art::MenuCommand command) {
+    switch (command) {
+        case art::MenuCommand::NewGame:
+            return Hot::NewGame;
+        case art::MenuCommand::Options:
+            return Hot::Options;
+        case art::MenuCommand::Help:
+            return Hot::Help;
+        case art::MenuCommand::Statistics:
+            return Hot::Statistics;
+        case art::MenuCommand::ScoreSheet:
+            return Hot::ScoreSheet;
+    }
+    return Hot::None;
 }
 
 void MainWindow::openHelp() {

@@ -87,11 +87,12 @@ KeyboardInput::KeyboardInput(MainWindow& window)
 // Each command tells its key in its tooltip; the window buttons are painted in
 // the background, so invisible areas over them carry theirs.
 void KeyboardInput::labelCommands() {
-    m_window.m_menu[0]->setToolTip(QStringLiteral("Novo Jogo (F2)"));
-    m_window.m_menu[1]->setToolTip(QStringLiteral("Opções (F3)"));
-    m_window.m_menu[2]->setToolTip(QStringLiteral("Ajuda (F1)"));
-    m_window.m_menu[3]->setToolTip(QStringLiteral("Estatísticas (F4)"));
-    m_window.m_menu[4]->setToolTip(QStringLiteral("Dica (H)"));
+    for (std::size_t i = 0; i < m_window.m_menu.size(); ++i) {
+        const art::MenuEntry& entry = art::kMenuEntries[i];
+        m_window.m_menu[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
+            QString::fromUtf8(entry.caption), QString::fromUtf8(entry.keyName)));
+    }
+    m_window.m_hintCommand->setToolTip(QStringLiteral("Dica (H)"));
     m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
     const std::pair<QRectF, QString> buttons[] = {
         {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
@@ -143,25 +144,10 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
     using Hot = MainWindow::Hot;
     std::optional<Hot> command;
     if (modifiers == Qt::NoModifier) {
-        switch (key) {
-            case Qt::Key_F1:
-                command = Hot::Help;
-                break;
-            case Qt::Key_F2:
-                command = Hot::NewGame;
-                break;
-            case Qt::Key_F3:
-                command = Hot::Options;
-                break;
-            case Qt::Key_F4:
-                command = Hot::Statistics;
-                break;
-            case Qt::Key_F11:
-                command = Hot::DisplaySwitch;
-                break;
-            default:
-                break;
+        for (const art::MenuEntry& entry : art::kMenuEntries) {
+            if (entry.key == key) command = MainWindow::hotOf(entry.command);
         }
+        if (key == Qt::Key_F11) command = Hot::DisplaySwitch;
     } else if (modifiers == Qt::ControlModifier) {
         if (key == Qt::Key_Q) command = Hot::Close;
         if (key == Qt::Key_M) command = Hot::Minimise;

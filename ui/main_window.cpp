@@ -166,24 +166,19 @@ void MainWindow::buildScene() {
     m_background->setPicture(m_pictures.tableBackground(ratio));
     m_background->setPos(-15, 0);
 
-    const QFont menuFont = windowFont(QStringLiteral("Arial"), 8.25, true);
-    // The menu line, and "Dica" just under its start: the line is full up to
-    // the top hand.
-    const QRectF menuAreas[5] = {{420, 1080, 1035, 195},
-                                 {1455, 1080, 840, 195},
-                                 {2340, 1080, 660, 195},
-                                 statisticsCommandArea(),
-                                 hintCommandArea()};
-    // A bar parts every command from the next; the last has none.
-    const QString menuTexts[5] = {QStringLiteral("Novo Jogo |"), QStringLiteral("Opções |"),
-                                  QStringLiteral("Ajuda |"), QStringLiteral("Estatísticas"),
-                                  QStringLiteral("Dica")};
-    for (int i = 0; i < 5; ++i) {
-        addText(m_scene, menuAreas[i].translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
-                menuTexts[i]);
+    const QFont menuFont = art::menuFont();
+    for (std::size_t i = 0; i < m_menu.size(); ++i) {
+        const art::MenuPlace& place = art::menuLine()[i];
+        addText(m_scene, place.area.translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
+                place.caption);
         m_menu[i] =
-            addText(m_scene, menuAreas[i], menuFont, kLightGrey, Qt::AlignLeft, 2, menuTexts[i]);
+            addText(m_scene, place.area, menuFont, kLightGrey, Qt::AlignLeft, 2, place.caption);
     }
+    // "Dica" just under the line's start: the line is full up to the top hand.
+    addText(m_scene, hintCommandArea().translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
+            QStringLiteral("Dica"));
+    m_hintCommand = addText(m_scene, hintCommandArea(), menuFont, kLightGrey, Qt::AlignLeft, 2,
+                            QStringLiteral("Dica"));
 
     const QFont messageFont = windowFont(QStringLiteral("Arial"), 11.25, true);
     m_messageShadow = addText(m_scene, {3345, 5925, 5910, 570}, messageFont, QColor(0, 192, 0),
@@ -505,11 +500,11 @@ bool MainWindow::dealCaptionVisible() const {
 }
 
 QRectF MainWindow::newGameCommandArea() {
-    return {420, 1080, 1035, 195};
+    return art::menuArea(art::MenuCommand::NewGame);
 }
 
 QRectF MainWindow::statisticsCommandArea() {
-    return {3000, 1080, 1365, 195};
+    return art::menuArea(art::MenuCommand::Statistics);
 }
 
 QRectF MainWindow::hintCommandArea() {
@@ -889,13 +884,27 @@ void MainWindow::showScores(const Scores& scores) {
 // --- Modal windows
 
 void MainWindow::showBox(const BoxNotice& box) {
-    messageBox(boxText(box));
+    // The box of a hand's end offers the match's score sheet, with this hand.
+    std::optional<dialogs::HandResults> hands;
+    if (box.kind == BoxKind::HandEnded) {
+        hands = m_matchHands.withHand(box.outcome, box.names, box.rules.pairs);
+    }
+    openMessageBox(boxText(box), std::move(hands));
+}
+
+void MainWindow::play(Game& game) {
+    m_game = &game;
+    game.addListener(m_matchHands);
 }
 
 void MainWindow::messageBox(std::string_view text) {
+    openMessageBox(text, std::nullopt);
+}
+
+void MainWindow::openMessageBox(std::string_view text, std::optional<dialogs::HandResults> hands) {
     checkClosing();
     const AnimationSkip::Reading reading(m_skip);
-    dialogs::GameMessageBox box(displayText(text), this);
+    dialogs::GameMessageBox box(displayText(text), this, std::move(hands));
     connect(this, &MainWindow::closingStarted, &box, [&box] { box.done(0); });
     box.exec();
     checkClosing();

@@ -15,8 +15,10 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "ui/animation_skip.h"
+#include "ui/art/menu_line.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/new_game_window.h"
+#include "ui/match_hands.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -64,7 +66,7 @@ public:
     ~MainWindow() override;
 
     // The game this window shows and plays; the window's first showing starts it.
-    void play(Game& game) { m_game = &game; }
+    void play(Game& game);
     // What the first showing runs instead of starting the game, as an engine
     // call (the program offers a saved match there).
     void setStartHandler(std::function<void()> handler) { m_startHandler = std::move(handler); }
@@ -76,6 +78,8 @@ public:
     // with when he chooses "Jogar". "Sair" ends the program (ProgramClosing).
     std::optional<SettingsValues> newGameWindowOffering(const SavedMatchSummary& saved,
                                                         const SettingsValues& current);
+    // The hands of the match in play, that "Placar da partida" lists.
+    MatchHands& matchHands() { return m_matchHands; }
     Game& game() { return *m_game; }
     const Game& game() const { return *m_game; }
     const SettingsValues& preferences() const { return m_preferences; }
@@ -166,6 +170,7 @@ public:
     void markTurn(std::optional<int> seat) override;
     void showTurnPrompt(const Notice& notice) override;
     void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
+    // A hand's end offers "Placar da partida" with the match's hands and this one.
     void showBox(const BoxNotice& box) override;
     // A message box with this text and one OK button.
     void messageBox(std::string_view text);
@@ -212,6 +217,7 @@ private:
         Help,
         Statistics,
         Hint,
+        ScoreSheet,
         Pass,
         Pile,
         Hand,
@@ -272,6 +278,12 @@ private:
     void clickCommand(Hot hot);
     void openHelp();
     void openStatistics();
+    void openScoreSheet();
+    // The hot area of the menu line that gives this command.
+    static Hot hotOf(art::MenuCommand command);
+    // A message box, offering the score sheet of these hands when given.
+    // A message box, with the "Placar da partida" command when given the hands.
+    void openMessageBox(std::string_view text, std::optional<dialogs::HandResults> hands);
     // The new-game window, with a saved match offered first when given.
     NewGameWindow::Outcome runNewGameWindow(SettingsValues& settings, bool cancelQuits,
                                             const SavedMatchSummary* saved);
@@ -291,6 +303,7 @@ private:
     };
     NewGameRequest m_newGameAsked;
     store::GameDatabase* m_database = nullptr;  // owned by the program
+    MatchHands m_matchHands;
 
     QGraphicsScene* m_scene;  // child of this window
     TableView* m_view;
@@ -310,7 +323,8 @@ private:
 
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;
-    std::array<TextItem*, 5> m_menu{};
+    std::array<TextItem*, std::size(art::kMenuEntries)> m_menu{};  // in the line's order
+    TextItem* m_hintCommand = nullptr;  // "Dica", under the menu line
     TextItem* m_message = nullptr;
     TextItem* m_messageShadow = nullptr;
     TextItem* m_dealCaption = nullptr;

@@ -89,8 +89,8 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         }
     }
     if (m_database != nullptr) {
-        m_recorder = std::make_unique<record::StatisticsRecorder>(*m_database);
-        m_saver = std::make_unique<record::MatchSaver>(*m_database, *m_recorder);
+        m_recorder = std::make_unique<record::StatisticsRecorder>(*m_database, m_session);
+        m_saver = std::make_unique<record::MatchSaver>(*m_database, m_session);
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);
         m_window->setDatabase(m_database);
@@ -139,7 +139,9 @@ bool TableProgram::offerSavedMatch() {
         m_window->messageBox(kCannotResume);
         return false;
     }
-    m_recorder->resumeMatch(row->matchId);
+    m_session.resume(*m_database, row->matchId);
+    // The score sheet goes on from the hands recorded for the match.
+    m_window->matchHands().resume(m_database->handsOf(row->matchId));
     m_game->showRestoredTable();
     if (m_game->phase() == Phase::BetweenHands) m_game->goOn();
     return true;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "record/match_session.h"
+
 namespace lajota {
 
 class EventLog;
@@ -64,6 +66,7 @@ private:
     std::ofstream m_logStream;
     std::unique_ptr<EventLog> m_eventLog;
     std::unique_ptr<MainWindow> m_window;
+    record::MatchSession m_session;  // the key the recorder and the saver share
     std::unique_ptr<record::StatisticsRecorder> m_recorder;
     std::unique_ptr<record::MatchSaver> m_saver;
     std::unique_ptr<Game> m_game;

@@ -4,14 +4,18 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/art/menu_line.h"
 
 namespace art = lajota::art;
 
@@ -279,14 +283,48 @@ TEST(Pictures, TableBackgroundPutsTheFeltInTheTableArea) {
     EXPECT_GT(close.red(), close.green() + 40);
 }
 
-// The recess behind the menu line reaches past its last command, "Estatísticas |"
-// (3000 to 4365 twips, 200 to 291 pixels across).
+// The recess behind the menu line runs under every command of the line, from
+// the first caption's start to the last one's end, and stops a little past it.
 TEST(Pictures, MenuRecessRunsUnderEveryCommand) {
     art::PictureCache cache;
     const QPixmap bg = cache.tableBackground(1);
     const QColor recess = pixelAt(bg, 60, 79);
     for (int x : {100, 180, 220, 260, 270}) EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20)) << x;
-    EXPECT_FALSE(near(pixelAt(bg, 300, 79), recess, 20));
+    const std::vector<art::MenuPlace>& line = art::menuLine();
+    ASSERT_EQ(line.size(), std::size(art::kMenuEntries));
+    for (const art::MenuPlace& place : line) {
+        for (qreal twips : {place.area.left(), place.area.center().x(), place.area.right() - 1}) {
+            const int x = static_cast<int>(twips / 15);
+            EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20))
+                << place.caption.toStdString() << " " << x;
+        }
+    }
+    const int past = static_cast<int>(line.back().area.right() / 15) + 20;
+    EXPECT_FALSE(near(pixelAt(bg, past, 79), recess, 20)) << past;
+}
+
+// The commands stand in the line's order, side by side, and every caption but
+// the last ends with a bar followed by the same gap before the next caption.
+TEST(Pictures, MenuCommandsArePartedAlike) {
+    const std::vector<art::MenuPlace>& line = art::menuLine();
+    const QFontMetricsF metrics(art::menuFont());
+    std::vector<qreal> gaps;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const art::MenuPlace& place = line[i];
+        EXPECT_EQ(place.command, art::kMenuEntries[i].command);
+        const bool last = i + 1 == line.size();
+        EXPECT_EQ(place.caption.endsWith(QStringLiteral(" |")), !last) << i;
+        const qreal text = metrics.horizontalAdvance(place.caption) * 15;
+        EXPECT_LE(text, place.area.width()) << i;
+        if (last) break;
+        EXPECT_EQ(line[i + 1].area.left(), place.area.right()) << i;
+        gaps.push_back(place.area.width() - text);
+    }
+    ASSERT_FALSE(gaps.empty());
+    const auto [low, high] = std::minmax_element(gaps.begin(), gaps.end());
+    // Alike to the pixel that each area is rounded up to.
+    EXPECT_LE(*high - *low, 15.0);
+    EXPECT_GE(*low, metrics.horizontalAdvance(QLatin1Char(' ')) * 15);
 }
 
 TEST(Pictures, CursorPointsFromItsHotSpot) {

@@ -16,22 +16,22 @@ namespace {
 // At each restore point (told after the saver's), what the database holds.
 class SavedRowChecker final : public TableEvents {
 public:
-    SavedRowChecker(const store::GameDatabase& database, const StatisticsRecorder& recorder)
-        : m_database(database), m_recorder(recorder) {}
+    SavedRowChecker(const store::GameDatabase& database, const MatchSession& session)
+        : m_database(database), m_session(session) {}
     int checked = 0;
 
     void restorePoint(const RestorePointRecord& point) override {
         ++checked;
         const std::optional<store::SavedMatch> row = m_database.loadSavedMatch();
         ASSERT_TRUE(row.has_value()) << "restore point " << checked;
-        EXPECT_EQ(row->matchId, m_recorder.matchId());
+        EXPECT_EQ(row->matchId, m_session.key());
         EXPECT_EQ(row->state.toStdString(), savedMatchText(point.state().value()))
             << "restore point " << checked;
     }
 
 private:
     const store::GameDatabase& m_database;
-    const StatisticsRecorder& m_recorder;
+    const MatchSession& m_session;
 };
 
 class MatchSaverTest : public RecordedTable {
@@ -40,13 +40,13 @@ protected:
 };
 
 TEST_F(MatchSaverTest, EveryRestorePointIsSavedAndTheEndRemovesIt) {
-    SavedRowChecker checker(*database, *recorder);
+    SavedRowChecker checker(*database, session);
     Game& played = newGame(pairsByPips("Ana"), 61, {&checker});
     SeededHuman human(9);
     ASSERT_TRUE(driven(played, played.start()));
     std::vector<qint64> keys;
     while (played.phase() != Phase::Finished) {
-        if (keys.empty() || keys.back() != recorder->matchId()) keys.push_back(recorder->matchId());
+        if (keys.empty() || keys.back() != session.key()) keys.push_back(session.key());
         ASSERT_TRUE(human.act(played));
     }
     EXPECT_GT(checker.checked, 100);
@@ -81,7 +81,7 @@ TEST_F(MatchSaverTest, ANewMatchRemovesTheSavedOne) {
     const std::optional<store::SavedMatch> now = database->loadSavedMatch();
     ASSERT_TRUE(now.has_value());
     EXPECT_NE(now->matchId, first);
-    EXPECT_EQ(now->matchId, recorder->matchId());
+    EXPECT_EQ(now->matchId, session.key());
 }
 
 TEST_F(MatchSaverTest, AGameWithoutADatabaseGoesOn) {
@@ -91,8 +91,9 @@ TEST_F(MatchSaverTest, AGameWithoutADatabaseGoesOn) {
     blocker.close();
     store::GameDatabase unavailable(folder.filePath(QStringLiteral("blocker/inner")));
     ASSERT_FALSE(unavailable.isAvailable());
-    StatisticsRecorder lostRecorder(unavailable, clock);
-    MatchSaver lostSaver(unavailable, lostRecorder, clock);
+    MatchSession lostSession;
+    StatisticsRecorder lostRecorder(unavailable, lostSession, clock);
+    MatchSaver lostSaver(unavailable, lostSession, clock);
     SeededRandom seeded(63);
     Game played(board, seeded, pairsByPips("Ana"));
     played.addListener(board);
@@ -104,7 +105,7 @@ TEST_F(MatchSaverTest, AGameWithoutADatabaseGoesOn) {
     EXPECT_FALSE(lostSaver.save(*played.savedState()));
     ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
     EXPECT_EQ(board.matches.size(), 2u);
-    EXPECT_EQ(lostRecorder.matchId(), 0);
+    EXPECT_EQ(lostSession.key(), 0);
 }
 
 }  // namespace

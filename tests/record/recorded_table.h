@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         database = std::make_unique<store::GameDatabase>(folder.path());
         ASSERT_TRUE(database->isAvailable());
-        recorder = std::make_unique<StatisticsRecorder>(*database, clock);
-        saver = std::make_unique<MatchSaver>(*database, *recorder, clock);
+        recorder = std::make_unique<StatisticsRecorder>(*database, session, clock);
+        saver = std::make_unique<MatchSaver>(*database, session, clock);
     }
 
     // A new game on the board, followed by the recorder, the saver and `extra`.
@@ -103,6 +103,7 @@ protected:
     MatchesBoard board;
     ScoresAtHandEnd scoresAtHandEnd;
     std::unique_ptr<store::GameDatabase> database;
+    MatchSession session;
     std::unique_ptr<StatisticsRecorder> recorder;
     std::unique_ptr<MatchSaver> saver;
     std::unique_ptr<SeededRandom> random;

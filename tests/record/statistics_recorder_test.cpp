@@ -58,7 +58,7 @@ TEST_F(StatisticsRecorderTest, AMatchLeavesItsStartEveryHandAndItsEnd) {
                                   " WHERE ended_at > (SELECT max(played_at) FROM hands)")),
               (std::vector<QVariantList>{{1}}));
     EXPECT_FALSE(database->loadSavedMatch().has_value());
-    EXPECT_EQ(recorder->matchId(), 0);
+    EXPECT_EQ(session.key(), 0);
 
     const store::PlayerStatistics statistics = database->statisticsFor(QStringLiteral("Ana"));
     EXPECT_EQ(statistics.matches.played, 1);
@@ -92,7 +92,7 @@ TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) 
     newGame(pairsByPips("Ana"), 43);
     SeededHuman human(4);
     ASSERT_TRUE(driven(*game, game->start()));
-    const qint64 key = recorder->matchId();
+    const qint64 key = session.key();
     ASSERT_GT(key, 0);
     // Played until the human is to play in the second hand.
     while (!(game->state().handsPlayed == 1 && game->phase() == Phase::HumanToPlay)) {
@@ -102,8 +102,9 @@ TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) 
 
     // The program closes; the next one starts with new listeners on the same file.
     game.reset();
-    recorder = std::make_unique<StatisticsRecorder>(*database, clock);
-    saver = std::make_unique<MatchSaver>(*database, *recorder, clock);
+    session = MatchSession();
+    recorder = std::make_unique<StatisticsRecorder>(*database, session, clock);
+    saver = std::make_unique<MatchSaver>(*database, session, clock);
     const std::optional<store::SavedMatch> row = database->loadSavedMatch();
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->matchId, key);
@@ -112,7 +113,11 @@ TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) 
     ASSERT_TRUE(state.has_value()) << error;
     Game& restored = newGame(SettingsValues{}, 1);
     ASSERT_TRUE(restored.restore(*state, error)) << error;
-    recorder->resumeMatch(row->matchId);
+    session.resume(*database, row->matchId);
+    // The saver files the resumed match under the same key as the recorder.
+    ASSERT_TRUE(human.act(restored));
+    ASSERT_TRUE(database->loadSavedMatch().has_value());
+    EXPECT_EQ(database->loadSavedMatch()->matchId, key);
     ASSERT_TRUE(lajota::testing::playToTheEnd(restored, human));
 
     // One match, every hand once, numbered on.
@@ -127,10 +132,10 @@ TEST_F(StatisticsRecorderTest, AMatchGivenUpForANewOneKeepsItsHandsButIsNotCount
     ASSERT_TRUE(driven(played, played.start()));
     while (played.state().handsPlayed < 1) ASSERT_TRUE(human.act(played));
     while (!played.newGameCommandEnabled()) ASSERT_TRUE(human.act(played));
-    const qint64 first = recorder->matchId();
+    const qint64 first = session.key();
     const std::size_t handsOfTheFirst = board.hands.size();
     ASSERT_TRUE(driven(played, played.newGameCommand()));
-    EXPECT_NE(recorder->matchId(), first);
+    EXPECT_NE(session.key(), first);
     ASSERT_TRUE(lajota::testing::playToTheEnd(played, human));
 
     const store::PlayerStatistics statistics = database->statisticsFor(QStringLiteral("Ana"));

@@ -772,6 +772,8 @@ private slots:
         QTest::newRow("Ajuda") << QPointF(2450, 1150) << "Ajuda (F1)";
         QTest::newRow("Estatísticas")
             << MainWindow::statisticsCommandArea().center() << "Estatísticas (F4)";
+        QTest::newRow("Placar") << QPointF(MainWindow::statisticsCommandArea().right() + 200, 1150)
+                                << "Placar (F5)";
         QTest::newRow("Dica") << MainWindow::hintCommandArea().center() << "Dica (H)";
         QTest::newRow("Passar a vez")
             << MainWindow::passCommandArea().center() << "Passar a vez (P)";
@@ -804,6 +806,7 @@ private slots:
                                 "<kbd>F2</kbd>",
                                 "<kbd>F3</kbd>",
                                 "<kbd>F4</kbd>",
+                                "<kbd>F5</kbd>",
                                 "<kbd>F11</kbd>",
                                 "<kbd>H</kbd>",
                                 "<kbd>Ctrl</kbd>+<kbd>Q</kbd>",

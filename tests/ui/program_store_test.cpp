@@ -12,10 +12,12 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,8 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/hand_result.h"
+#include "ui/dialogs/match_score_sheet.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/hint_advisor.h"
@@ -249,11 +253,11 @@ int fittingSlot(const MainWindow& window) {
 // Plays the human's hand from the keyboard: picks the first free pile tiles
 // and lays the first tile that fits, or passes. `untilMidHand`, when given, is
 // run instead once the human has laid a tile and is to play again with tiles
-// of others on the table.
-void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand) {
+// of others on the table, in a hand after the first `after` of the match.
+void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand, int after = 0) {
     auto* player = new QTimer(&window);
     player->setInterval(20);
-    QObject::connect(player, &QTimer::timeout, &window, [&window, player, untilMidHand] {
+    QObject::connect(player, &QTimer::timeout, &window, [&window, player, untilMidHand, after] {
         const Game& game = window.game();
         if (game.busy()) return;
         if (game.phase() == Phase::HumanPicking && game.humanMayPick()) {
@@ -272,7 +276,8 @@ void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand)
         for (int slot = 1; slot <= kTilesPerHand; ++slot) {
             held += table.hands[kHuman][slot].empty() ? 0 : 1;
         }
-        if (untilMidHand && held < kTilesPerHand && table.tilesOnTable >= 3) {
+        if (untilMidHand && held < kTilesPerHand && table.tilesOnTable >= 3 &&
+            game.state().handsPlayed >= after) {
             player->stop();
             untilMidHand();
             return;
@@ -307,6 +312,108 @@ void closeAfterTheFirstHand(MainWindow& window) {
         window.close();
     });
     closer->start();
+}
+
+// The rows a score sheet shows, one list of cells a row.
+using SheetRows = std::vector<QStringList>;
+
+SheetRows rowsOf(const dialogs::MatchScoreSheet& sheet) {
+    SheetRows rows;
+    const QTableWidget* table = sheet.table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+SheetRows rowsOf(const dialogs::HandResults& hands) {
+    SheetRows rows;
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        rows.push_back(dialogs::MatchScoreSheet::rowTexts(static_cast<int>(i) + 1, hands[i]));
+    }
+    return rows;
+}
+
+// The hands of the match as the table tells them.
+class HeardHands final : public TableEvents {
+public:
+    dialogs::HandResults hands;
+    void matchStarted(const SettingsValues&, const SeatNames&) override { hands.clear(); }
+    void handEnded(const HandEndRecord& hand) override {
+        hands.push_back(
+            dialogs::handResultOf(hand.outcome, hand.names, hand.settings.TipoJogo == 2));
+    }
+};
+
+// Answers every box: an end-of-hand box first shows its score sheet, whose
+// rows are kept, then "OK"; any other box "OK".
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start();
+    }
+    std::vector<SheetRows> sheetsAtHandEnds;
+
+private:
+    // A click opens a modal window of its own: it is made from the event
+    // loop, so that this timer is free to answer that window too.
+    void click(QWidget* command) {
+        QTimer::singleShot(0, command, [command] { QTest::mouseClick(command, Qt::LeftButton); });
+    }
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == m_clicked) return;
+        m_clicked = modal;
+        auto* sheet = qobject_cast<dialogs::MatchScoreSheet*>(modal);
+        // A sheet opened from the menu line is the test's own to answer.
+        if (sheet != nullptr &&
+            qobject_cast<dialogs::GameMessageBox*>(sheet->parentWidget()) == nullptr) {
+            return;
+        }
+        if (sheet != nullptr) {
+            sheetsAtHandEnds.push_back(rowsOf(*sheet));
+            click(sheet->okCommand());
+            return;
+        }
+        auto* box = qobject_cast<dialogs::GameMessageBox*>(modal);
+        if (box == nullptr) {
+            m_clicked = nullptr;
+            return;
+        }
+        if (box->scoreSheetCommand() != nullptr && box != m_opened) {
+            m_opened = box;
+            click(box->scoreSheetCommand());
+            return;
+        }
+        click(box->okCommand());
+    }
+    QTimer m_timer;
+    // The box whose sheet was shown; null again once that box is gone.
+    QPointer<QObject> m_opened;
+    // The window last clicked in, answered once.
+    QPointer<QWidget> m_clicked;
+};
+
+// Opens the score sheet with its key (F5) and gives its rows, or nothing
+// when it did not open.
+std::optional<SheetRows> sheetFromTheKey(MainWindow& window, bool* noticeShown = nullptr) {
+    std::optional<SheetRows> rows;
+    whenModal<dialogs::MatchScoreSheet>(&window, [&](dialogs::MatchScoreSheet* sheet) {
+        rows = rowsOf(*sheet);
+        const auto* notice = sheet->findChild<QWidget*>(QStringLiteral("emptyNotice"));
+        if (noticeShown != nullptr) *noticeShown = notice != nullptr && !notice->isHidden();
+        sheet->accept();
+    });
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    QTest::qWait(50);
+    return rows;
 }
 
 void playNewGame(MainWindow& window) {
@@ -555,6 +662,65 @@ private slots:
         QVERIFY(!uninterrupted.isEmpty() && uninterrupted.last().contains("hand_end"));
         QCOMPARE(movesOfFirstHand(path("first.log")) + movesOfFirstHand(path("second.log")),
                  uninterrupted);
+    }
+
+    // "Placar da partida" lists the hands of the match: each end-of-hand box
+    // offers it with the hands so far and the one it tells; "Placar" (F5)
+    // opens it at the table; a resumed match lists the hands recorded before
+    // it stopped; a new match starts it empty.
+    void scoreSheetListsTheHandsOfTheMatch() {
+        store::GameDatabase database(m_dir->path());
+        SettingsStore settings(locationsIn(m_dir->path()));
+        TableProgram::Options options;
+        options.seed = 5;
+        BoxAnswerer boxes;
+        HeardHands heard;
+        SheetRows played;
+        {
+            TableProgram table(settings, options, &database);
+            MainWindow& window = table.window();
+            window.game().addListener(heard);
+            playNewGame(window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            bool atThirdHand = false;
+            playFromTheKeyboard(
+                window, [&atThirdHand] { atThirdHand = true; }, 2);
+            QTRY_VERIFY_WITH_TIMEOUT(atThirdHand, kWaitMs);
+            QCOMPARE(heard.hands.size(), std::size_t(2));
+            played = rowsOf(heard.hands);
+            // Every end-of-hand box listed the hands before it and its own.
+            QCOMPARE(boxes.sheetsAtHandEnds.size(), std::size_t(2));
+            for (std::size_t k = 0; k < 2; ++k) {
+                QCOMPARE(boxes.sheetsAtHandEnds[k],
+                         SheetRows(played.begin(), played.begin() + k + 1));
+            }
+            QCOMPARE(sheetFromTheKey(window), std::optional<SheetRows>(played));
+            window.close();
+        }
+
+        TableProgram resumed(settings, options, &database);
+        MainWindow& window = resumed.window();
+        whenModal<NewGameWindow>(&window, [](NewGameWindow* newGame) {
+            QVERIFY(newGame->resumeCommand() != nullptr);
+            QTest::mouseClick(newGame->resumeCommand(), Qt::LeftButton);
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.game().busy() && window.game().phase() == Phase::HumanToPlay, kWaitMs);
+        QCOMPARE(rowsOf(window.matchHands().hands()), played);
+        QCOMPARE(sheetFromTheKey(window), std::optional<SheetRows>(played));
+
+        // A new match from "Novo Jogo" (F2): the sheet says no hand has ended.
+        playNewGame(window);
+        key(window, Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.game().busy() && window.game().phase() == Phase::HumanPicking, kWaitMs);
+        bool notice = false;
+        QCOMPARE(sheetFromTheKey(window, &notice), std::optional<SheetRows>(SheetRows{}));
+        QVERIFY(notice);
+        window.close();
     }
 
     // "Estatísticas |" opens the statistics window for the name at the table.

@@ -208,7 +208,7 @@ private slots:
     }
 
     // The menu line reads the documented commands in their order and then
-    // "Estatísticas", a bar parting every command from the next alike; no
+    // "Estatísticas" and "Placar", a bar parting every command from the next alike; no
     // command wraps, nor "Passar a vez" in its area.
     void menuAndPassReadOnOneLine() {
         createWindow(3);
@@ -226,7 +226,7 @@ private slots:
         QStringList line;
         for (const TextItem* item : menu) line << item->text();
         QCOMPARE(line.join(QLatin1Char(' ')),
-                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas"));
+                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas | Placar"));
         QVERIFY(pass != nullptr);
         QList<const TextItem*> commands = menu;
         commands.append(pass);

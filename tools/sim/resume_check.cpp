@@ -55,8 +55,9 @@ public:
           m_sampling(options.sampling),
           m_database(database) {
         m_random = std::make_unique<SeededRandom>(seed);
-        m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
-        m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
+        m_session = record::MatchSession();
+        m_recorder = std::make_unique<record::StatisticsRecorder>(m_database, m_session);
+        m_saver = std::make_unique<record::MatchSaver>(m_database, m_session);
         m_game = std::make_unique<Game>(m_table, *m_random, options.settings);
         m_game->setSamplingOptions(m_sampling);
         if (options.levels) {
@@ -144,14 +145,15 @@ private:
         // The levels come back with the match; how Difícil thinks is the program's.
         m_game = std::make_unique<Game>(m_table, *m_random);
         m_game->setSamplingOptions(m_sampling);
-        m_recorder = std::make_unique<record::StatisticsRecorder>(m_database);
-        m_saver = std::make_unique<record::MatchSaver>(m_database, *m_recorder);
+        m_session = record::MatchSession();
+        m_recorder = std::make_unique<record::StatisticsRecorder>(m_database, m_session);
+        m_saver = std::make_unique<record::MatchSaver>(m_database, m_session);
         listen();
         if (!m_game->restore(*state, error)) {
             fail("the saved match cannot be restored: " + error);
             return false;
         }
-        m_recorder->resumeMatch(row->matchId);
+        m_session.resume(m_database, row->matchId);
         m_game->showRestoredTable();
         ++m_result.restores;
         return true;
@@ -164,6 +166,7 @@ private:
     SamplingOptions m_sampling;
     store::GameDatabase& m_database;
     Interrupter m_interrupter;
+    record::MatchSession m_session;
     std::unique_ptr<record::StatisticsRecorder> m_recorder;
     std::unique_ptr<record::MatchSaver> m_saver;
     std::unique_ptr<SeededRandom> m_random;

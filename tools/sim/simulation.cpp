@@ -39,6 +39,7 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
 
     // The statistics, and the saved match, as the program keeps them.
     std::optional<store::GameDatabase> database;
+    record::MatchSession session;
     std::optional<record::StatisticsRecorder> recorder;
     std::optional<record::MatchSaver> saver;
     if (options.statsFolder) {
@@ -48,8 +49,8 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
             result.ok = false;
             return result;
         }
-        recorder.emplace(*database);
-        saver.emplace(*database, *recorder);
+        recorder.emplace(*database, session);
+        saver.emplace(*database, session);
         game.addListener(*recorder);
         game.addListener(*saver);
     }

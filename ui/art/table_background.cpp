@@ -9,6 +9,7 @@
 #include "ui/art/colours.h"
 #include "ui/art/decorations.h"
 #include "ui/art/drawing.h"
+#include "ui/art/menu_line.h"
 
 namespace lajota::art {
 
@@ -180,7 +181,7 @@ QImage tableBackgroundImage(qreal dpr) {
 
     // The recess behind the menu labels.
     {
-        const QRectF menu(19, 67, 258, 24);
+        const QRectF menu = menuRecess();
         QLinearGradient g(menu.topLeft(), menu.bottomLeft());
         g.setColorAt(0.0, QColor(14, 6, 4, 235));
         g.setColorAt(1.0, QColor(40, 20, 14, 235));
