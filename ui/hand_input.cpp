@@ -276,6 +276,7 @@ void MainWindow::clickCommand(Hot hot) {
             return;
         case Hot::Hint:
             m_hints->ask();
+            return;
         case Hot::ScoreSheet:
             if (m_game->busy()) return;
             m_mover->hide();
