@@ -132,13 +132,13 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     });
     m_timerMsg.start();
     m_clock.start();
-    m_timerPisca.setInterval(timing::kBlinkTickMs);
-    connect(&m_timerPisca, &QTimer::timeout, this, [this] {
+    m_blinkTimer.setInterval(timing::kBlinkTickMs);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
         ++m_blinkCount;
         m_message->setVisible(!m_message->isVisible());
         m_messageShadow->setVisible(!m_messageShadow->isVisible());
         if (m_blinkCount >= timing::kBlinkTicks) {
-            m_timerPisca.stop();
+            m_blinkTimer.stop();
             m_blinkCount = 0;
             m_message->show();
             m_messageShadow->show();
@@ -244,7 +244,7 @@ void MainWindow::buildScene() {
             image->setZValue(10 + slot * 0.01);
             image->setPos(layout::handSlotLeft(seat, slot), layout::handSlotTop(seat, slot));
             image->hide();
-            m_mac[seat][slot] = image;
+            m_computerHands[seat][slot] = image;
         }
     }
 
@@ -447,7 +447,7 @@ int MainWindow::pedrax() const {
 PictureItem* MainWindow::handImage(int seat, int slot) const {
     if (slot < 1 || slot > 7) return nullptr;
     if (seat == 0) return m_human[slot];
-    if (seat >= 1 && seat <= 3) return m_mac[seat][slot];
+    if (seat >= 1 && seat <= 3) return m_computerHands[seat][slot];
     return nullptr;
 }
 
@@ -593,7 +593,7 @@ void MainWindow::hideHands() {
     for (int slot = 1; slot <= 7; ++slot) {
         m_human[slot]->hide();
         m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
-        for (int seat = 1; seat < 4; ++seat) m_mac[seat][slot]->hide();
+        for (int seat = 1; seat < 4; ++seat) m_computerHands[seat][slot]->hide();
     }
 }
 
@@ -645,7 +645,7 @@ void MainWindow::revealHands(const std::array<Hand, kSeats>& hands) {
             m_scene->addItem(face);
             face->setZValue(15);
             dress(face, seat == 2 ? art::FaceKind::TopRevealed : art::FaceKind::SideRevealed, tile);
-            face->setPos(m_mac[seat][slot]->pos());
+            face->setPos(m_computerHands[seat][slot]->pos());
             m_revealed.push_back(face);
         }
     }
@@ -673,7 +673,7 @@ void MainWindow::slideHandTiles(int seat, int slot, const Hand& after) {
 void MainWindow::hopOut(int seat, int slot) {
     m_hopping = nullptr;
     if (seat < 1 || seat > 3 || slot < 1 || slot > 7) return;
-    m_hopping = m_mac[seat][slot];
+    m_hopping = m_computerHands[seat][slot];
     const int steps = timing::hopSteps(veloc());
     const int length = static_cast<int>(
         std::floor(1.4 * (seat == 2 ? m_hopping->width() : m_hopping->height()) / steps));
@@ -830,7 +830,7 @@ void MainWindow::hideMessage() {
 }
 
 void MainWindow::blinkMessage() {
-    m_timerPisca.start();
+    m_blinkTimer.start();
 }
 
 void MainWindow::showName(int seat, std::string_view name) {
@@ -859,7 +859,7 @@ void MainWindow::showTurnPrompt(const Notice& notice) {
     const std::string text = noticeText(notice);
     // The prompt stays while the human thinks: no timer hides it.
     m_timerMsg.stop();
-    m_timerPisca.stop();
+    m_blinkTimer.stop();
     m_blinkCount = 0;
     showMessageText(text, 0);
     m_turnPrompt = displayText(text);

@@ -316,7 +316,7 @@ private:
     QElapsedTimer m_clock;  // the pauses' schedule
     qint64 m_due = -1;      // when the last pause was due to end, in ns; -1: no schedule
     QTimer m_timerMsg;
-    QTimer m_timerPisca;
+    QTimer m_blinkTimer;  // (TimerPisca)
     QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
     int m_blinkCount = 0;
     AnimationSkip m_skip;
@@ -350,7 +350,7 @@ private:
     std::array<Tile, 29> m_tableTiles{};
     // The display preferences the window draws and sounds with.
     SettingsValues m_preferences;
-    std::array<std::array<PictureItem*, 8>, 4> m_mac{};
+    std::array<std::array<PictureItem*, 8>, 4> m_computerHands{};
     std::array<PictureItem*, 29> m_pile{};
     std::array<TileItem*, 29> m_table{};
     std::vector<TileItem*> m_revealed;

@@ -307,7 +307,7 @@ QString TableAccessibility::partName(Part part) const {
         const int seat = handSeatOf(part);
         int held = 0;
         for (int slot = 1; slot <= 7; ++slot)
-            held += m_window.m_mac[seat][slot]->isVisible() ? 1 : 0;
+            held += m_window.m_computerHands[seat][slot]->isVisible() ? 1 : 0;
         return QStringLiteral("%1: %2").arg(m_window.nameText(seat), tileCount(held));
     }
     const int seat = seatOf(part);
@@ -437,7 +437,7 @@ QRect TableAccessibility::partRect(Part part) const {
             if (isHand(part)) {
                 const int seat = handSeatOf(part);
                 for (int slot = 1; slot <= 7; ++slot)
-                    twips |= m_window.m_mac[seat][slot]->sceneBoundingRect();
+                    twips |= m_window.m_computerHands[seat][slot]->sceneBoundingRect();
             } else {
                 twips =
                     m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->sceneBoundingRect();
