@@ -26,7 +26,7 @@ int characters(const std::string& text) {
 
 bool isLevel(ComputerLevel level) {
     return level == ComputerLevel::Facil || level == ComputerLevel::Normal ||
-           level == ComputerLevel::Dificil;
+           level == ComputerLevel::Dificil || level == ComputerLevel::DificilClassic;
 }
 
 // What makes the settings ones that the windows never give: a value out of its

@@ -193,7 +193,7 @@ std::optional<SavedMatchState> readVersion2(TextIn& in, std::string& error) {
            in.flag(d.newGameEnabled) && in.flag(d.passOffered) && in.done() && in.line("levels");
     for (int seat = 1; seat < kSeats && read; ++seat) {
         int level = 0;
-        read = in.number(level, 1, 3);
+        read = in.number(level, 1, static_cast<int>(ComputerLevel::DificilClassic));
         d.levels[seat] = static_cast<ComputerLevel>(level);
     }
     int choices = 0;
