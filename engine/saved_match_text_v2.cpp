@@ -136,7 +136,6 @@ std::string version2Text(const SavedMatchState& state) {
     out.key("first-hand").flag(d.firstHand).end();
     out.key("next-opener").number(d.nextOpener).end();
     out.key("to-move").number(d.toMove).end();
-    out.key("human-input").flag(false).number(0).flag(false).end();
     out.key("commands").flag(d.newGameEnabled).flag(d.passOffered).end();
     out.key("levels");
     for (int seat = 1; seat < kSeats; ++seat) out.number(static_cast<int>(d.levels[seat]));
@@ -189,8 +188,9 @@ std::optional<SavedMatchState> readVersion2(TextIn& in, std::string& error) {
            in.seatOrNone(d.opener) && in.done() && in.line("first-hand") && in.flag(d.firstHand) &&
            in.done() && in.line("next-opener") && in.seat(d.nextOpener) && in.done() &&
            in.line("to-move") && in.seat(d.toMove) && in.done() &&
-           readHumanInput(in, dropUnderWay) && in.done() && in.line("commands") &&
-           in.flag(d.newGameEnabled) && in.flag(d.passOffered) && in.done() && in.line("levels");
+           (!in.nextLineIs("human-input") || (readHumanInput(in, dropUnderWay) && in.done())) &&
+           in.line("commands") && in.flag(d.newGameEnabled) && in.flag(d.passOffered) &&
+           in.done() && in.line("levels");
     for (int seat = 1; seat < kSeats && read; ++seat) {
         int level = 0;
         read = in.number(level, 1, static_cast<int>(ComputerLevel::DificilClassic));

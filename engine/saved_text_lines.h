@@ -114,6 +114,14 @@ public:
         return true;
     }
 
+    // Whether the next line starts with `key` (nothing is read).
+    bool nextLineIs(std::string_view key) const {
+        if (failed() || !m_line.empty() || m_next >= m_text.size()) return false;
+        const std::string_view rest = m_text.substr(m_next);
+        return rest.substr(0, key.size()) == key &&
+               (rest.size() == key.size() || rest[key.size()] == ' ' || rest[key.size()] == '\n');
+    }
+
     // The line has no more values.
     bool done() {
         if (failed()) return false;
@@ -285,8 +293,9 @@ private:
 
 // The "human-input" line, where earlier programs kept the window's drag state:
 // a drop under way, the held slot, and whether the drag only rearranged the
-// hand. Only the first is kept, so that a match saved during a drop is refused;
-// the line is now written as "human-input 0 0 0".
+// hand. Only the first is kept, so that a match saved during a drop is refused.
+// Version 1 still writes it as "human-input 0 0 0"; version 2 no longer writes
+// it, and reads it when an earlier program wrote it.
 inline bool readHumanInput(TextIn& in, bool& dropUnderWay) {
     int heldSlot = 0;
     bool rearranged = false;

@@ -129,6 +129,18 @@ TEST_P(SavedMatchRoundTrip, EveryRestorePointReadsBackAsTheSameState) {
             ASSERT_TRUE(read.has_value()) << "restore point " << k << ": " << error << "\n" << text;
             EXPECT_EQ(*read, state) << "restore point " << k;
             EXPECT_EQ(savedMatchText(*read), text) << "restore point " << k;
+            if (withHistory) {
+                // Earlier programs wrote a line of the window's drag state
+                // after "to-move"; their texts read as the same state.
+                EXPECT_EQ(text.find("human-input"), std::string::npos);
+                std::string earlier = text;
+                const std::size_t toMove = earlier.find("\nto-move ");
+                ASSERT_NE(toMove, std::string::npos);
+                earlier.insert(earlier.find('\n', toMove + 1) + 1, "human-input 0 0 0\n");
+                const std::optional<SavedMatchState> old = readSavedMatchText(earlier, error);
+                ASSERT_TRUE(old.has_value()) << "restore point " << k << ": " << error;
+                EXPECT_EQ(*old, state) << "restore point " << k;
+            }
             phases.insert(state.phase);
         }
         EXPECT_EQ(phases.size(), withHistory ? 4u : 3u)
