@@ -1,9 +1,9 @@
 #include "engine/review/hand_review.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/players/playable_moves.h"
-#include "engine/players/sampling_player.h"
 
 namespace lajota {
 
@@ -45,6 +45,12 @@ double chanceOf(const Hint& hint, Move played) {
 }  // namespace
 
 RatedDecision rateDecision(const DecisionPoint& decision, std::stop_token stop, int deals) {
+    // Difícil as it plays at the table.
+    return rateDecision(decision, SamplingPlayer(), std::move(stop), deals);
+}
+
+RatedDecision rateDecision(const DecisionPoint& decision, const SamplingPlayer& advisor,
+                           std::stop_token stop, int deals) {
     RatedDecision rated;
     rated.step = decision.step;
     rated.played = decision.played;
@@ -58,8 +64,6 @@ RatedDecision rateDecision(const DecisionPoint& decision, std::stop_token stop, 
         rated.hint.count = 1;
         return rated;
     }
-    // Difícil as it plays at the table.
-    const SamplingPlayer advisor;
     rated.hint = hintFor(decision.view, advisor, deals, stop);
     rated.complete = !stop.stop_requested();
     const Hint& hint = rated.hint;

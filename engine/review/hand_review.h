@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/players/hint.h"
+#include "engine/players/sampling_player.h"
 #include "engine/players/seat_view.h"
 #include "engine/review/hand_history.h"
 #include "engine/review/hand_replay.h"
@@ -66,6 +67,12 @@ std::vector<DecisionPoint> decisionsOf(const HandHistory& history, int seat);
 // the same decision always gives the same rating.
 RatedDecision rateDecision(const DecisionPoint& decision, std::stop_token stop = {},
                            int deals = kReviewDeals);
+// The same with the Difícil to ask given: one advisor shared by the threads
+// that rate a hand works out the chances of winning a match in pairs once,
+// where each call of the form above works them out again. The advisor must
+// be Difícil as it plays (default options) for the ratings to be the review's.
+RatedDecision rateDecision(const DecisionPoint& decision, const SamplingPlayer& advisor,
+                           std::stop_token stop = {}, int deals = kReviewDeals);
 
 // The precision of a set of rated decisions: over the counted ones (not
 // forced), the mean of ratingScore (a good move 1, an inaccurate one 0.5, a
