@@ -1,7 +1,7 @@
 // How much the review's ratings move with the deals they are counted on: the
 // human seat's decisions of seeded matches rated on the review's deals and on
 // many more, the cost's difference and how often the rating changes.
-//   review_noise [POLICY [MATCHES [DEALS [REFERENCE_DEALS]]]]
+//   review_noise [POLICY [MATCHES [DEALS [REFERENCE_DEALS [CLOSE_FACTOR]]]]]
 // POLICY is ladder, facil or dificil (the human seat's player).
 
 #include <algorithm>
@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     const std::string policyName = argc > 1 ? argv[1] : "dificil";
     const int matches = argc > 2 ? std::atoi(argv[2]) : 10;
     const int deals = argc > 3 ? std::atoi(argv[3]) : kReviewDeals;
-    const int reference = argc > 4 ? std::atoi(argv[4]) : 8 * kReviewDeals;
+    const int reference = argc > 4 ? std::atoi(argv[4]) : 16 * kReviewDeals;
+    // The review's own recount near the thresholds, unless told 1.
+    const int closeFactor = argc > 5 ? std::atoi(argv[5]) : kReviewCloseFactor;
     const sim::HumanPolicy policy = policyName == "ladder"  ? sim::HumanPolicy::Ladder
                                     : policyName == "facil" ? sim::HumanPolicy::Facil
                                                             : sim::HumanPolicy::Dificil;
@@ -71,8 +73,8 @@ int main(int argc, char** argv) {
     for (const HandHistory& hand : playedHands(policy, matches, 1)) {
         for (const DecisionPoint& d : decisionsOf(hand, kHuman)) {
             if (d.forced()) continue;
-            const RatedDecision a = rateDecision(d, advisor, {}, deals);
-            const RatedDecision b = rateDecision(d, advisor, {}, reference);
+            const RatedDecision a = rateDecision(d, advisor, {}, deals, closeFactor);
+            const RatedDecision b = rateDecision(d, advisor, {}, reference, 1);
             ++counted;
             differences.push_back(std::fabs(a.cost - b.cost));
             changed += a.rating != b.rating ? 1 : 0;
