@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/board.h"
+#include "engine/game.h"
+#include "engine/random_source.h"
 #include "engine/review/hand_review.h"
 #include "tests/review/played_hands.h"
+#include "tests/support/seeded_human.h"
 
 namespace lajota {
 namespace {
@@ -72,6 +76,37 @@ TEST(HandReplay, TheHumansPassesAreForcedDecisionsAndHisLaysAreNot) {
     }
     EXPECT_GT(passes, 0);
     EXPECT_GT(lays, 10);
+}
+
+TEST(HandHistory, IsHandedOverOnlyWhenTheGameKeepsTheHistoryOfItsDeals) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept);
+        struct FirstHand final : TableEvents {
+            std::optional<std::optional<HandHistory>> history;
+            void handEnded(const HandEndRecord& hand) override {
+                if (!history) history = hand.history.history();
+            }
+        } first;
+        NullBoard board;
+        SeededRandom random(4);
+        Game game(board, random);
+        game.addListener(first);
+        if (kept) game.keepHistory();
+        testing::SeededHuman human(5);
+        game.start();
+        for (int action = 0; action < 10'000 && !first.history; ++action) {
+            ASSERT_TRUE(game.needsAdvancing() ? game.advance() : human.take(game));
+        }
+        ASSERT_TRUE(first.history.has_value());
+        ASSERT_EQ(first.history->has_value(), kept);
+        ASSERT_EQ(game.handHistory().has_value(), kept);
+        if (!kept) continue;
+        const HandHistory& handed = **first.history;
+        EXPECT_EQ(handed.handNumber, 1);
+        EXPECT_TRUE(handed.outcome.has_value());
+        EXPECT_EQ(game.handHistory()->actions, handed.actions);
+        EXPECT_EQ(HandReplay(handed).steps().back().kind, ReplayStepKind::Ended);
+    }
 }
 
 TEST(HandReplay, AHistoryWhoseActionTheRulesRefuseStopsThere) {
