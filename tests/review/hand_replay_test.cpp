@@ -83,7 +83,9 @@ TEST(HandHistory, IsHandedOverOnlyWhenTheGameKeepsTheHistoryOfItsDeals) {
         SCOPED_TRACE(kept);
         struct FirstHand final : TableEvents {
             std::optional<std::optional<HandHistory>> history;
+            std::vector<HandEndRecord> kept;  // copies of the records
             void handEnded(const HandEndRecord& hand) override {
+                kept.push_back(hand);
                 if (!history) history = hand.history.history();
             }
         } first;
@@ -106,6 +108,20 @@ TEST(HandHistory, IsHandedOverOnlyWhenTheGameKeepsTheHistoryOfItsDeals) {
         EXPECT_TRUE(handed.outcome.has_value());
         EXPECT_EQ(game.handHistory()->actions, handed.actions);
         EXPECT_EQ(HandReplay(handed).steps().back().kind, ReplayStepKind::Ended);
+        // A copy of the record keeps the hand once the game has gone on to the next.
+        while (game.state().handsPlayed < 2 && game.phase() != Phase::Finished) {
+            ASSERT_TRUE(game.needsAdvancing() ? game.advance() : human.take(game));
+        }
+        ASSERT_EQ(first.kept.size(), 2u);
+        const std::optional<HandHistory>& copied = first.kept.front().history.history();
+        ASSERT_TRUE(copied.has_value());
+        EXPECT_EQ(copied->start, handed.start);
+        EXPECT_EQ(copied->actions, handed.actions);
+        EXPECT_EQ(copied->handNumber, 1);
+        const std::optional<HandHistory>& next = first.kept.back().history.history();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->handNumber, 2);
+        EXPECT_NE(next->actions, handed.actions);
     }
 }
 
