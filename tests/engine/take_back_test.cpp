@@ -50,8 +50,8 @@ public:
     // The human's moves in the hand in play.
     std::vector<Turn> turns;
 
-    TakeBackTable(std::uint32_t seed, bool allowed, bool history = true)
-        : random(seed), game(board, random, settingsOf()) {
+    TakeBackTable(std::uint32_t seed, bool allowed, bool history = true, int tipoJogo = 1)
+        : random(seed), game(board, random, settingsOf(tipoJogo)) {
         probe.withHistory = history;
         game.addListener(board);
         game.addListener(eventLog);
@@ -62,8 +62,9 @@ public:
         EXPECT_TRUE(driven(game, game.start()));
     }
 
-    static SettingsValues settingsOf() {
+    static SettingsValues settingsOf(int tipoJogo) {
         SettingsValues settings;
+        settings.TipoJogo = tipoJogo;
         settings.NivelComputador = 3;
         settings.PontosLimit = 6;
         return settings;
@@ -116,9 +117,10 @@ public:
 };
 
 TEST(TakeBack, TheSameMoveBringsTheSameReplies) {
-    for (const std::uint32_t seed : {3u, 11u, 29u}) {
+    for (const auto& [seed, tipoJogo] :
+         {std::pair{3u, 1}, std::pair{11u, 1}, std::pair{29u, 2}, std::pair{8u, 2}}) {
         SCOPED_TRACE(seed);
-        TakeBackTable t(seed, true);
+        TakeBackTable t(seed, true, true, tipoJogo);
         ASSERT_TRUE(t.playUntilMoves(2));
         const Turn last = t.turns.back();
         const std::vector<std::string> replies = t.callsSince(last.calls);
@@ -170,6 +172,61 @@ TEST(TakeBack, EachTakeBackWalksOneMoveFurtherBackUntilTheHandsFirstTurn) {
     const std::size_t calls = t.board.calls.size();
     EXPECT_FALSE(t.game.takeBack());
     EXPECT_EQ(t.board.calls.size(), calls);
+}
+
+// Through a whole match of a human who also turns tiles over, rearranges his
+// hand and drops tiles where they are refused: at each of his turns after a
+// move of his, the take-back brings back the table just before that move; his
+// move after a take-back is kept, so that the match goes on.
+TEST(TakeBack, AtEveryTurnOfAMatchTheTableBeforeHisLastMoveComesBack) {
+    TakeBackTable t(23, true);
+    SeededHuman human(24);
+    std::optional<Turn> last;
+    int takenBack = 0;
+    bool keep = false;
+    for (int action = 0; action < 20'000 && t.game.phase() != Phase::Finished; ++action) {
+        runUntilHumanOrEnd(t.game);
+        if (t.game.phase() == Phase::HumanPicking) last.reset();
+        if (t.game.phase() == Phase::HumanToPlay && last && t.game.humanMayTakeBack() && !keep) {
+            ASSERT_TRUE(t.game.takeBack());
+            ++takenBack;
+            keep = true;
+            ASSERT_EQ(t.game.state(), last->state);
+            ASSERT_TRUE(t.random.saveState() == last->random);
+            last.reset();
+        }
+        const GameState state = t.game.state();
+        const std::string random = t.random.saveState();
+        const bool toPlay = t.game.phase() == Phase::HumanToPlay;
+        if (!human.take(t.game)) break;
+        if (toPlay && t.game.phase() != Phase::HumanToPlay) {
+            if (last) keep = false;
+            last = Turn{state, random, 0, 0, Move{}};
+        }
+    }
+    EXPECT_EQ(t.game.phase(), Phase::Finished);
+    EXPECT_GT(takenBack, 5);
+}
+
+// What he chose in the preferences after his move stays chosen.
+TEST(TakeBack, PreferencesChosenAfterTheMoveStay) {
+    TakeBackTable t(13, true);
+    ASSERT_TRUE(t.playUntilMoves(1));
+    SettingsValues chosen = t.game.settings();
+    chosen.names = {"Ana", "Um", "Dois", "Três"};
+    t.game.applyPreferences(chosen);
+    ASSERT_TRUE(t.game.takeBack());
+    GameState expected = t.turns.back().state;
+    expected.names = chosen.names;
+    EXPECT_EQ(t.game.state(), expected);
+    EXPECT_EQ(t.game.settings().names, chosen.names);
+    // The saved match holds the choice too.
+    const std::optional<SavedMatchState> saved = t.game.savedState();
+    ASSERT_TRUE(saved.has_value());
+    std::string error;
+    const std::optional<SavedMatchState> replayed = replaySavedMatch(*saved, error);
+    ASSERT_TRUE(replayed.has_value()) << error;
+    EXPECT_EQ(replayed->table.names, chosen.names);
 }
 
 TEST(TakeBack, IsRefusedWithNothingChanged) {
