@@ -1,7 +1,7 @@
 #include "ui/take_back.h"
 
-#include <QKeySequence>
-#include <QShortcut>
+#include <QEvent>
+#include <QKeyEvent>
 #include <utility>
 
 #include "engine/game.h"
@@ -20,15 +20,21 @@ constexpr int kWaitTickMs = 40;
 }  // namespace
 
 TakeBack::TakeBack(MainWindow& window, CallEngine callEngine)
-    : QObject(&window),
-      m_window(window),
-      m_callEngine(std::move(callEngine)),
-      m_shortcut(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &window)) {
-    m_shortcut->setContext(Qt::WindowShortcut);
-    m_shortcut->setAutoRepeat(false);
-    connect(m_shortcut, &QShortcut::activated, this, &TakeBack::request);
+    : QObject(&window), m_window(window), m_callEngine(std::move(callEngine)) {
+    window.installEventFilter(this);
     m_wait.setInterval(kWaitTickMs);
     connect(&m_wait, &QTimer::timeout, this, &TakeBack::waited);
+}
+
+bool TakeBack::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_window || event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() != Qt::Key_Z || modifiers != Qt::ControlModifier) return false;
+    if (!key->isAutoRepeat()) request();
+    return true;
 }
 
 void TakeBack::follow(Game& game) {

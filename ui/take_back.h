@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <functional>
 
-class QShortcut;
-
 namespace lajota {
 
 class Game;
@@ -37,7 +35,10 @@ public:
     void request();
     // Whether a take-back waits for the human's turn.
     bool pending() const { return m_wait.isActive(); }
-    const QShortcut& shortcut() const { return *m_shortcut; }
+
+protected:
+    // Ctrl+Z on the window, before the keys of keyboard_input.h see it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void takeBackNow();
@@ -45,7 +46,6 @@ private:
 
     MainWindow& m_window;
     CallEngine m_callEngine;
-    QShortcut* m_shortcut;  // child of the window
     QTimer m_wait;
     Game* m_game = nullptr;
     bool m_wanted = false;

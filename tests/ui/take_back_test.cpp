@@ -155,9 +155,6 @@ private:
         answerBoxes(&window());
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
-        // The shortcut is the active window's, as it is for the player.
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         while (window().game().phase() == Phase::HumanPicking) {
             key(window(), Qt::Key_Return);
