@@ -131,6 +131,27 @@ public:
     const Thinking& pendingThinking() const { return m_thinking; }
     int thinkingSeat() const { return m_thinkingSeat; }
 
+    // --- Taking back the human's moves
+    // Whether the human may take back his moves ("Permitir desfazer"); while
+    // allowed, the history of each deal is kept, from the next deal on.
+    void allowTakeBack(bool allowed) {
+        m_takeBackAllowed = allowed;
+        if (allowed) m_keepsHistory = true;
+    }
+    bool takeBackAllowed() const { return m_takeBackAllowed; }
+    // Whether takeBack() would take a move back now: it is allowed, the human
+    // is to play, and he has played or passed earlier in this hand.
+    bool humanMayTakeBack() const;
+    // Takes back the human's last play or pass and the computers' replies
+    // after it: the deal is replayed from its start up to just before that
+    // move, so the table, the hands, the scores and the random source are as
+    // they were then, and the same move brings the same replies. The tiles
+    // turned over or moved in his hand before that move stay so; choices made
+    // in the preferences or the new-game window since stay made. The table is
+    // shown again through the board, the listeners hear tookBack and a
+    // restore point. False, with nothing changed, when humanMayTakeBack is not.
+    bool takeBack();
+
     // The settings chosen in the preferences window: style, speed, sound,
     // names and the computer's level. The table shows the new names at once;
     // the level takes effect at the next hand.
@@ -261,6 +282,16 @@ private:
     void recordAction(const RecordedAction& action) {
         if (m_keepsHistory) m_actions.push_back(action);
     }
+    // Notes that the action just recorded is a move of the human's.
+    void noteHumanMove() {
+        if (m_keepsHistory && !m_actions.empty()) m_humanMoves.push_back(m_actions.size() - 1);
+    }
+    // Takes the choices of these actions again, in order: those of `choices`
+    // that the preferences window or the new-game window made.
+    void retakeChoices(const std::vector<RecordedAction>& actions,
+                       const std::vector<SettingsValues>& choices);
+    // Draws the table as the state holds it (showRestoredTable's drawing).
+    void drawTable();
     bool restoreFrom(const SavedMatchState& saved, std::string& error);
     bool restoreByReplay(const SavedMatchState& saved, std::string& error);
     // Replays a saved state of version 2 into this game, which must not have
@@ -308,6 +339,9 @@ private:
     DealStart m_dealStart;
     std::vector<RecordedAction> m_actions;
     std::vector<SettingsValues> m_choices;
+    // Where each play or pass of the human's in this deal is in m_actions.
+    std::vector<std::size_t> m_humanMoves;
+    bool m_takeBackAllowed = false;
     // While replaying: the computer's move the next computer turn makes, and
     // whether the replay found an action it could not take.
     std::optional<Move> m_replayMove;

@@ -85,6 +85,7 @@ std::optional<SavedMatchState> Game::savedState() const {
 void Game::markDealStart() {
     m_actions.clear();
     m_choices.clear();
+    m_humanMoves.clear();
     m_historyValid = false;
     // What the deal makes again is left empty, so that the table at the start
     // of a deal is the one a replay starts from.
@@ -160,6 +161,7 @@ bool Game::restoreFrom(const SavedMatchState& saved, std::string& error) {
     // The history of this deal is not known: saves are of version 1 until the next deal.
     m_actions.clear();
     m_choices.clear();
+    m_humanMoves.clear();
     m_historyValid = false;
     return true;
 }
@@ -201,6 +203,7 @@ bool Game::restoreByReplay(const SavedMatchState& saved, std::string& error) {
     m_dealStart = replayed.m_dealStart;
     m_actions = replayed.m_actions;
     m_choices = replayed.m_choices;
+    m_humanMoves = replayed.m_humanMoves;
     m_historyValid = true;
     return true;
 }
@@ -210,6 +213,10 @@ void Game::showRestoredTable() {
     if (const std::optional<SavedMatchState> state = savedState()) {
         tell([&](TableEvents& e) { e.restored(*state); });
     }
+    drawTable();
+}
+
+void Game::drawTable() {
     const auto& s = m_state;
     const Position& table = s.table;
     m_board.removePile();

@@ -278,6 +278,7 @@ void Game::humanMoves(int slot, std::optional<Side> side, bool rearranged) {
         side = *side == Side::A ? Side::B : Side::A;
     }
 
+    noteHumanMove();
     m_phase = Phase::Working;
     endHumanTurn();
     layTile(kHuman, slot, *side);
@@ -310,6 +311,7 @@ void Game::refuseDrop(int slot, FittingEnds fits, RefusalReason reason, bool rea
 }
 
 void Game::humanPassesTurn() {
+    noteHumanMove();
     m_board.playSound(Sound::Clic3);
     m_passOffered = false;
     m_board.setPassCommandVisible(false);

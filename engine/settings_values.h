@@ -35,6 +35,8 @@ struct SettingsValues {
     // nothing fits.
     bool MarcarUltimaPeca = true;
     bool PassarAutomaticamente = false;
+    // The human may take back his last move with Ctrl+Z ("Permitir desfazer").
+    bool PermitirDesfazer = false;
 
     // The main window (main key): its place in the normal state, in pixels of
     // the desktop, and whether the display was switched to full screen.

@@ -146,6 +146,11 @@ void EventLog::passed(const PassRecord& pass) {
     write(line.number("seat", pass.seat).numbers("ends", std::array{pass.endA, pass.endB}));
 }
 
+void EventLog::tookBack(const TakeBackRecord& record) {
+    JsonLine line("take_back");
+    write(line.number("hand", record.handNumber));
+}
+
 void EventLog::message(const Notice& notice, int ms) {
     JsonLine line("message");
     write(line.text("text", noticeText(notice)).number("ms", ms));

@@ -20,6 +20,9 @@ public:
     void redealt(int seat, int doubles) override;
     void played(const PlayRecord& play) override;
     void passed(const PassRecord& pass) override;
+    // The human took back his last move: the lines after it are of the table
+    // he returned to.
+    void tookBack(const TakeBackRecord& record) override;
     void message(const Notice& notice, int ms) override;
     void prompted(const Notice& prompt) override;
     void box(const BoxNotice& box) override;

@@ -65,6 +65,8 @@ auto booleanField(Values& values, SettingId id) -> decltype(&values.TocarSom) {
             return &values.MarcarUltimaPeca;
         case SettingId::PassarAutomaticamente:
             return &values.PassarAutomaticamente;
+        case SettingId::PermitirDesfazer:
+            return &values.PermitirDesfazer;
         default:
             return nullptr;
     }

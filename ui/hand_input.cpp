@@ -310,6 +310,7 @@ void MainWindow::openPreferences() {
     values.JogoRapido = m_preferences.JogoRapido;
     values.MarcarUltimaPeca = m_preferences.MarcarUltimaPeca;
     values.PassarAutomaticamente = m_preferences.PassarAutomaticamente;
+    values.PermitirDesfazer = m_preferences.PermitirDesfazer;
     dialogs::PreferencesWindow window(values, m_game->state().names, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();

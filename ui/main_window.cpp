@@ -35,6 +35,7 @@
 #include "ui/sound_player.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_view.h"
+#include "ui/take_back.h"
 #include "ui/window_place.h"
 #include "ui/window_resizer.h"
 
@@ -147,6 +148,8 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
 
     m_keys = new KeyboardInput(*this);
     m_hints = new HintAdvisor(*this);
+    m_takeBack =
+        new TakeBack(*this, [this](const std::function<void()>& call) { callEngine(call); });
     m_autoPass = new AutoPass(
         this, [this] { return m_game != nullptr && !m_drag.active && m_game->humanMayPass(); },
         [this] { clickCommand(Hot::Pass); });
@@ -895,6 +898,7 @@ void MainWindow::showBox(const BoxNotice& box) {
 void MainWindow::play(Game& game) {
     m_game = &game;
     game.addListener(m_matchHands);
+    m_takeBack->follow(game);
 }
 
 void MainWindow::messageBox(std::string_view text) {

@@ -40,6 +40,7 @@ class PictureItem;
 class ResizeGrip;
 class SettingsStore;
 class SoundPlayer;
+class TakeBack;
 class TableView;
 class TextItem;
 class TileItem;
@@ -389,6 +390,7 @@ private:
     bool m_captionArmed = false;
     KeyboardInput* m_keys = nullptr;  // child of this window
     HintAdvisor* m_hints = nullptr;   // child of this window
+    TakeBack* m_takeBack = nullptr;   // child of this window (take_back.h)
 };
 
 }  // namespace lajota

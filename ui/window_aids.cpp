@@ -9,6 +9,7 @@
 #include "ui/last_tile_mark.h"
 #include "ui/main_window.h"
 #include "ui/pair_marks.h"
+#include "ui/take_back.h"
 
 namespace lajota {
 
@@ -26,6 +27,7 @@ void MainWindow::updatePairMarks() {
 void MainWindow::applyAids() {
     m_lastTile->setWanted(m_preferences.MarcarUltimaPeca);
     m_autoPass->setWanted(m_preferences.PassarAutomaticamente);
+    m_takeBack->setWanted(m_preferences.PermitirDesfazer);
 }
 
 }  // namespace lajota

@@ -24,6 +24,7 @@ inline void expectSettings(const SettingsValues& actual, const SettingsValues& e
     QCOMPARE(actual.JogoRapido, expected.JogoRapido);
     QCOMPARE(actual.MarcarUltimaPeca, expected.MarcarUltimaPeca);
     QCOMPARE(actual.PassarAutomaticamente, expected.PassarAutomaticamente);
+    QCOMPARE(actual.PermitirDesfazer, expected.PermitirDesfazer);
     for (std::size_t seat = 0; seat < expected.names.size(); ++seat)
         QCOMPARE(QString::fromStdString(actual.names[seat]),
                  QString::fromStdString(expected.names[seat]));

@@ -132,6 +132,7 @@ private slots:
         click(window, "CheckRapido");
         click(window, "CheckUltima");
         click(window, "CheckPassar");
+        click(window, "CheckDesfazer");
         QVERIFY(!window.chosen().has_value());
 
         click(window, "Command1");
@@ -147,6 +148,7 @@ private slots:
         expected.JogoRapido = true;
         expected.MarcarUltimaPeca = false;
         expected.PassarAutomaticamente = true;
+        expected.PermitirDesfazer = true;
         expectSettings(*chosen, expected);
         // Names alone do not change the tiles.
         QVERIFY(!window.styleChanged());
@@ -239,7 +241,8 @@ private slots:
         PreferencesWindow window(currentValues(), kShownNames);
         showAndWait(window);
         QWidget* frame = control(window, "FrameMesa");
-        const QStringList names = {"Check1", "CheckDestacar", "CheckRapido"};
+        const QStringList names = {"Check1",      "CheckDestacar", "CheckRapido",
+                                   "CheckUltima", "CheckPassar",   "CheckDesfazer"};
         QList<QRect> rows;
         for (const QString& name : names) {
             auto* box = control<QCheckBox>(window, name);

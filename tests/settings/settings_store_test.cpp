@@ -87,6 +87,7 @@ protected:
         values.NivelComputador = 0;
         values.DestacarPecas = true;
         values.JogoRapido = values.TelaCheia = values.PassarAutomaticamente = true;
+        values.PermitirDesfazer = true;
         values.MarcarUltimaPeca = false;
         values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 0;
         values.names = {"?", "?", "?", "?"};
@@ -109,6 +110,7 @@ protected:
         values.JogoRapido = true;
         values.MarcarUltimaPeca = false;
         values.PassarAutomaticamente = true;
+        values.PermitirDesfazer = true;
         values.JanelaX = -1280;
         values.JanelaY = 44;
         values.JanelaLargura = 1096;
@@ -138,6 +140,7 @@ protected:
         EXPECT_FALSE(v.JogoRapido);
         EXPECT_TRUE(v.MarcarUltimaPeca);
         EXPECT_FALSE(v.PassarAutomaticamente);
+        EXPECT_FALSE(v.PermitirDesfazer);
         EXPECT_EQ(v.JanelaX, kWindowCentred);
         EXPECT_EQ(v.JanelaY, kWindowCentred);
         EXPECT_EQ(v.JanelaLargura, 800);
@@ -456,6 +459,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.JogoRapido = changed.JogoRapido;
         values.MarcarUltimaPeca = changed.MarcarUltimaPeca;
         values.PassarAutomaticamente = changed.PassarAutomaticamente;
+        values.PermitirDesfazer = changed.PermitirDesfazer;
         values.JanelaX = changed.JanelaX;
         values.JanelaY = changed.JanelaY;
         values.JanelaLargura = changed.JanelaLargura;
@@ -511,6 +515,8 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "MarcarUltimaPeca"), "False");
     EXPECT_TRUE(prefs.PassarAutomaticamente);
     EXPECT_EQ(rawValue(machineFile(), "PassarAutomaticamente"), "True");
+    EXPECT_TRUE(prefs.PermitirDesfazer);
+    EXPECT_EQ(rawValue(machineFile(), "PermitirDesfazer"), "True");
     // The preferences leave the window's place alone, and the other way round.
     EXPECT_EQ(rawValue(machineFile(), "JanelaX"), std::nullopt);
 
@@ -586,11 +592,11 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
                                         "Opc/FecharSoNoNatural=False", "Opc/PontosLimit=200"}));
     s.writes.clear();
     s.savePreferences(v);
-    EXPECT_EQ(s.writes,
-              (std::vector<std::string>{
-                  "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9", "Pedrax=1",
-                  "TocarSom=False", "DestacarPecas=True", "NivelComputador=3", "JogoRapido=True",
-                  "MarcarUltimaPeca=False", "PassarAutomaticamente=True"}));
+    EXPECT_EQ(s.writes, (std::vector<std::string>{
+                            "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9",
+                            "Pedrax=1", "TocarSom=False", "DestacarPecas=True", "NivelComputador=3",
+                            "JogoRapido=True", "MarcarUltimaPeca=False",
+                            "PassarAutomaticamente=True", "PermitirDesfazer=True"}));
     s.writes.clear();
     s.saveWindowPlace(v);
     EXPECT_EQ(s.writes,

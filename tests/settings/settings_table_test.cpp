@@ -22,6 +22,7 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
     values.NivelComputador = 0;
     values.JogoRapido = values.TelaCheia = values.PassarAutomaticamente = true;
+    values.PermitirDesfazer = true;
     values.MarcarUltimaPeca = false;
     values.JanelaX = values.JanelaY = values.JanelaLargura = values.JanelaAltura = 1;
     values.names = {"x", "x", "x", "x"};
@@ -43,6 +44,7 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     EXPECT_FALSE(values.JogoRapido);
     EXPECT_TRUE(values.MarcarUltimaPeca);
     EXPECT_FALSE(values.PassarAutomaticamente);
+    EXPECT_FALSE(values.PermitirDesfazer);
     EXPECT_EQ(values.JanelaX, kWindowCentred);
     EXPECT_EQ(values.JanelaY, kWindowCentred);
     EXPECT_EQ(values.JanelaX, defaults.JanelaX);
@@ -135,6 +137,8 @@ TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
         {"MarcarUltimaPeca", "True", "True"},
         {"PassarAutomaticamente", "-1", "True"},
         {"PassarAutomaticamente", "sim", "False"},
+        {"PermitirDesfazer", "-1", "True"},
+        {"PermitirDesfazer", "Falso", "False"},
         {"TelaCheia", " TRUE ", "True"},
         {"TelaCheia", "0", "False"},
         {"JanelaX", "-1920", "-1920"},

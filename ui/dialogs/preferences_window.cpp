@@ -155,6 +155,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
         addTableOption(QStringLiteral("Marcar a última peça"), QStringLiteral("CheckUltima"));
     m_autoPass =
         addTableOption(QStringLiteral("Passar automaticamente"), QStringLiteral("CheckPassar"));
+    m_allowTakeBack = addTableOption(tr("Permitir desfazer"), QStringLiteral("CheckDesfazer"));
     const int tableOptionsHeight =
         kOptionRowTop + (optionRows - 1) * kOptionRowStep + kOptionRowHeight + kFrameBottomMargin;
     tableOptions->setGeometry(twipsRect(90, kTableOptionsTop, 4200, tableOptionsHeight));
@@ -198,6 +199,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_fastPace->setChecked(m_current.JogoRapido);
     m_markLast->setChecked(m_current.MarcarUltimaPeca);
     m_autoPass->setChecked(m_current.PassarAutomaticamente);
+    m_allowTakeBack->setChecked(m_current.PermitirDesfazer);
     if (auto* level = m_level->button(m_current.NivelComputador)) level->setChecked(true);
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
@@ -233,6 +235,7 @@ void PreferencesWindow::confirm() {
     chosen.JogoRapido = m_fastPace->isChecked();
     chosen.MarcarUltimaPeca = m_markLast->isChecked();
     chosen.PassarAutomaticamente = m_autoPass->isChecked();
+    chosen.PermitirDesfazer = m_allowTakeBack->isChecked();
     if (m_level->checkedId() >= 1) chosen.NivelComputador = m_level->checkedId();
     m_chosen = std::move(chosen);
     accept();

@@ -29,7 +29,8 @@ namespace lajota::dialogs {
 // Object names: "Option1_0" (Marfim), "Option1_1" (Coloridas), "Image2" (the
 // sample), "Text1_0".."Text1_3" (names), "HScroll1" (speed), "FrameMesa" with
 // "Check1" (sound), "CheckDestacar", "CheckRapido", "CheckUltima" (Marcar a última
-// peça) and "CheckPassar" (Passar automaticamente), "FrameComputador" with
+// peça), "CheckPassar" (Passar automaticamente) and "CheckDesfazer" (Permitir
+// desfazer), "FrameComputador" with
 // "OptionNivel_1".."OptionNivel_3", "Command1" (&OK), "Command2" (&Cancelar),
 // "Picture1" (focus sink).
 class PreferencesWindow : public QDialog {
@@ -72,6 +73,7 @@ private:
     QCheckBox* m_fastPace = nullptr;
     QCheckBox* m_markLast = nullptr;
     QCheckBox* m_autoPass = nullptr;
+    QCheckBox* m_allowTakeBack = nullptr;
     QWidget* m_focusSink;
 };
 

@@ -1,0 +1,88 @@
+#include "ui/take_back.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <utility>
+
+#include "engine/game.h"
+#include "ui/auto_pass.h"
+#include "ui/main_window.h"
+
+namespace lajota {
+
+namespace {
+
+// How long the message line tells the take-back before the turn prompt returns.
+constexpr int kToldMs = 1500;
+// How often a take-back that waits looks for the human's turn.
+constexpr int kWaitTickMs = 40;
+
+}  // namespace
+
+TakeBack::TakeBack(MainWindow& window, CallEngine callEngine)
+    : QObject(&window), m_window(window), m_callEngine(std::move(callEngine)) {
+    window.installEventFilter(this);
+    m_wait.setInterval(kWaitTickMs);
+    connect(&m_wait, &QTimer::timeout, this, &TakeBack::waited);
+}
+
+bool TakeBack::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_window || event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() != Qt::Key_Z || modifiers != Qt::ControlModifier) return false;
+    if (!key->isAutoRepeat()) request();
+    return true;
+}
+
+void TakeBack::follow(Game& game) {
+    m_game = &game;
+    m_game->allowTakeBack(m_wanted);
+}
+
+void TakeBack::setWanted(bool wanted) {
+    m_wanted = wanted;
+    if (m_game != nullptr) m_game->allowTakeBack(wanted);
+    if (!wanted) m_wait.stop();
+}
+
+void TakeBack::request() {
+    if (!m_wanted || m_game == nullptr || m_window.programClosing() || m_window.dragActive()) {
+        return;
+    }
+    if (m_game->humanMayTakeBack()) {
+        takeBackNow();
+        return;
+    }
+    // The table is answering his move: it finishes at once, and his move is
+    // taken back when his turn comes.
+    if (m_window.animationSkip().request()) {
+        m_wait.start();
+        return;
+    }
+    if (m_game->humanMayPlay()) {
+        m_window.showMessageText(tr("Nada a desfazer").toStdString(), kToldMs);
+    }
+}
+
+void TakeBack::waited() {
+    if (m_game->busy()) return;
+    m_wait.stop();
+    if (m_game->humanMayTakeBack()) takeBackNow();
+}
+
+void TakeBack::takeBackNow() {
+    m_wait.stop();
+    m_callEngine([this] {
+        if (!m_game->takeBack()) return;
+        while (m_window.autoPass().wanted() && m_game->humanMayPass() &&
+               m_game->humanMayTakeBack()) {
+            m_game->takeBack();
+        }
+        m_window.showMessageText(tr("Jogada desfeita").toStdString(), kToldMs);
+    });
+}
+
+}  // namespace lajota
