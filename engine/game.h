@@ -10,6 +10,7 @@
 #include "engine/players/computer_player.h"
 #include "engine/players/player_roster.h"
 #include "engine/random_source.h"
+#include "engine/review/hand_history.h"
 #include "engine/rules/moves.h"
 #include "engine/rules/rule_set.h"
 #include "engine/saved_match_state.h"
@@ -158,6 +159,10 @@ public:
     // version 2: the start of the deal and the actions since; otherwise of
     // version 1, and only while the human is to act or between hands.
     std::optional<SavedMatchState> savedState() const;
+    // The current deal from its start, for a review: none unless the history
+    // is kept (keepHistory, or a listener that saves the match) and reaches
+    // back to the deal. Each ended hand hands it over in HandEndRecord::history.
+    std::optional<HandHistory> handHistory() const;
     // Replays a saved state of version 2 from the start of its deal with a board
     // that shows nothing: the state the replay reaches, or none with `error`
     // saying which action could not be taken.

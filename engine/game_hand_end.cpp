@@ -39,8 +39,23 @@ void Game::settleHand(const HandOutcome& outcome) {
         if (outcome.winners[seat]) m_state.scores[seat] += outcome.points;
     }
     ++m_state.handsPlayed;
-    const HandEndRecord hand{outcome, m_state.handsPlayed, m_state.scores, m_state.names,
-                             m_settings};
+    struct Ended {
+        const Game* game;
+        const HandOutcome* outcome;
+        int handNumber;
+    };
+    const Ended ended{this, &outcome, m_state.handsPlayed};
+    const HandHistoryRecord history(&ended, [](const void* source) {
+        const auto& e = *static_cast<const Ended*>(source);
+        std::optional<HandHistory> made = e.game->handHistory();
+        if (made) {
+            made->handNumber = e.handNumber;
+            made->outcome = *e.outcome;
+        }
+        return made;
+    });
+    const HandEndRecord hand{outcome,       m_state.handsPlayed, m_state.scores,
+                             m_state.names, m_settings,          history};
     tell([&](TableEvents& e) { e.handEnded(hand); });
     if (outcome.kind != HandEnd::ClosedTied) showScores();
     m_state.table.opener = outcome.nextOpener;
@@ -60,6 +75,15 @@ void Game::finishHand() {
     }
     m_next = NextAction{Step::Deal};
     markDealStart();
+}
+
+std::optional<HandHistory> Game::handHistory() const {
+    if (!m_keepsHistory || !m_historyValid) return std::nullopt;
+    HandHistory history;
+    history.start = m_dealStart;
+    history.actions = m_actions;
+    history.choices = m_choices;
+    return history;
 }
 
 bool Game::endMatchIfReached() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/notice.h"
+#include "engine/review/hand_history.h"
 #include "engine/rules/hand_outcome.h"
 #include "engine/rules/match_outcome.h"
 #include "engine/rules/position.h"
@@ -55,13 +56,15 @@ struct RefusalRecord {
 };
 
 // A hand has ended: how, its number in the match (from 1), the scores after
-// it, the names, and the settings it was played with.
+// it, the names, and the settings it was played with; and, while the game
+// keeps the history of its deals, the hand's history for a review.
 struct HandEndRecord {
     HandOutcome outcome;
     int handNumber = 0;
     Scores scores{};
     SeatNames names{};
     SettingsValues settings;
+    HandHistoryRecord history;
 };
 
 // A match has ended: its result, the final scores, the names and the settings.
