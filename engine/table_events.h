@@ -55,6 +55,11 @@ struct RefusalRecord {
     RefusalReason reason = RefusalReason::FitsNeitherEnd;
 };
 
+// The human took back his last move and the computers' replies after it.
+struct TakeBackRecord {
+    int handNumber = 0;
+};
+
 // A hand has ended: how, its number in the match (from 1), the scores after
 // it, the names, and the settings it was played with; and, while the game
 // keeps the history of its deals, the hand's history for a review.
@@ -113,6 +118,7 @@ public:
     virtual void played(const PlayRecord& /*play*/) {}
     virtual void passed(const PassRecord& /*pass*/) {}
     virtual void refused(const RefusalRecord& /*refusal*/) {}
+    virtual void tookBack(const TakeBackRecord&) {}
     virtual void message(const Notice& /*notice*/, int /*ms*/) {}
     // The human's turn to open begins with this obligation on the message line.
     virtual void prompted(const Notice& /*prompt*/) {}
