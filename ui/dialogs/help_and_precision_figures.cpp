@@ -15,13 +15,9 @@ namespace {
 constexpr int kLineHeight = 18;
 constexpr int kChartGap = 4;  // between the chart's heading and the chart
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("StatisticsWindow", text);
-}
-
 // Figures are written as the statistics window writes them.
 QLocale figuresLocale() {
-    return QLocale(translated("pt_BR"));
+    return QLocale(QCoreApplication::translate("StatisticsWindow", "pt_BR"));
 }
 
 QString count(qint64 value) {
@@ -38,25 +34,33 @@ HelpAndPrecisionFigures::HelpAndPrecisionFigures(QWidget& window, const Statisti
     // A captioned figure on a row of a column, with its rule under it.
     const auto row = [&](int left, int right, int at, const char* text, const char* name) {
         const QRect place = line(left, right, at);
-        rowCaption(translated(text), place, &window);
+        rowCaption(QCoreApplication::translate("StatisticsWindow", text), place, &window);
         m_rules.emplace_back(left, place.bottom(), right, place.bottom());
         return figureLabel(QString::fromLatin1(name), place, &window);
     };
 
-    heading(translated("Ajuda"), line(columns.left, columns.leftEnd, 0), Qt::AlignLeft, &window);
-    m_hintsUsed = row(columns.left, columns.leftEnd, 1, "Dicas usadas", "hintsUsed");
-    m_hintsPerMatch = row(columns.left, columns.leftEnd, 2, "Dicas por partida", "hintsPerMatch");
+    heading(QCoreApplication::translate("StatisticsWindow", "Ajuda"),
+            line(columns.left, columns.leftEnd, 0), Qt::AlignLeft, &window);
+    m_hintsUsed = row(columns.left, columns.leftEnd, 1,
+                      QT_TRANSLATE_NOOP("StatisticsWindow", "Dicas usadas"), "hintsUsed");
+    m_hintsPerMatch =
+        row(columns.left, columns.leftEnd, 2,
+            QT_TRANSLATE_NOOP("StatisticsWindow", "Dicas por partida"), "hintsPerMatch");
     m_matchesWithHelp =
-        row(columns.left, columns.leftEnd, 3, "Partidas com ajuda", "matchesWithHelp");
+        row(columns.left, columns.leftEnd, 3,
+            QT_TRANSLATE_NOOP("StatisticsWindow", "Partidas com ajuda"), "matchesWithHelp");
 
-    heading(translated("Avaliação"), line(columns.middle, columns.middleEnd, 0), Qt::AlignLeft,
-            &window);
+    heading(QCoreApplication::translate("StatisticsWindow", "Avaliação"),
+            line(columns.middle, columns.middleEnd, 0), Qt::AlignLeft, &window);
     m_averagePrecision =
-        row(columns.middle, columns.middleEnd, 1, "Precisão média", "averagePrecision");
+        row(columns.middle, columns.middleEnd, 1,
+            QT_TRANSLATE_NOOP("StatisticsWindow", "Precisão média"), "averagePrecision");
     m_ratedMatches =
-        row(columns.middle, columns.middleEnd, 2, "Partidas avaliadas", "ratedMatches");
+        row(columns.middle, columns.middleEnd, 2,
+            QT_TRANSLATE_NOOP("StatisticsWindow", "Partidas avaliadas"), "ratedMatches");
 
-    heading(translated("Precisão"), line(columns.chart, columns.right, 0), Qt::AlignLeft, &window);
+    heading(QCoreApplication::translate("StatisticsWindow", "Precisão"),
+            line(columns.chart, columns.right, 0), Qt::AlignLeft, &window);
     m_span = caption(QString(), line(columns.chart, columns.right, 0), kSpanPoints, art::kLightGrey,
                      Qt::AlignRight, &window);
     m_span->setObjectName(QStringLiteral("precisionSpan"));
@@ -76,9 +80,11 @@ void HelpAndPrecisionFigures::show(const store::PlayerStatistics& statistics) {
         precisionText(statistics.ratedMatches, statistics.averagePrecision));
     m_ratedMatches->setText(count(statistics.ratedMatches));
     const qsizetype charted = statistics.recentPrecision.size();
-    m_span->setText(charted == 0   ? QString()
-                    : charted == 1 ? translated("última partida")
-                                   : translated("últimas %1 partidas").arg(charted));
+    m_span->setText(
+        charted == 0 ? QString()
+        : charted == 1
+            ? QCoreApplication::translate("StatisticsWindow", "última partida")
+            : QCoreApplication::translate("StatisticsWindow", "últimas %1 partidas").arg(charted));
     QList<double> shares;
     for (const double precision : statistics.recentPrecision) shares.append(precision / 100);
     m_chart->setSeries(shares);
@@ -95,7 +101,7 @@ QString HelpAndPrecisionFigures::precisionText(int ratedMatches, double precisio
 }
 
 QString HelpAndPrecisionFigures::emptyChartText() {
-    return translated("Nenhuma partida avaliada ainda");
+    return QCoreApplication::translate("StatisticsWindow", "Nenhuma partida avaliada ainda");
 }
 
 }  // namespace lajota::dialogs
