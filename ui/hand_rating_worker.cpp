@@ -12,12 +12,14 @@ namespace lajota {
 
 namespace {
 
-// The calling thread runs only when the processor would otherwise be idle.
+// The calling thread runs only when the processor would otherwise be idle,
+// under a name that the system's tools show.
 void yieldToEveryOtherThread() {
 #if defined(__linux__)
     sched_param parameter{};
     parameter.sched_priority = 0;
     pthread_setschedparam(pthread_self(), SCHED_IDLE, &parameter);
+    pthread_setname_np(pthread_self(), "hand-ratings");
 #endif
 }
 
