@@ -87,9 +87,9 @@ void expectSameRating(const RatedDecision& a, const RatedDecision& b) {
 
 // The human's decisions over the hands of a seeded match, the random human
 // making plenty of costly ones.
-std::vector<DecisionPoint> humanDecisions(std::uint32_t seed) {
+std::vector<DecisionPoint> humanDecisions(const SettingsValues& settings, std::uint32_t seed) {
     std::vector<DecisionPoint> decisions;
-    for (const testing::PlayedHand& hand : testing::playedHands(SettingsValues{}, seed)) {
+    for (const testing::PlayedHand& hand : testing::playedHands(settings, seed)) {
         for (DecisionPoint& d : decisionsOf(hand.history, kHuman))
             decisions.push_back(std::move(d));
     }
@@ -97,11 +97,16 @@ std::vector<DecisionPoint> humanDecisions(std::uint32_t seed) {
 }
 
 TEST(HandReview, TheSameDecisionsGiveTheSameRatingsAgainAndOnThreadsInAnotherOrder) {
-    const std::vector<DecisionPoint> decisions = humanDecisions(3);
+    // In pairs, where Difícil weighs the chance of winning the match.
+    SettingsValues pairs;
+    pairs.TipoJogo = 2;
+    const std::vector<DecisionPoint> decisions = humanDecisions(pairs, 3);
     ASSERT_GT(decisions.size(), 10u);
     std::vector<RatedDecision> first;
     for (const DecisionPoint& d : decisions) first.push_back(rateDecision(d, {}, kDeals));
 
+    // The threads share one advisor.
+    const SamplingPlayer advisor;
     std::vector<RatedDecision> second(decisions.size());
     {
         std::vector<std::jthread> threads;
@@ -110,7 +115,7 @@ TEST(HandReview, TheSameDecisionsGiveTheSameRatingsAgainAndOnThreadsInAnotherOrd
                 // Each thread from the end backwards, one decision in three.
                 for (std::size_t i = decisions.size(); i-- > 0;) {
                     if (static_cast<int>(i % 3) == t)
-                        second[i] = rateDecision(decisions[i], {}, kDeals);
+                        second[i] = rateDecision(decisions[i], advisor, {}, kDeals);
                 }
             });
         }
@@ -127,7 +132,7 @@ TEST(HandReview, TheSameDecisionsGiveTheSameRatingsAgainAndOnThreadsInAnotherOrd
 }
 
 TEST(HandReview, ADecisionsRatingDoesNotHangOnHowTheUnseenTilesAreSplit) {
-    const std::vector<DecisionPoint> decisions = humanDecisions(9);
+    const std::vector<DecisionPoint> decisions = humanDecisions(SettingsValues{}, 9);
     int compared = 0;
     for (std::size_t i = 0; i < decisions.size(); ++i) {
         const DecisionPoint& d = decisions[i];

@@ -39,10 +39,13 @@ ReviewTotals reviewHands(const std::vector<HandHistory>& hands, int seat, int de
         for (DecisionPoint& d : decisionsOf(replay, seat)) decisions.push_back(std::move(d));
     }
     std::vector<RatedDecision> rated(decisions.size());
+    // One Difícil for all, so that the chances of winning a match are worked
+    // out once per rule set.
+    const SamplingPlayer advisor;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i; (i = next++) < decisions.size();) {
-            rated[i] = rateDecision(decisions[i], {}, deals);
+            rated[i] = rateDecision(decisions[i], advisor, {}, deals);
         }
     };
     {
