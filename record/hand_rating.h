@@ -4,6 +4,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "engine/players/sampling_player.h"
 #include "engine/review/hand_history.h"
 #include "engine/review/hand_review.h"
 
@@ -19,10 +20,13 @@ struct HandRating {
     friend bool operator==(const HandRating&, const HandRating&) = default;
 };
 
-// Rates every decision of `seat` in the hand, each on `deals` deals; nothing
-// when the stop cut a rating short or the history cannot be replayed. Pure
-// and deterministic; it takes a second or two of one core at the full deals.
-std::optional<HandRating> rateHand(const HandHistory& history, int seat, std::stop_token stop = {},
+// Rates every decision of `seat` in the hand against `advisor` (Difícil as it
+// plays; one advisor shared by every hand saves working out its tables of a
+// match in pairs again), each on `deals` deals; nothing when the stop cut a
+// rating short or the history cannot be replayed. Deterministic; a hand
+// takes a fraction of a second of one core at the full deals.
+std::optional<HandRating> rateHand(const HandHistory& history, int seat,
+                                   const SamplingPlayer& advisor, std::stop_token stop = {},
                                    int deals = kReviewDeals);
 
 // Where the statistics recorder sends each finished hand of the match of

@@ -54,7 +54,7 @@ void HandRatingWorker::run(std::stop_token stop) {
             m_jobs.pop_front();
         }
         const std::optional<record::HandRating> rating =
-            record::rateHand(job.history, kHuman, stop, m_deals);
+            record::rateHand(job.history, kHuman, m_advisor, stop, m_deals);
         if (!rating) continue;
         const int handNumber = job.history.handNumber;
         QMetaObject::invokeMethod(

@@ -39,6 +39,8 @@ private:
 
     Rated m_rated;
     int m_deals;
+    // Difícil as it plays, whom every decision is rated against.
+    const SamplingPlayer m_advisor;
     // Where the ratings are handed over: it lives on the thread that made the
     // worker, and the calls still queued go with it.
     QObject m_receiver;

@@ -104,12 +104,13 @@ public:
         while (waiting.size() > kept) {
             const auto [key, history] = waiting.front();
             waiting.erase(waiting.begin());
-            const std::optional<HandRating> rating = rateHand(history, kHuman, {}, kDeals);
+            const std::optional<HandRating> rating = rateHand(history, kHuman, advisor, {}, kDeals);
             ASSERT_TRUE(rating.has_value()) << HandReplay(history).error();
             recorder.handRated(key, history.handNumber, *rating);
         }
     }
 
+    const SamplingPlayer advisor;
     // Every hand sent, and those not yet handed back.
     std::vector<std::pair<qint64, HandHistory>> sent;
     std::vector<std::pair<qint64, HandHistory>> waiting;

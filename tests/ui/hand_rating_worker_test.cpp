@@ -78,7 +78,7 @@ private slots:
             QCOMPARE(delivered[i].handNumber, hands[i].handNumber);
             QVERIFY(delivered[i].onTheWindowThread);
             const std::optional<record::HandRating> expected =
-                record::rateHand(hands[i], kHuman, {}, kDeals);
+                record::rateHand(hands[i], kHuman, SamplingPlayer(), {}, kDeals);
             QVERIFY(expected.has_value());
             QCOMPARE(delivered[i].rating, *expected);
         }
