@@ -58,12 +58,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hand.winnerSeat = 0;
         hand.points = 1;
         database.recordHand(hand);
+        database.countHint(*id);
+        database.markPlayedWithHelp(*id);
+        database.recordHandRating(*id, 1, 3, 2.5);
         SavedMatch saved;
         saved.matchId = *id;
         saved.state = QByteArray("state");
         database.saveMatch(saved);
         match.id = *id;
         database.recordMatch(match);
+        database.matchPrecision(*id);
+        database.playedWithHelp(*id);
+    }
+    // The rows already in the file, rated and marked as this version does.
+    for (const qint64 id : {1, 2, 3}) {
+        database.recordHandRating(id, 1, 2, 1);
+        database.markPlayedWithHelp(id);
+        database.matchPrecision(id);
     }
     database.statisticsFor(QStringLiteral("Ana"));
     return 0;

@@ -14,6 +14,14 @@ void StatisticsRecorder::hintShown() {
     if (m_session.key() > 0) m_database.countHint(m_session.key());
 }
 
+void StatisticsRecorder::handRated(qint64 matchKey, int handNumber, const HandRating& rating) {
+    m_database.recordHandRating(matchKey, handNumber, rating.decisions, rating.score);
+}
+
+void StatisticsRecorder::tookBack(const TakeBackRecord& /*takeBack*/) {
+    if (m_session.key() > 0) m_database.markPlayedWithHelp(m_session.key());
+}
+
 void StatisticsRecorder::matchStarted(const SettingsValues& settings, const SeatNames& names) {
     store::MatchRow row;
     row.startedAt = m_clock();
@@ -40,7 +48,10 @@ void StatisticsRecorder::handEnded(const HandEndRecord& hand) {
     for (int seat = 0; seat < kSeats; ++seat) {
         row.scoresAfter[static_cast<std::size_t>(seat)] = hand.scores[seat];
     }
-    m_database.recordHand(row);
+    if (!m_database.recordHand(row) || m_ratings == nullptr) return;
+    if (const std::optional<HandHistory>& history = hand.history.history()) {
+        m_ratings->rate(row.matchId, *history);
+    }
 }
 
 void StatisticsRecorder::matchEnded(const MatchEndRecord& match) {

@@ -164,8 +164,9 @@ OpenOutcome GameDatabase::open(const QString& folder, const std::vector<Migratio
         disconnect();
         return OpenOutcome::Kept;
     }
-    if (connection != Connection::Open || !upgradeSchema(m_database, migrations) ||
-        !remakeMissingSchema(m_database, migrations)) {
+    // Deleted tables are made again first: the upgrade may change them.
+    if (connection != Connection::Open || !remakeMissingSchema(m_database, migrations) ||
+        !upgradeSchema(m_database, migrations)) {
         disconnect();
         return OpenOutcome::Unavailable;
     }
@@ -292,6 +293,7 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     const QDateTime endedAt = orNow(match.endedAt);
     // The row is replaced whole: the hints counted during the match go over.
     const int hints = hintsUsed(match.id);
+    const bool helped = playedWithHelp(match.id);
     QSqlQuery query(m_database);
     query.prepare(
         insertInto(QStringLiteral("matches"),
@@ -309,10 +311,13 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     query.addBindValue(match.winnerSeat);
     query.addBindValue(match.humanSideWon ? 1 : 0);
     if (!query.exec()) return lost(query.lastError());
-    query.prepare(QStringLiteral("UPDATE matches SET hints_used = ? WHERE id = ?"));
+    query.prepare(
+        QStringLiteral("UPDATE matches SET hints_used = ?, played_with_help = ? WHERE id = ?"));
     query.addBindValue(hints);
+    query.addBindValue(helped ? 1 : 0);
     query.addBindValue(match.id);
     if (!query.exec()) return lost(query.lastError());
+    if (!updatePrecision(query, match.id)) return lost(query.lastError());
     query.prepare(QStringLiteral("DELETE FROM saved_match WHERE match_id = ?"));
     query.addBindValue(match.id);
     if (!query.exec()) return lost(query.lastError());
@@ -336,6 +341,64 @@ int GameDatabase::hintsUsed(qint64 matchId) const {
     query.addBindValue(matchId);
     if (!query.exec() || !query.next()) return 0;
     return query.value(0).toInt();
+}
+
+bool GameDatabase::markPlayedWithHelp(qint64 matchId) {
+    if (!isAvailable() || matchId <= 0) return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("UPDATE matches SET played_with_help = 1 WHERE id = ?"));
+    query.addBindValue(matchId);
+    if (!query.exec()) return lost(query.lastError());
+    return query.numRowsAffected() == 1;
+}
+
+bool GameDatabase::playedWithHelp(qint64 matchId) const {
+    if (!isAvailable()) return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT played_with_help FROM matches WHERE id = ?"));
+    query.addBindValue(matchId);
+    return query.exec() && query.next() && query.value(0).toInt() != 0;
+}
+
+bool GameDatabase::recordHandRating(qint64 matchId, int handNumber, int decisions, double score) {
+    if (!isAvailable() || matchId <= 0 || decisions < 0 || !(score >= 0 && score <= decisions)) {
+        return false;
+    }
+    SqlTransaction transaction(m_database);
+    if (!transaction.isOpen()) return lost(transaction.error());
+    QSqlQuery query(m_database);
+    query.prepare(
+        QStringLiteral("UPDATE hands SET rated_decisions = ?, rating_score = ?"
+                       " WHERE match_id = ? AND hand_number = ?"));
+    query.addBindValue(decisions);
+    query.addBindValue(score);
+    query.addBindValue(matchId);
+    query.addBindValue(handNumber);
+    if (!query.exec()) return lost(query.lastError());
+    if (query.numRowsAffected() != 1) return false;
+    // The last rating may come after the match's end was recorded.
+    if (!updatePrecision(query, matchId)) return lost(query.lastError());
+    query.finish();
+    return transaction.commit() || lost(transaction.error());
+}
+
+bool GameDatabase::updatePrecision(QSqlQuery& query, qint64 matchId) {
+    query.prepare(QStringLiteral(
+        "UPDATE matches SET human_precision = (SELECT CASE WHEN count(*) > 0"
+        " AND count(rated_decisions) = count(*) AND total(rated_decisions) > 0"
+        " THEN 100.0 * total(rating_score) / total(rated_decisions) END"
+        " FROM hands WHERE match_id = matches.id) WHERE id = ? AND ended_at IS NOT NULL"));
+    query.addBindValue(matchId);
+    return query.exec();
+}
+
+std::optional<double> GameDatabase::matchPrecision(qint64 matchId) const {
+    if (!isAvailable()) return std::nullopt;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT human_precision FROM matches WHERE id = ?"));
+    query.addBindValue(matchId);
+    if (!query.exec() || !query.next() || query.value(0).isNull()) return std::nullopt;
+    return query.value(0).toDouble();
 }
 
 QDateTime GameDatabase::matchStartedAt(qint64 id) const {

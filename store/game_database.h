@@ -18,6 +18,8 @@
 #include "store/saved_match.h"
 #include "store/schema_migrations.h"
 
+class QSqlQuery;
+
 namespace lajota::store {
 
 // The game's SQLite database, <folder>/lajota.sqlite: the finished hands and
@@ -31,8 +33,9 @@ namespace lajota::store {
 // the database is Unavailable. Kept or Unavailable, every write does nothing
 // and returns false, and every read finds nothing. An older file is upgraded in
 // one transaction; if that fails the file is left as it was and the database is
-// Unavailable. A file of the last version that lacks some of its tables or
-// indexes gets them made again; a file from a later version is used as it is.
+// Unavailable. A file that lacks some of the tables or indexes of its version
+// gets them made again before it is upgraded; a file from a later version is
+// used as it is.
 // The file uses a write-ahead log; each write is one transaction, and waits a
 // short while for a lock another process holds. A write that fails once the
 // database is open (a full disk, a lock held too long, a file changed behind
@@ -74,6 +77,18 @@ public:
     bool countHint(qint64 matchId);
     // The hints counted in the match of this key, 0 without a row.
     int hintsUsed(qint64 matchId) const;
+    // A move was taken back in the match of this key: it was played with
+    // help. Recording its end keeps the mark.
+    bool markPlayedWithHelp(qint64 matchId);
+    bool playedWithHelp(qint64 matchId) const;
+    // The human's rated decisions in a recorded hand and their score (each a
+    // good move 1, an inaccurate one 0.5, a mistake 0). Once every hand of an
+    // ended match is rated, its precision is 100 * score / decisions over its
+    // hands; it stays unknown while a hand is not rated, or when no decision
+    // was rated. False for a hand without a row, or figures out of range.
+    bool recordHandRating(qint64 matchId, int handNumber, int decisions, double score);
+    // The precision of the match of this key (0 to 100); none until known.
+    std::optional<double> matchPrecision(qint64 matchId) const;
     // When the match of this key began; an invalid time when it has no row.
     // A restored match records its end with the start it was begun with.
     QDateTime matchStartedAt(qint64 id) const;
@@ -109,6 +124,9 @@ private:
     OpenOutcome open(const QString& folder, const std::vector<Migration>& migrations);
     Connection connect();
     void disconnect();
+    // Sets the precision of the match of this key from its hands' ratings,
+    // once it has ended.
+    static bool updatePrecision(QSqlQuery& query, qint64 matchId);
     // Counts a write that failed, telling the first; returns false.
     bool lost(const QSqlError& error);
 

@@ -90,13 +90,17 @@ bool remakeMissingSchema(QSqlDatabase& database, const std::vector<Migration>& m
     const std::optional<int> stored = storedSchemaVersion(database);
     const int target = migrations.empty() ? 0 : migrations.back().version;
     if (!stored) return false;
-    // A later version's schema is its own business.
-    if (*stored != target) return true;
+    // A later version's schema is its own business, and a new file has none.
+    if (*stored > target || *stored == 0) return true;
+    std::vector<Migration> reached;
+    for (const Migration& migration : migrations) {
+        if (migration.version <= *stored) reached.push_back(migration);
+    }
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master"))) return false;
     QSet<QString> present;
     while (query.next()) present.insert(query.value(0).toString());
-    const std::optional<std::vector<SchemaEntry>> schema = schemaOf(migrations);
+    const std::optional<std::vector<SchemaEntry>> schema = schemaOf(reached);
     if (!schema) return false;
     std::vector<const SchemaEntry*> missing;
     for (const SchemaEntry& entry : *schema) {

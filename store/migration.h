@@ -25,10 +25,11 @@ std::optional<int> storedSchemaVersion(const QSqlDatabase& database);
 // statement failed (the file is then unchanged).
 std::optional<int> upgradeSchema(QSqlDatabase& database, const std::vector<Migration>& migrations);
 
-// Makes again, in one transaction, the tables and indexes of the migrations
-// that a file at the last version lacks (someone deleted them), as the
-// migrations made them. A file at another version is left alone. False when
-// the schema cannot be read or a statement failed (the file is then unchanged).
+// Makes again, in one transaction, the tables and indexes that a file lacks
+// (someone deleted them), as the migrations up to the file's version made
+// them, so that the later migrations find every table they change. A new
+// file, and one from a version after the last, are left alone. False when the
+// schema cannot be read or a statement failed (the file is then unchanged).
 bool remakeMissingSchema(QSqlDatabase& database, const std::vector<Migration>& migrations);
 
 }  // namespace lajota::store

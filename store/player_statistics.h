@@ -52,6 +52,16 @@ struct PlayerStatistics {
     // The overall win rate (0 to 1) as it stood after each of the last 50
     // matches, oldest first.
     QList<double> recentWinRate;
+    // Over the ended matches: the hints shown in them, and how many were
+    // played with help (a move taken back).
+    int hintsUsed = 0;
+    int matchesWithHelp = 0;
+    // The ended matches whose precision is known, and its mean over them
+    // (0 to 100, 0 when none is known).
+    int ratedMatches = 0;
+    double averagePrecision = 0;
+    // The precision (0 to 100) of each of the last 50 of them, oldest first.
+    QList<double> recentPrecision;
 
     friend bool operator==(const PlayerStatistics&, const PlayerStatistics&) = default;
 };

@@ -88,10 +88,24 @@ Migration hintsPerMatch() {
         {QStringLiteral("ALTER TABLE matches ADD COLUMN hints_used INTEGER NOT NULL DEFAULT 0")}};
 }
 
+// Version 3: how well the human played and whether he took moves back. Each
+// hand's rated decisions and their score (a good move 1, an inaccurate one
+// 0.5, a mistake 0), NULL until the hand is rated; the match's precision
+// (0 to 100) from them once every hand is rated, NULL until then; and 1 for a
+// match in which a move was taken back.
+Migration ratingsAndHelp() {
+    return {3,
+            {QStringLiteral("ALTER TABLE hands ADD COLUMN rated_decisions INTEGER"),
+             QStringLiteral("ALTER TABLE hands ADD COLUMN rating_score REAL"),
+             QStringLiteral("ALTER TABLE matches ADD COLUMN human_precision REAL"),
+             QStringLiteral(
+                 "ALTER TABLE matches ADD COLUMN played_with_help INTEGER NOT NULL DEFAULT 0")}};
+}
+
 }  // namespace
 
 std::vector<Migration> schemaMigrations() {
-    return {firstSchema(), hintsPerMatch()};
+    return {firstSchema(), hintsPerMatch(), ratingsAndHelp()};
 }
 
 }  // namespace lajota::store

@@ -93,6 +93,38 @@ void readRunsAndRecentWinRate(QSqlQuery& query, const QString& name, PlayerStati
     std::reverse(statistics.recentWinRate.begin(), statistics.recentWinRate.end());
 }
 
+// A match's precision as the statistics take it: one outside 0 to 100 (a
+// file written by something else) is not known.
+constexpr char kKnownPrecision[] =
+    "CASE WHEN human_precision BETWEEN 0 AND 100 THEN human_precision END";
+
+// The hints, the matches with help and the precision, over the ended matches.
+void readHelpAndPrecision(QSqlQuery& query, const QString& name, PlayerStatistics& statistics) {
+    const QString totals =
+        QStringLiteral(
+            "SELECT min(total(hints), 1e9), total(helped), count(precision), "
+            "coalesce(avg(precision), 0)"
+            " FROM (SELECT max(hints_used, 0) AS hints, played_with_help <> 0 AS helped,"
+            " %1 AS precision FROM matches WHERE human_name = :name AND ended_at IS NOT NULL)")
+            .arg(QLatin1String(kKnownPrecision));
+    if (run(query, totals, name) && query.next()) {
+        statistics.hintsUsed = static_cast<int>(query.value(0).toLongLong());
+        statistics.matchesWithHelp = query.value(1).toInt();
+        statistics.ratedMatches = query.value(2).toInt();
+        statistics.averagePrecision = query.value(3).toDouble();
+    }
+    const QString recent =
+        QStringLiteral(
+            "SELECT precision FROM (SELECT id, ended_at, %1 AS precision FROM matches"
+            " WHERE human_name = :name AND ended_at IS NOT NULL)"
+            " WHERE precision IS NOT NULL ORDER BY ended_at DESC, id DESC LIMIT %2")
+            .arg(QLatin1String(kKnownPrecision))
+            .arg(kRecentMatches);
+    if (!run(query, recent, name)) return;
+    while (query.next()) statistics.recentPrecision.append(query.value(0).toDouble());
+    std::reverse(statistics.recentPrecision.begin(), statistics.recentPrecision.end());
+}
+
 // The hands are counted in groups that follow the index on hands (name, mode,
 // winner, ending), so no row is sorted.
 void readHandTallies(QSqlQuery& query, const QString& name, PlayerStatistics& statistics) {
@@ -135,6 +167,7 @@ PlayerStatistics queryStatistics(QSqlDatabase database, const QString& name) {
         readMatchTallies(query, name, statistics);
         readRunsAndRecentWinRate(query, name, statistics);
         readHandTallies(query, name, statistics);
+        readHelpAndPrecision(query, name, statistics);
     }
     if (snapshot) database.rollback();
     return statistics;

@@ -26,6 +26,7 @@
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/splash_window.h"
+#include "ui/hand_rating_worker.h"
 #include "ui/hint_advisor.h"
 #include "ui/main_window.h"
 #include "ui/sound_files.h"
@@ -90,6 +91,11 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
     }
     if (m_database != nullptr) {
         m_recorder = std::make_unique<record::StatisticsRecorder>(*m_database, m_session);
+        m_ratings = std::make_unique<HandRatingWorker>(
+            [this](qint64 key, int hand, const record::HandRating& rating) {
+                m_recorder->handRated(key, hand, rating);
+            });
+        m_recorder->setRatingQueue(m_ratings.get());
         m_saver = std::make_unique<record::MatchSaver>(*m_database, m_session);
         m_game->addListener(*m_recorder);
         m_game->addListener(*m_saver);

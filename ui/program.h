@@ -13,6 +13,7 @@ namespace lajota {
 
 class EventLog;
 class Game;
+class HandRatingWorker;
 class MainWindow;
 class RandomSource;
 class SettingsStore;
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     record::MatchSession m_session;  // the key the recorder and the saver share
     std::unique_ptr<record::StatisticsRecorder> m_recorder;
+    // Rates the finished hands for the recorder; stopped before it goes.
+    std::unique_ptr<HandRatingWorker> m_ratings;
     std::unique_ptr<record::MatchSaver> m_saver;
     std::unique_ptr<Game> m_game;
 };

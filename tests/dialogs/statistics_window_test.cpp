@@ -483,6 +483,104 @@ private slots:
         QCOMPARE(filled.database->statisticsFor("Ana").matches.played, 1);
     }
 
+    // The hints, the help and the precision of anasMatches(), as the game
+    // records them on its rows (keyed 1 to 7 in the order of the list):
+    // hints in matches 1, 4 and the unfinished 5 (and Bruno's 2); a move taken
+    // back in 3 and 5 (and 2); every hand rated in 1, 3, 4 and 7, only the
+    // first of 6. Ana's unfinished match counts nowhere.
+    void showsTheHelpAndThePrecision_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Figures>("figures");
+        QTest::addColumn<QList<double>>("chart");
+
+        QTest::newRow("hints, help and rated matches")
+            << "Ana" << Figures{{"hintsUsed", "4"},       {"hintsPerMatch", "0,8"},
+                                {"matchesWithHelp", "1"}, {"averagePrecision", "72,5%"},
+                                {"ratedMatches", "4"},    {"precisionSpan", "últimas 4 partidas"}}
+            << QList<double>{0.75, 0.75, 0.9, 0.5};
+        QTest::newRow("no match rated")
+            << "Bruno" << Figures{{"hintsUsed", "5"},       {"hintsPerMatch", "5,0"},
+                                  {"matchesWithHelp", "1"}, {"averagePrecision", "–"},
+                                  {"ratedMatches", "0"},    {"precisionSpan", ""}}
+            << QList<double>{};
+        QTest::newRow("nothing recorded")
+            << "Carla"
+            << Figures{{"hintsUsed", "0"},        {"hintsPerMatch", "–"}, {"matchesWithHelp", "0"},
+                       {"averagePrecision", "–"}, {"ratedMatches", "0"},  {"precisionSpan", ""}}
+            << QList<double>{};
+    }
+
+    void showsTheHelpAndThePrecision() {
+        QFETCH(QString, name);
+        QFETCH(Figures, figures);
+        QFETCH(QList<double>, chart);
+
+        FilledDatabase filled(anasMatches());
+        store::GameDatabase& database = *filled.database;
+        for (const qint64 match : {1, 1, 1, 4, 5, 5, 2, 2, 2, 2, 2}) {
+            QVERIFY(database.countHint(match));
+        }
+        for (const qint64 match : {3, 5, 2}) QVERIFY(database.markPlayedWithHelp(match));
+        const struct {
+            qint64 match;
+            int hand;
+            int decisions;
+            double score;
+        } ratings[] = {{1, 1, 4, 3}, {1, 2, 4, 3}, {1, 3, 4, 3}, {1, 4, 4, 3},
+                       {1, 5, 4, 3}, {3, 1, 2, 2}, {3, 2, 2, 1}, {4, 1, 5, 5},
+                       {4, 2, 5, 4}, {6, 1, 3, 3}, {7, 1, 4, 2}};
+        for (const auto& rating : ratings) {
+            QVERIFY(database.recordHandRating(rating.match, rating.hand, rating.decisions,
+                                              rating.score));
+        }
+
+        StatisticsWindow window(database, name);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
+            QCOMPARE(shown(window, figure.key()) + " (" + figure.key() + ")",
+                     figure.value() + " (" + figure.key() + ")");
+        auto* precision = control<WinRateChart>(window, "precisionChart");
+        QCOMPARE(precision->series().size(), chart.size());
+        for (qsizetype index = 0; index < chart.size(); ++index) {
+            QVERIFY(qFuzzyCompare(precision->series()[index], chart[index]));
+        }
+        // Beside the win-rate chart, as wide, and under it.
+        const QRect winRate = control<WinRateChart>(window, "winRateChart")->geometry();
+        QCOMPARE(precision->geometry().left(), winRate.left());
+        QCOMPARE(precision->geometry().width(), winRate.width());
+        QVERIFY(precision->geometry().top() > winRate.bottom());
+    }
+
+    // The window fits a screen of 800 by 600, and the captions of the lower
+    // rows leave room for their figures however large.
+    void fitsASmallScreen() {
+        FilledDatabase filled(anasMatches());
+        StatisticsWindow window(*filled.database, QStringLiteral("Ana"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.width() <= 800 && window.height() <= 600,
+                 qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+        const QStringList rows = {"hintsUsed",        "hintsPerMatch", "matchesWithHelp",
+                                  "averagePrecision", "ratedMatches",  "pointsScored",
+                                  "pointsConceded",   "bestRun",       "handsCarroca"};
+        for (const QString& name : rows) {
+            const QLabel* figure = control<QLabel>(window, name);
+            QVERIFY(window.rect().contains(figure->geometry()));
+            const QFontMetrics metrics(figure->font());
+            const QLabel* caption = nullptr;
+            for (const QLabel* label : window.findChildren<QLabel*>()) {
+                if (label != figure && label->geometry() == figure->geometry()) caption = label;
+            }
+            QVERIFY2(caption != nullptr, qPrintable(name));
+            const int room =
+                figure->width() - QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+            QVERIFY2(metrics.horizontalAdvance(QStringLiteral("100,0%")) < room &&
+                         metrics.horizontalAdvance(QStringLiteral("10.000")) < room,
+                     qPrintable(name));
+        }
+    }
+
     // A name with nothing recorded yet shows zeros, dashes for the win rates,
     // and the chart says that no match has ended.
     void emptyState() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/review/hand_replay.h"
 #include "engine/run_table.h"
 #include "engine/saved_match_text.h"
 #include "record/saved_match_row.h"
@@ -86,6 +87,108 @@ TEST_F(StatisticsRecorderTest, TheHintsShownInAMatchAreCountedOnItsRow) {
     recorder->hintShown();
     EXPECT_EQ(rows(QStringLiteral("SELECT hints_used FROM matches")),
               (std::vector<QVariantList>{{3}}));
+}
+
+// The hands sent to be rated, kept until the test hands their ratings back,
+// each decision rated on a few deals.
+class HandsToRate final : public HandRatingQueue {
+public:
+    static constexpr int kDeals = 40;
+
+    void rate(qint64 matchKey, HandHistory history) override {
+        sent.push_back({matchKey, history});
+        waiting.push_back({matchKey, std::move(history)});
+    }
+    // Rates the waiting hands but the last `kept`, and hands the ratings back.
+    void handBack(StatisticsRecorder& recorder, std::size_t kept = 0) {
+        while (waiting.size() > kept) {
+            const auto [key, history] = waiting.front();
+            waiting.erase(waiting.begin());
+            const std::optional<HandRating> rating = rateHand(history, kHuman, advisor, {}, kDeals);
+            ASSERT_TRUE(rating.has_value()) << HandReplay(history).error();
+            recorder.handRated(key, history.handNumber, *rating);
+        }
+    }
+
+    const SamplingPlayer advisor;
+    // Every hand sent, and those not yet handed back.
+    std::vector<std::pair<qint64, HandHistory>> sent;
+    std::vector<std::pair<qint64, HandHistory>> waiting;
+};
+
+// The human's decisions of every hand sent, rated one by one and summed up.
+ReviewSummary summaryOf(const std::vector<std::pair<qint64, HandHistory>>& hands) {
+    std::vector<RatedDecision> rated;
+    for (const auto& [key, history] : hands) {
+        for (const DecisionPoint& decision : decisionsOf(history, kHuman)) {
+            rated.push_back(rateDecision(decision, {}, HandsToRate::kDeals));
+        }
+    }
+    return summarize(rated);
+}
+
+// The match's precision is the mean over the decisions of all its hands,
+// whether the ratings come back while it is played or after its end; while
+// one is missing (the program closed first) it stays unknown.
+class RatedMatchTest : public RecordedTable, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RatedMatchTest, TheMatchTakesThePrecisionOfItsRatedHands) {
+    const bool afterTheEnd = GetParam();
+    HandsToRate ratings;
+    recorder->setRatingQueue(&ratings);
+    // A short match: individual, to four points by the kind of going out.
+    SettingsValues settings = pairsByPips("Ana");
+    settings.TipoJogo = 1;
+    settings.TipoRegra = 1;
+    settings.PontosLimit = 4;
+    Game& played = newGame(settings, 41);
+    SeededHuman human(3);
+    ASSERT_TRUE(driven(played, played.start()));
+    const qint64 key = session.key();
+    for (int action = 0; action < 100'000 && played.phase() != Phase::Finished; ++action) {
+        ASSERT_TRUE(human.act(played));
+        if (!afterTheEnd) ratings.handBack(*recorder);
+    }
+    ASSERT_EQ(board.matches.size(), 1u);
+    ASSERT_EQ(ratings.sent.size(), board.hands.size());
+    ASSERT_GE(board.hands.size(), 2u);
+    const ReviewSummary summary = summaryOf(ratings.sent);
+    ASSERT_GT(summary.counted, 0);
+    if (afterTheEnd) {
+        EXPECT_FALSE(database->matchPrecision(key).has_value());
+        ratings.handBack(*recorder, 1);
+        EXPECT_FALSE(database->matchPrecision(key).has_value()) << "a hand is not rated";
+        ratings.handBack(*recorder);
+    }
+    ASSERT_TRUE(database->matchPrecision(key).has_value());
+    EXPECT_NEAR(*database->matchPrecision(key), summary.precision, 1e-9);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT sum(rated_decisions) FROM hands WHERE match_id = %1").arg(key)),
+        (std::vector<QVariantList>{{summary.counted}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheHandsEndOrAfterTheMatch, RatedMatchTest, ::testing::Bool());
+
+// A move taken back marks its match as played with help, and the mark stays
+// when its end is recorded over it; one with no match in progress marks none.
+TEST_F(StatisticsRecorderTest, AMoveTakenBackMarksTheMatchAsPlayedWithHelp) {
+    Game& played = newGame(pairsByPips("Ana"), 41);
+    SeededHuman human(3);
+    ASSERT_TRUE(driven(played, played.start()));
+    bool takenBack = false;
+    for (int action = 0; action < 100'000 && played.phase() != Phase::Finished; ++action) {
+        if (played.phase() == Phase::HumanToPlay && !takenBack) {
+            recorder->tookBack(TakeBackRecord{played.state().handsPlayed + 1});
+            takenBack = true;
+        }
+        ASSERT_TRUE(human.act(played));
+    }
+    ASSERT_TRUE(takenBack);
+    ASSERT_EQ(board.matches.size(), 1u);
+    recorder->tookBack(TakeBackRecord{1});
+    EXPECT_EQ(rows(QStringLiteral("SELECT played_with_help FROM matches")),
+              (std::vector<QVariantList>{{1}}));
+    EXPECT_EQ(database->statisticsFor(QStringLiteral("Ana")).matchesWithHelp, 1);
 }
 
 TEST_F(StatisticsRecorderTest, ARestoredMatchGoesOnUnderItsKeyWithTheNextHands) {

@@ -66,7 +66,7 @@ TEST_F(DatabaseOpenTest, NewFolderGivesAnEmptyWorkingDatabaseInWalMode) {
     }
     RawDatabase raw(QDir(nested).filePath(QStringLiteral("lajota.sqlite")));
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    EXPECT_EQ(raw.value(QStringLiteral("SELECT version FROM schema_version")).toInt(), 2);
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT version FROM schema_version")).toInt(), 3);
 }
 
 TEST_F(DatabaseOpenTest, ReopeningKeepsTheRows) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include "store/game_database.h"
@@ -57,11 +58,23 @@ const QStringList kVersionOneFile = {
     " 0, 0, 'Ana', 'Oraldo', 'Lirena', 'Ceniro', 0, 12, 0, 30, X'00FF10')",
 };
 
+// What version 2 did to that file, and a hint counted in each match.
+const QStringList kToVersionTwo = {
+    "ALTER TABLE matches ADD COLUMN hints_used INTEGER NOT NULL DEFAULT 0",
+    "UPDATE schema_version SET version = 2",
+    "UPDATE matches SET hints_used = id - 4",
+};
+
 class MigrationTest : public StoreTest {
 protected:
     void makeVersionOneFile() {
         RawDatabase raw(databaseFile());
         for (const QString& statement : kVersionOneFile) ASSERT_TRUE(raw.exec(statement));
+    }
+    void makeVersionTwoFile() {
+        makeVersionOneFile();
+        RawDatabase raw(databaseFile());
+        for (const QString& statement : kToVersionTwo) ASSERT_TRUE(raw.exec(statement));
     }
 
     int recordedVersion() {
@@ -187,6 +200,134 @@ TEST_F(MigrationTest, FileFromALaterVersionIsUsedAsItIs) {
         EXPECT_EQ(database.statisticsFor(QStringLiteral("Ana")).matches.played, 1);
     }
     EXPECT_EQ(recordedVersion(), 5);
+}
+
+// A file of version 2 gains the ratings and the mark of help: its matches
+// keep their hints, have no precision and were played without help, and its
+// hands are not rated; rating them gives the ended match its precision.
+TEST_F(MigrationTest, VersionTwoFileGainsRatingsAndHelp) {
+    makeVersionTwoFile();
+    {
+        GameDatabase database(folder());
+        ASSERT_EQ(database.outcome(), OpenOutcome::Ok);
+        EXPECT_EQ(database.hintsUsed(7), 3);
+        EXPECT_FALSE(database.playedWithHelp(7));
+        EXPECT_FALSE(database.matchPrecision(7).has_value());
+        const PlayerStatistics ana = database.statisticsFor(QStringLiteral("Ana"));
+        EXPECT_EQ(ana.hintsUsed, 3);
+        EXPECT_EQ(ana.ratedMatches, 0);
+        EXPECT_TRUE(ana.recentPrecision.isEmpty());
+
+        EXPECT_TRUE(database.recordHandRating(7, 1, 4, 3.5));
+        EXPECT_FALSE(database.matchPrecision(7).has_value()) << "its second hand is not rated";
+        EXPECT_TRUE(database.recordHandRating(7, 2, 6, 4.5));
+        EXPECT_EQ(database.matchPrecision(7), 80.0);
+        EXPECT_TRUE(database.markPlayedWithHelp(8));
+    }
+    EXPECT_EQ(recordedVersion(), 3);
+    RawDatabase raw(databaseFile());
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT id, hints_used, played_with_help FROM matches"
+                                      " ORDER BY id")),
+              (QList<QVariantList>{{7, 3, 0}, {8, 4, 1}}));
+}
+
+// Damaged files of version 2 are upgraded as far as they can be, and a file
+// the upgrade cannot take is left as it was.
+TEST_F(MigrationTest, DamagedVersionTwoFiles) {
+    const struct {
+        const char* name;
+        QStringList damage;
+        OpenOutcome outcome;
+        int version;
+    } cases[] = {
+        {"matches deleted", {"DROP TABLE matches"}, OpenOutcome::Ok, 3},
+        {"hands deleted", {"DROP TABLE hands"}, OpenOutcome::Ok, 3},
+        {"every table deleted",
+         {"DROP TABLE matches", "DROP TABLE hands", "DROP TABLE saved_match"},
+         OpenOutcome::Ok,
+         3},
+        {"index deleted", {"DROP INDEX matches_by_name"}, OpenOutcome::Ok, 3},
+        {"a column of version 3 already there",
+         {"ALTER TABLE matches ADD COLUMN played_with_help INTEGER"},
+         OpenOutcome::Unavailable,
+         2},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        QFile::remove(databaseFile());
+        makeVersionTwoFile();
+        {
+            RawDatabase raw(databaseFile());
+            for (const QString& statement : damaged.damage) ASSERT_TRUE(raw.exec(statement));
+        }
+        {
+            GameDatabase database(folder());
+            EXPECT_EQ(database.outcome(), damaged.outcome);
+            if (database.isAvailable()) {
+                QDateTime clock = firstMoment();
+                const qint64 id = play(database,
+                                       {QStringLiteral("Ana"),
+                                        1,
+                                        1,
+                                        PlayedMatch::End::HumanSide,
+                                        {{HandEnding::Simple, 0, 1}}},
+                                       clock);
+                EXPECT_TRUE(database.recordHandRating(id, 1, 2, 1.5));
+                EXPECT_TRUE(database.markPlayedWithHelp(id));
+                EXPECT_EQ(database.matchPrecision(id), 75.0);
+                EXPECT_EQ(database.lostWrites(), 0) << database.firstLostWrite().toStdString();
+            }
+        }
+        EXPECT_EQ(recordedVersion(), damaged.version);
+        if (damaged.outcome != OpenOutcome::Ok) {
+            RawDatabase raw(databaseFile());
+            EXPECT_EQ(raw.rows(QStringLiteral("SELECT id, hints_used FROM matches ORDER BY id")),
+                      (QList<QVariantList>{{7, 3}, {8, 4}}));
+        }
+    }
+}
+
+// A file of this version opened by the build before it (its migrations end
+// at version 2) is used as it is: its rows read, new ones go in, and the
+// marks of this version stay on the rows the older build did not write.
+TEST_F(MigrationTest, VersionThreeFileOpensWithTheMigrationsBeforeIt) {
+    qint64 rated = 0;
+    {
+        GameDatabase database(folder());
+        ASSERT_EQ(database.outcome(), OpenOutcome::Ok);
+        QDateTime clock = firstMoment();
+        rated = play(database,
+                     {QStringLiteral("Ana"),
+                      1,
+                      1,
+                      PlayedMatch::End::HumanSide,
+                      {{HandEnding::Simple, 0, 1}}},
+                     clock);
+        ASSERT_TRUE(database.recordHandRating(rated, 1, 3, 3));
+        ASSERT_TRUE(database.markPlayedWithHelp(rated));
+    }
+    std::vector<Migration> older = schemaMigrations();
+    older.pop_back();
+    ASSERT_EQ(older.back().version, 2);
+    {
+        GameDatabase database(folder(), older);
+        ASSERT_EQ(database.outcome(), OpenOutcome::Ok);
+        QDateTime clock = firstMoment().addDays(1);
+        play(database,
+             {QStringLiteral("Ana"),
+              1,
+              1,
+              PlayedMatch::End::OtherSide,
+              {{HandEnding::Simple, 1, 1}}},
+             clock);
+        EXPECT_EQ(database.statisticsFor(QStringLiteral("Ana")).matches, (WinTally{2, 1}));
+        EXPECT_EQ(database.lostWrites(), 0) << database.firstLostWrite().toStdString();
+    }
+    EXPECT_EQ(recordedVersion(), 3);
+    GameDatabase database(folder());
+    EXPECT_EQ(database.matchPrecision(rated), 100.0);
+    EXPECT_TRUE(database.playedWithHelp(rated));
+    EXPECT_EQ(database.statisticsFor(QStringLiteral("Ana")).matchesWithHelp, 1);
 }
 
 }  // namespace

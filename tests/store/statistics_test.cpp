@@ -139,6 +139,56 @@ TEST_F(StatisticsTest, WinRateSeriesCoversTheLastFiftyMatches) {
     EXPECT_EQ(ana.currentRun, 50);
 }
 
+// Over Ana's ended matches: the hints, the matches with help, and the mean
+// of the precisions known; the series holds the last fifty known, in order.
+// Her unfinished match and Bruno's count nowhere.
+TEST_F(StatisticsTest, HelpAndPrecisionOverTheEndedMatches) {
+    const auto helpAndRatings = [this](qint64 id, int match, bool rated) {
+        for (int hint = 0; hint < match % 3; ++hint) {
+            ASSERT_TRUE(database().countHint(id));
+        }
+        if (match % 4 == 0) {
+            ASSERT_TRUE(database().markPlayedWithHelp(id));
+        }
+        ASSERT_TRUE(database().recordHandRating(id, 1, 4, match % 5));
+        if (rated) {
+            ASSERT_TRUE(database().recordHandRating(id, 2, 4, 4));
+        }
+    };
+    QDateTime clock = firstMoment();
+    const PlayedMatch twoHands = {kAna, 1, 1, End::HumanSide, {{kSimple, 0, 1}, {kSimple, 1, 1}}};
+    int hints = 0;
+    int helped = 0;
+    QList<double> known;
+    for (int match = 1; match <= 60; ++match) {
+        const bool rated = match % 7 != 0;
+        helpAndRatings(play(database(), twoHands, clock), match, rated);
+        hints += match % 3;
+        helped += match % 4 == 0 ? 1 : 0;
+        if (rated) known.append(100.0 * (match % 5 + 4) / 8);
+    }
+    PlayedMatch unfinished = twoHands;
+    unfinished.end = End::Unfinished;
+    helpAndRatings(play(database(), unfinished, clock), 8, true);
+    PlayedMatch brunos = twoHands;
+    brunos.human = kBruno;
+    helpAndRatings(play(database(), brunos, clock), 8, true);
+
+    const PlayerStatistics ana = database().statisticsFor(kAna);
+    EXPECT_EQ(ana.hintsUsed, hints);
+    EXPECT_EQ(ana.matchesWithHelp, helped);
+    EXPECT_EQ(ana.ratedMatches, known.size());
+    double sum = 0;
+    for (const double precision : known) sum += precision;
+    EXPECT_DOUBLE_EQ(ana.averagePrecision, sum / static_cast<double>(known.size()));
+    ASSERT_EQ(ana.recentPrecision.size(), 50);
+    EXPECT_EQ(ana.recentPrecision, known.mid(known.size() - 50));
+
+    const PlayerStatistics none = database().statisticsFor(QStringLiteral("Carla"));
+    EXPECT_EQ(none.ratedMatches, 0);
+    EXPECT_EQ(none.averagePrecision, 0);
+}
+
 TEST_F(StatisticsTest, RunsOfWinsByTable) {
     struct RunCase {
         const char* results;  // W won, L lost, in match order

@@ -7,10 +7,10 @@
 
 #include "store/game_database.h"
 #include "ui/art/colours.h"
-#include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_over_parent.h"
 #include "ui/dialogs/confirmation_box.h"
 #include "ui/dialogs/name_list.h"
+#include "ui/dialogs/statistics_captions.h"
 #include "ui/dialogs/title_strip_drag.h"
 #include "ui/dialogs/win_rate_chart.h"
 
@@ -52,42 +52,17 @@ constexpr int kMiddleLeft = 232;
 constexpr int kMiddleRight = 386;
 constexpr int kChartLeft = 404;
 constexpr int kChartHeight = 96;
-constexpr int kPanelBottom = 352;
+// Under them, the hints, the help and the precision.
+constexpr int kHelpTop = 358;
+constexpr int kPanelBottom = kHelpTop + HelpAndPrecisionFigures::kHeight + 8;
 
 // Without a database: a narrow window with the notice alone.
 constexpr int kNoticeWidth = 400;
 constexpr int kNoticeHeight = 70;
 
-constexpr qreal kCaptionPoints = 9;
-constexpr qreal kHeadingPoints = 9.75;
-constexpr qreal kSpanPoints = 7.5;
 constexpr qreal kCommandPoints = 11.25;
 
 using art::kLightGrey;
-const QColor kCream{0xf4, 0xec, 0xd6};
-using art::kGold;
-
-// A plain-text label in the given colour.
-QLabel* caption(const QString& text, const QRect& place, qreal points, const QColor& colour,
-                Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(arialBold(points));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setGeometry(place);
-    return label;
-}
-
-QLabel* rowCaption(const QString& text, const QRect& place, QWidget* parent) {
-    return caption(text, place, kCaptionPoints, kLightGrey, Qt::AlignLeft, parent);
-}
-
-QLabel* heading(const QString& text, const QRect& place, Qt::Alignment alignment, QWidget* parent) {
-    return caption(text, place, kHeadingPoints, kGold, alignment, parent);
-}
 
 // How many matches the chart covers, beside its heading.
 QString chartSpan(qsizetype matches) {
@@ -288,12 +263,16 @@ void StatisticsWindow::buildFigures(const QString& playerName) {
     m_chart->setObjectName(QStringLiteral("winRateChart"));
     m_chart->setGeometry(kChartLeft, kLowerTop + kLineHeight + 4, kRight - kChartLeft,
                          kChartHeight);
+
+    m_help = std::make_unique<HelpAndPrecisionFigures>(
+        *this, StatisticsColumns{kLeft, kHandsRight, kMiddleLeft, kMiddleRight, kChartLeft, kRight},
+        kHelpTop);
+    m_frame.rules.insert(m_frame.rules.end(), m_help->rules().begin(), m_help->rules().end());
 }
 
 QLabel* StatisticsWindow::addFigure(const QString& name, const QRect& place,
                                     std::function<QString(const PlayerStatistics&)> text) {
-    QLabel* label = caption(QString(), place, kCaptionPoints, kCream, Qt::AlignRight, this);
-    label->setObjectName(name);
+    QLabel* label = figureLabel(name, place, this);
     m_figures.push_back({label, std::move(text)});
     return label;
 }
@@ -307,6 +286,7 @@ void StatisticsWindow::showFigures() {
     for (const Figure& figure : m_figures) figure.label->setText(figure.text(m_statistics));
     m_chartSpan->setText(chartSpan(m_statistics.recentWinRate.size()));
     m_chart->setSeries(m_statistics.recentWinRate);
+    m_help->show(m_statistics);
 }
 
 void StatisticsWindow::askToClear() {

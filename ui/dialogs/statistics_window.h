@@ -4,9 +4,11 @@
 #include <QString>
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "store/player_statistics.h"
+#include "ui/dialogs/help_and_precision_figures.h"
 #include "ui/dialogs/painted_box.h"
 #include "ui/dialogs/plate_command.h"
 #include "ui/dialogs/statistics_frame.h"
@@ -28,8 +30,9 @@ class WinRateChart;
 // played, the given one first and chosen; choosing another shows its figures:
 // the matches played and won with the win rate, in all and by mode and scoring
 // rule; the current and best run of matches won; the hands won by the way they
-// ended; the points scored and conceded; and a chart of the win rate over the
-// last matches. Names always show as plain text.
+// ended; the points scored and conceded; a chart of the win rate over the
+// last matches; and under them the hints, the matches played with help and
+// the precision (HelpAndPrecisionFigures). Names always show as plain text.
 //
 // "Zerar estatísticas" asks first, in the game's message-box look; "Sim"
 // deletes the rows of the shown name, and nobody else's, and shows its figures
@@ -43,7 +46,8 @@ class WinRateChart;
 // "currentRun", "bestRun"; "handsWon" ("N de M", of the hands played),
 // "handsSimple", "handsCarroca", "handsLaELo", "handsCrossed", "handsClosed";
 // "pointsScored", "pointsConceded"; "chartSpan" (how many matches the chart
-// covers: "últimas N partidas"), "winRateChart";
+// covers: "últimas N partidas"), "winRateChart"; those of
+// HelpAndPrecisionFigures;
 // "clearCommand" and "clearShadow"; "okCommand" and "okShadow"; "notice"
 // without a database.
 class StatisticsWindow : public PaintedBox {
@@ -87,6 +91,7 @@ private:
     NameList* m_names = nullptr;
     WinRateChart* m_chart = nullptr;
     QLabel* m_chartSpan = nullptr;
+    std::unique_ptr<HelpAndPrecisionFigures> m_help;
     std::vector<Figure> m_figures;
     PlateCommand m_clear;
     PlateCommand m_ok;

@@ -42,6 +42,11 @@ QString WinRateChart::emptyText() {
     return QStringLiteral("Nenhuma partida concluída ainda");
 }
 
+void WinRateChart::setEmptyText(const QString& text) {
+    m_emptyText = text;
+    update();
+}
+
 QRectF WinRateChart::plotArea() const {
     return QRectF(rect()).adjusted(kScaleWidth, kMargin, -kMargin, -kMargin);
 }
@@ -76,7 +81,7 @@ void WinRateChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setFont(arialBold(9));
         painter.setPen(withAlpha(kLightGrey, 190));
         painter.drawText(QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin),
-                         Qt::AlignCenter | Qt::TextWordWrap, emptyText());
+                         Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
         return;
     }
 
