@@ -110,7 +110,8 @@ int EndOfMatchWindow::dragStripHeight() {
     return px(kDragStripTwips);
 }
 
-EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent)
+EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent,
+                                   std::function<void(QWidget* over)> reviewLastHand)
     : PaintedBox(parent) {
     setFixedSize(kWindowSize);
     setWindowTitle(QStringLiteral("Lajota"));
@@ -163,6 +164,20 @@ EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent
     for (ClickableLabel* label : {okShadow, ok}) {
         label->setCursor(art::handCursor());
         connect(label, &ClickableLabel::clicked, this, &QDialog::accept);
+    }
+
+    if (reviewLastHand) {
+        const QFont reviewFont = arialBold(9.75);
+        const QString text = tr("Rever a mão");
+        auto* shadow = caption<ClickableLabel>(text, QStringLiteral("reviewShadow"),
+                                               twipsPoint(540, 3435), reviewFont, kBlack, this);
+        auto* review = caption<ClickableLabel>(text, QStringLiteral("reviewCommand"),
+                                               twipsPoint(510, 3390), reviewFont, kLightGrey, this);
+        for (ClickableLabel* label : {shadow, review}) {
+            label->setCursor(art::handCursor());
+            connect(label, &ClickableLabel::clicked, this,
+                    [this, reviewLastHand] { reviewLastHand(this); });
+        }
     }
 
     new TitleStripDrag(this, dragStripHeight());

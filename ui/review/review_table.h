@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <array>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "ui/art/picture_cache.h"
+
+namespace lajota {
+
+class LastTileMark;
+class PictureItem;
+class TextItem;
+class TileItem;
+
+// The table of a hand under review, drawn as the game's table draws it, in
+// twips of the 800 x 600 board: its background, the four hands face up in
+// their slots, the chain as laid with the last tile marked, and the names
+// with their scores. It shows one moment at a time and keeps nothing of the
+// one before.
+class ReviewTable : public QGraphicsScene {
+    Q_OBJECT
+public:
+    explicit ReviewTable(QObject* parent = nullptr);
+
+    // Draws `state` with the tile style `pedrax` at the pixel ratio `dpr`.
+    void show(const GameState& state, int pedrax, qreal dpr);
+    // Draws the moment shown again at another ratio.
+    void redraw(qreal dpr);
+
+    // What is shown, for tests: the tiles of each hand by slot (empty slots
+    // left out) and the chain's tiles in the order laid, the opening first,
+    // each with its place in twips and as drawn.
+    struct ShownTile {
+        Tile tile;
+        QPointF at;
+        bool operator==(const ShownTile&) const = default;
+    };
+    const std::array<std::vector<ShownTile>, kSeats>& shownHands() const { return m_shownHands; }
+    const std::vector<ShownTile>& shownChain() const { return m_shownChain; }
+    const LastTileMark& lastTileMark() const { return *m_lastTile; }
+
+private:
+    TileItem* addTile(int kind, const Tile& tile, QPointF at, qreal z);
+    void clearMoment();
+
+    art::PictureCache m_pictures;
+    PictureItem* m_background;
+    LastTileMark* m_lastTile;
+    std::array<TextItem*, kSeats> m_names{};
+    std::array<TextItem*, kSeats> m_scores{};
+    std::vector<TileItem*> m_tiles;  // of the moment shown, owned by the scene
+    std::array<std::vector<ShownTile>, kSeats> m_shownHands;
+    std::vector<ShownTile> m_shownChain;
+    GameState m_state;
+    int m_pedrax = 0;
+    qreal m_dpr = 1;
+};
+
+}  // namespace lajota
