@@ -75,7 +75,8 @@ QColor ratingColour(MoveRating rating) {
 
 }  // namespace
 
-HandReviewWindow::HandReviewWindow(const HandHistory& history, QWidget* parent, int threads)
+HandReviewWindow::HandReviewWindow(const HandHistory& history, QWidget* parent, int threads,
+                                   int deals)
     : QDialog(parent),
       m_replay(history),
       m_decisions(decisionsOf(m_replay, kHuman)),
@@ -143,8 +144,8 @@ HandReviewWindow::HandReviewWindow(const HandHistory& history, QWidget* parent, 
     retranslate();
     showStep(0);
 
-    m_work = std::make_unique<ReviewWork>(m_decisions,
-                                          threads > 0 ? threads : ReviewWork::threadsToUse());
+    m_work = std::make_unique<ReviewWork>(
+        m_decisions, threads > 0 ? threads : ReviewWork::threadsToUse(), deals);
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &HandReviewWindow::poll);
     m_poll.start();

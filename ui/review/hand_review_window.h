@@ -35,8 +35,10 @@ class TableView;
 class HandReviewWindow : public QDialog {
     Q_OBJECT
 public:
+    // The ratings are worked out on `threads` threads (0: as many as the
+    // machine offers), each decision's chances counted on `deals` deals.
     explicit HandReviewWindow(const HandHistory& history, QWidget* parent = nullptr,
-                              int threads = 0);
+                              int threads = 0, int deals = kReviewDeals);
     ~HandReviewWindow() override;
 
     const HandReplay& replay() const { return m_replay; }

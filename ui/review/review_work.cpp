@@ -4,8 +4,8 @@
 
 namespace lajota {
 
-ReviewWork::ReviewWork(std::vector<DecisionPoint> decisions, int threads)
-    : m_decisions(std::move(decisions)), m_rated(m_decisions.size()) {
+ReviewWork::ReviewWork(std::vector<DecisionPoint> decisions, int threads, int deals)
+    : m_decisions(std::move(decisions)), m_deals(deals), m_rated(m_decisions.size()) {
     const int count = std::clamp(threads, 1, std::max(1, total()));
     if (m_decisions.empty()) return;
     m_threads.reserve(static_cast<std::size_t>(count));
@@ -30,7 +30,8 @@ void ReviewWork::work(std::stop_token stop) {
     while (!stop.stop_requested()) {
         const int index = m_next.fetch_add(1);
         if (index >= total()) return;
-        RatedDecision rated = rateDecision(m_decisions[static_cast<std::size_t>(index)], stop);
+        RatedDecision rated =
+            rateDecision(m_decisions[static_cast<std::size_t>(index)], stop, m_deals);
         // A rating cut short rests on fewer deals: it is never shown.
         if (!rated.complete || stop.stop_requested()) return;
         {

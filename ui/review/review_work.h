@@ -21,8 +21,9 @@ namespace lajota {
 // outlives it.
 class ReviewWork {
 public:
-    // Starts at once on `threads` threads (at least one, at most one a decision).
-    ReviewWork(std::vector<DecisionPoint> decisions, int threads);
+    // Starts at once on `threads` threads (at least one, at most one a
+    // decision), each decision's chances counted on `deals` deals.
+    ReviewWork(std::vector<DecisionPoint> decisions, int threads, int deals = kReviewDeals);
     ~ReviewWork();
 
     ReviewWork(const ReviewWork&) = delete;
@@ -45,6 +46,7 @@ private:
     void work(std::stop_token stop);
 
     const std::vector<DecisionPoint> m_decisions;
+    const int m_deals;
     mutable std::mutex m_mutex;
     std::vector<std::optional<RatedDecision>> m_rated;
     std::atomic<int> m_next{0};
