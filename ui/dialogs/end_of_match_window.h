@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <functional>
 
 #include "engine/board.h"
@@ -30,6 +31,9 @@ public:
 
 protected:
     QPixmap drawBackground(qreal ratio) override;
+
+private:
+    QRect m_reviewPlate;  // empty when no review is offered
 };
 
 }  // namespace lajota::dialogs

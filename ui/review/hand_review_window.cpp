@@ -32,6 +32,10 @@ constexpr int kPollMs = 30;
 constexpr QSize kBoard{layout::kClientWidth / layout::kTwipsPerPixel,
                        layout::kClientHeight / layout::kTwipsPerPixel};
 constexpr int kControlsHeight = 150;
+constexpr qreal kTextPoints = 10;
+// Screens taller than this many pixels show the texts larger, up to this much.
+constexpr qreal kRoomForPlainTexts = 800;
+constexpr qreal kLargestTextScale = 1.4;
 // The board is shown between these scales of its own size when the window opens.
 constexpr qreal kSmallestScale = 0.5;
 constexpr qreal kLargestScale = 1.5;
@@ -49,6 +53,14 @@ QProgressBar {
     text-align: center; max-height: 14px;
 }
 QProgressBar::chunk { background: #a8773f; }
+QSlider::groove:horizontal {
+    height: 6px; background: #2a1810; border: 1px solid #a8773f; border-radius: 3px;
+}
+QSlider::sub-page:horizontal { background: #a8773f; border-radius: 3px; }
+QSlider::handle:horizontal {
+    width: 14px; margin: -6px 0; background: #e2ba68; border: 1px solid #3e241a;
+    border-radius: 7px;
+}
 )";
 
 // The scale the pictures are drawn for when the board is shown at `shown`:
@@ -98,11 +110,18 @@ HandReviewWindow::HandReviewWindow(const HandHistory& history, QWidget* parent, 
     m_summaryLine->setObjectName(QStringLiteral("summaryLine"));
     m_progress->setObjectName(QStringLiteral("reviewProgress"));
     m_close->setObjectName(QStringLiteral("closeCommand"));
+    // Opens with the board as large as the screen leaves room for, and the
+    // texts under it larger on a large screen.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen != nullptr ? screen->availableGeometry().size() * 0.9 : kBoard;
+    const qreal textScale = std::clamp(room.height() / kRoomForPlainTexts, 1.0, kLargestTextScale);
+    m_controlsHeight = qRound(kControlsHeight * textScale);
     // Names are never markup.
     for (QLabel* line : {m_stepLine, m_decisionLine, m_summaryLine}) {
         line->setTextFormat(Qt::PlainText);
-        line->setFont(dialogs::arialBold(10));
+        line->setFont(dialogs::arialBold(kTextPoints * textScale));
     }
+    m_close->setFont(dialogs::arialBold(kTextPoints * textScale));
     m_decisionLine->setWordWrap(true);
     // The keys are the window's: nothing in it takes the focus from it.
     for (QWidget* control : std::initializer_list<QWidget*>{m_slider, m_progress, m_close})
@@ -130,16 +149,13 @@ HandReviewWindow::HandReviewWindow(const HandHistory& history, QWidget* parent, 
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
 
-    // Opens with the board as large as the screen leaves room for.
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen != nullptr ? screen->availableGeometry().size() * 0.9 : kBoard;
     const qreal scale =
         std::clamp(std::min(room.width() / qreal(kBoard.width()),
-                            (room.height() - kControlsHeight) / qreal(kBoard.height())),
+                            (room.height() - m_controlsHeight) / qreal(kBoard.height())),
                    kSmallestScale, kLargestScale);
     setMinimumSize(qRound(kBoard.width() * kSmallestScale),
-                   qRound(kBoard.height() * kSmallestScale) + kControlsHeight);
-    resize(qRound(kBoard.width() * scale), qRound(kBoard.height() * scale) + kControlsHeight);
+                   qRound(kBoard.height() * kSmallestScale) + m_controlsHeight);
+    resize(qRound(kBoard.width() * scale), qRound(kBoard.height() * scale) + m_controlsHeight);
 
     retranslate();
     showStep(0);
@@ -186,7 +202,9 @@ void HandReviewWindow::showStep(int step) {
     }
     const qreal ratio = devicePixelRatioF() * m_pictureScale;
     const HandHistory& history = m_replay.history();
-    m_table->show(m_replay.step(m_step).table, history.settings().Pedrax, ratio);
+    const ReplayStep& shown = m_replay.step(m_step);
+    m_table->show(shown.table, history.settings().Pedrax, ratio,
+                  shown.kind == ReplayStepKind::Ended);
     showTexts();
 }
 
@@ -220,10 +238,10 @@ void HandReviewWindow::changeEvent(QEvent* event) {
 }
 
 void HandReviewWindow::placeTable() {
-    const int boardHeight = std::max(1, height() - kControlsHeight);
+    const int boardHeight = std::max(1, height() - m_controlsHeight);
     m_view->move(0, 0);
     m_view->fill(QSize(width(), boardHeight));
-    m_controls->setGeometry(0, boardHeight, width(), kControlsHeight);
+    m_controls->setGeometry(0, boardHeight, width(), m_controlsHeight);
     const qreal shown = m_view->boardScale();
     const qreal scale = pictureScaleFor(shown);
     m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - scale) > 1e-6);

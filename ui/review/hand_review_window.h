@@ -87,6 +87,7 @@ private:
     QPushButton* m_close;
     QTimer m_poll;
     int m_step = 0;
+    int m_controlsHeight = 0;
     qreal m_pictureScale = 1;
     // Last, so that the work stops before what it reports to goes.
     std::unique_ptr<ReviewWork> m_work;

@@ -13,6 +13,9 @@ namespace {
 // Where the table writes each seat's name and score, as the game's table does.
 constexpr QPointF kNamesAt[kSeats] = {{4155, 8340}, {150, 2790}, {7980, 1155}, {11070, 6765}};
 constexpr QPointF kScoresAt[kSeats] = {{3510, 8070}, {150, 2535}, {7995, 1410}, {11100, 7035}};
+// The side seats' names stay between the window's edge and the table's frame.
+constexpr qreal kTableFrameLeft = 1110;
+constexpr qreal kWindowRightEdge = 11955;
 
 art::FaceKind handFace(int seat) {
     if (seat == kHuman) return art::FaceKind::Hand;
@@ -49,6 +52,11 @@ ReviewTable::ReviewTable(QObject* parent)
         m_names[seat]->setPos(kNamesAt[seat]);
         m_scores[seat]->setPos(kScoresAt[seat]);
     }
+    m_names[1]->setMaxWidth(kTableFrameLeft - kNamesAt[1].x());
+    m_names[3]->setMaxWidth(kWindowRightEdge - kNamesAt[3].x());
+    m_turnMark = new TurnMarkItem;
+    addItem(m_turnMark);
+    m_turnMark->setZValue(1.5);
 }
 
 TileItem* ReviewTable::addTile(int kind, const Tile& tile, QPointF at, qreal z) {
@@ -77,8 +85,9 @@ void ReviewTable::clearMoment() {
     m_lastTile->clear();
 }
 
-void ReviewTable::show(const GameState& state, int pedrax, qreal dpr) {
+void ReviewTable::show(const GameState& state, int pedrax, qreal dpr, bool ended) {
     m_state = state;
+    m_ended = ended;
     m_pedrax = pedrax;
     m_dpr = dpr;
     clearMoment();
@@ -95,6 +104,15 @@ void ReviewTable::show(const GameState& state, int pedrax, qreal dpr) {
         m_names[seat]->setText(QString::fromStdString(state.names[seat]));
         m_scores[seat]->setText(QString::number(state.scores[seat]) + QStringLiteral(" pts"));
     }
+    // The human's name ends where the table ends it, left of his hand.
+    m_names[kHuman]->setPos(kNamesAt[kHuman].x() - m_names[kHuman]->boundingRect().width(),
+                            kNamesAt[kHuman].y());
+    // The seat to play next, while the hand goes on.
+    const int next = state.table.toMove;
+    const bool goesOn = state.table.tilesOnTable < kTilesInSet && next >= 0 && next < kSeats &&
+                        state.table.handSize[next] > 0 && !m_ended;
+    m_turnMark->setVisible(goesOn);
+    if (goesOn) m_turnMark->markArea(m_names[next]->sceneBoundingRect());
 
     TileItem* last = nullptr;
     for (int i = 1; i <= state.table.tilesOnTable; ++i) {
@@ -108,7 +126,7 @@ void ReviewTable::show(const GameState& state, int pedrax, qreal dpr) {
 
 void ReviewTable::redraw(qreal dpr) {
     if (qFuzzyCompare(dpr, m_dpr)) return;
-    show(GameState(m_state), m_pedrax, dpr);
+    show(GameState(m_state), m_pedrax, dpr, m_ended);
 }
 
 }  // namespace lajota

@@ -13,6 +13,7 @@ class LastTileMark;
 class PictureItem;
 class TextItem;
 class TileItem;
+class TurnMarkItem;
 
 // The table of a hand under review, drawn as the game's table draws it, in
 // twips of the 800 x 600 board: its background, the four hands face up in
@@ -24,8 +25,9 @@ class ReviewTable : public QGraphicsScene {
 public:
     explicit ReviewTable(QObject* parent = nullptr);
 
-    // Draws `state` with the tile style `pedrax` at the pixel ratio `dpr`.
-    void show(const GameState& state, int pedrax, qreal dpr);
+    // Draws `state` with the tile style `pedrax` at the pixel ratio `dpr`;
+    // the seat to play next is marked unless the hand has `ended`.
+    void show(const GameState& state, int pedrax, qreal dpr, bool ended = false);
     // Draws the moment shown again at another ratio.
     void redraw(qreal dpr);
 
@@ -48,6 +50,7 @@ private:
     art::PictureCache m_pictures;
     PictureItem* m_background;
     LastTileMark* m_lastTile;
+    TurnMarkItem* m_turnMark;
     std::array<TextItem*, kSeats> m_names{};
     std::array<TextItem*, kSeats> m_scores{};
     std::vector<TileItem*> m_tiles;  // of the moment shown, owned by the scene
@@ -55,6 +58,7 @@ private:
     std::vector<ShownTile> m_shownChain;
     GameState m_state;
     int m_pedrax = 0;
+    bool m_ended = false;
     qreal m_dpr = 1;
 };
 
