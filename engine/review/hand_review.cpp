@@ -1,9 +1,10 @@
 #include "engine/review/hand_review.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/players/playable_moves.h"
-#include "engine/players/sampling_player.h"
 
 namespace lajota {
 
@@ -42,9 +43,37 @@ double chanceOf(const Hint& hint, Move played) {
     return best;
 }
 
+bool closeToAThreshold(double cost) {
+    return cost > 0 && (std::abs(cost - kGoodMostCost) < kCloseToThreshold ||
+                        std::abs(cost - kInaccurateMostCost) < kCloseToThreshold);
+}
+
+// Every move's chance on `deals` deals, and the played move's cost and rating.
+void countChances(RatedDecision& rated, const DecisionPoint& decision,
+                  const SamplingPlayer& advisor, const std::stop_token& stop, int deals) {
+    rated.hint = hintFor(decision.view, advisor, deals, stop);
+    rated.complete = !stop.stop_requested();
+    const Hint& hint = rated.hint;
+    rated.suggested = hint.suggested;
+    rated.suggestedChance = hint.suggestedChance();
+    rated.bestChance = 0;
+    for (int k = 0; k < hint.count; ++k) {
+        rated.bestChance = std::max(rated.bestChance, hint.moves[k].winChance);
+    }
+    rated.playedChance = chanceOf(hint, decision.played);
+    rated.cost = std::max(0.0, 100 * (rated.bestChance - rated.playedChance));
+    rated.rating = ratingForCost(rated.cost);
+}
+
 }  // namespace
 
 RatedDecision rateDecision(const DecisionPoint& decision, std::stop_token stop, int deals) {
+    // Difícil as it plays at the table.
+    return rateDecision(decision, SamplingPlayer(), std::move(stop), deals);
+}
+
+RatedDecision rateDecision(const DecisionPoint& decision, const SamplingPlayer& advisor,
+                           std::stop_token stop, int deals, int closeFactor) {
     RatedDecision rated;
     rated.step = decision.step;
     rated.played = decision.played;
@@ -58,19 +87,10 @@ RatedDecision rateDecision(const DecisionPoint& decision, std::stop_token stop, 
         rated.hint.count = 1;
         return rated;
     }
-    // Difícil as it plays at the table.
-    const SamplingPlayer advisor;
-    rated.hint = hintFor(decision.view, advisor, deals, stop);
-    rated.complete = !stop.stop_requested();
-    const Hint& hint = rated.hint;
-    rated.suggested = hint.suggested;
-    rated.suggestedChance = hint.suggestedChance();
-    for (int k = 0; k < hint.count; ++k) {
-        rated.bestChance = std::max(rated.bestChance, hint.moves[k].winChance);
+    countChances(rated, decision, advisor, stop, deals);
+    if (closeFactor > 1 && closeToAThreshold(rated.cost)) {
+        countChances(rated, decision, advisor, stop, closeFactor * deals);
     }
-    rated.playedChance = chanceOf(hint, decision.played);
-    rated.cost = std::max(0.0, 100 * (rated.bestChance - rated.playedChance));
-    rated.rating = ratingForCost(rated.cost);
     return rated;
 }
 

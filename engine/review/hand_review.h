@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/players/hint.h"
+#include "engine/players/sampling_player.h"
 #include "engine/players/seat_view.h"
 #include "engine/review/hand_history.h"
 #include "engine/review/hand_replay.h"
@@ -11,8 +12,13 @@
 
 namespace lajota {
 
-// Deals each decision's chances are counted on.
+// Deals each decision's chances are counted on. A decision whose cost lies
+// within kCloseToThreshold points of a rating's threshold is counted again on
+// kReviewCloseFactor times as many deals, so that the luck of the deals
+// seldom moves a decision across a threshold, while the clear ones stay cheap.
 inline constexpr int kReviewDeals = kHintDeals;
+inline constexpr int kReviewCloseFactor = 4;
+inline constexpr double kCloseToThreshold = 2.5;
 
 // A decision of one seat in a replayed hand: what the seat knew when it chose
 // and what it did.
@@ -42,7 +48,8 @@ struct RatedDecision {
     bool forced = false;
     // Difícil's move from the seat's view.
     Move suggested;
-    // Chances 0..1; a forced decision is not counted (hint.deals == 0, chances 0).
+    // Chances 0..1, counted on hint.deals deals; a forced decision is not
+    // counted (hint.deals == 0, chances 0).
     double playedChance = 0;
     double bestChance = 0;
     double suggestedChance = 0;
@@ -66,6 +73,14 @@ std::vector<DecisionPoint> decisionsOf(const HandHistory& history, int seat);
 // the same decision always gives the same rating.
 RatedDecision rateDecision(const DecisionPoint& decision, std::stop_token stop = {},
                            int deals = kReviewDeals);
+// The same with the Difícil to ask given: one advisor shared by the threads
+// that rate a hand works out the chances of winning a match in pairs once,
+// where each call of the form above works them out again. The advisor must
+// be Difícil as it plays (default options) for the ratings to be the review's.
+// `closeFactor` 1 counts every decision on `deals` deals alone.
+RatedDecision rateDecision(const DecisionPoint& decision, const SamplingPlayer& advisor,
+                           std::stop_token stop = {}, int deals = kReviewDeals,
+                           int closeFactor = kReviewCloseFactor);
 
 // The precision of a set of rated decisions: over the counted ones (not
 // forced), the mean of ratingScore (a good move 1, an inaccurate one 0.5, a

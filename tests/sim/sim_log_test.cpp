@@ -410,6 +410,9 @@ TEST(SimRuns, BadArgumentsPlayNothingAndExitWithTwo) {
         "--play-model 4,3,0.2,1",
         "--play-model a,3,0.2",
         "--stats-db",
+        "--review-deals 0",
+        "--review-threads x",
+        "--review --resume-check",
     };
     for (const char* args : cases) {
         const RunOutput output = runSim(args);

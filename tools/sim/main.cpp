@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
 
     const SimResult result = runSimulation(*options, seed, options->log ? &std::cout : nullptr);
     if (!options->log) printSummary(std::cout, result, seed);
+    if (options->log && result.review) printReview(std::cerr, *result.review, lajota::kHuman);
     if (!result.ok) {
         std::cerr << "lajota-sim: " << result.problem << " (seed " << seed << ")\n";
         return 1;

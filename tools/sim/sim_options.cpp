@@ -122,6 +122,16 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
             options.log = true;
         } else if (arg == "--resume-check") {
             options.resumeCheck = true;
+        } else if (arg == "--review") {
+            options.review = true;
+        } else if (arg == "--review-deals" || arg == "--review-threads") {
+            const std::string* text = value(arg.c_str());
+            if (!text) return std::nullopt;
+            int& number = arg == "--review-deals" ? options.reviewDeals : options.reviewThreads;
+            if (!parseWhole(*text, number) || number < 1) {
+                error = arg + " needs a whole number of at least 1, not '" + *text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--stats-db") {
             const std::string* text = value("--stats-db");
             if (!text) return std::nullopt;
@@ -216,6 +226,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
             return std::nullopt;
         }
     }
+    if (options.review && options.resumeCheck) {
+        error = "--review and --resume-check do not go together";
+        return std::nullopt;
+    }
     if (!limitGiven) options.settings.PontosLimit = defaultPontosLimit(options.settings.TipoRegra);
     if (const std::string problem = limitProblem(options.settings); !problem.empty()) {
         error = problem;
@@ -230,6 +244,7 @@ std::string simUsage() {
            "                  [--human ladder|random|facil|dificil|dificil-classic]\n"
            "                  [--levels A,B,C] [--samples S] [--play-model B,T,U]\n"
            "                  [--log] [--resume-check]\n"
+           "                  [--review [--review-deals D] [--review-threads T]]\n"
            "                  [--stats-db FOLDER] [NAME=VALUE ...]\n"
            "Plays whole matches without a window. --levels gives the levels of seats 1, 2 and 3\n"
            "(facil, normal, dificil or dificil-classic; default normal,normal,normal, or\n"
@@ -250,7 +265,13 @@ std::string simUsage() {
            "(in a temporary folder, or FOLDER), ending the game and restoring it after every\n"
            "action (every pick, play and pass), and checks that the log is the same as without\n"
            "the interruptions. It exits with 1 at the first line that differs; with --log\n"
-           "it writes the restored run's log.\n";
+           "it writes the restored run's log.\n"
+           "--review rates every decision of seat 0 as the review of a hand does, against the\n"
+           "best move's chance of winning the hand over D sampled deals (default " +
+           std::to_string(SimOptions{}.reviewDeals) +
+           "), on T threads\n"
+           "(default 1), and adds the precision and the mean cost per decision, with 95 %\n"
+           "intervals, to the summary (to the error output with --log).\n";
 }
 
 }  // namespace lajota::sim

@@ -8,6 +8,7 @@
 
 #include "engine/players/computer_level.h"
 #include "engine/players/sampling_player.h"
+#include "engine/review/hand_review.h"
 #include "engine/settings_values.h"
 
 namespace lajota::sim {
@@ -31,6 +32,11 @@ struct SimOptions {
     // Play the matches twice, the second time saving through the store, ending
     // the game and restoring it at every restore point, and compare the logs.
     bool resumeCheck = false;
+    // Rate every decision of the human's seat as the review of a hand does
+    // (--review), each on this many deals, on this many threads.
+    bool review = false;
+    int reviewDeals = kReviewDeals;
+    int reviewThreads = 1;
     // The folder of a game database to record the statistics of the matches in.
     std::optional<std::string> statsFolder;
     SettingsValues settings;

@@ -17,6 +17,21 @@
 
 namespace lajota::sim {
 
+namespace {
+
+// Keeps the history of every hand that ends, for the review.
+class HandHistories final : public TableEvents {
+public:
+    std::vector<HandHistory> hands;
+    void handEnded(const HandEndRecord& hand) override {
+        if (const std::optional<HandHistory>& history = hand.history.history()) {
+            hands.push_back(*history);
+        }
+    }
+};
+
+}  // namespace
+
 SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostream* log) {
     SimResult result;
     result.pairs = options.settings.TipoJogo == 2;
@@ -28,6 +43,11 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
     Game game(table, tableRandom, options.settings);
     game.addListener(table);
     if (log) game.addListener(eventLog.emplace(*log));
+    HandHistories histories;
+    if (options.review) {
+        game.keepHistory();
+        game.addListener(histories);
+    }
     game.setThinkingOutside(true);
     const ThinkAtOnce think = [&table](const Thinking& thinking) { return table.think(thinking); };
     game.setSamplingOptions(options.sampling);
@@ -76,6 +96,10 @@ SimResult runSimulation(const SimOptions& options, std::uint32_t seed, std::ostr
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.totals = table.totals();
     result.decisionTimes = table.decisionTimes();
+    if (options.review && result.ok) {
+        result.review =
+            reviewHands(histories.hands, kHuman, options.reviewDeals, options.reviewThreads);
+    }
     if (database && result.ok) {
         result.problem = lostWritesProblem(*database, *options.statsFolder);
         result.ok = result.problem.empty();
@@ -129,6 +153,7 @@ void printSummary(std::ostream& out, const SimResult& result, std::uint32_t seed
     out << std::setprecision(2) << "Difícil time per decision: median " << times.quantile(0.5)
         << " ms, 99th percentile " << times.quantile(0.99) << " ms over " << times.count()
         << " decisions\n";
+    if (result.review) printReview(out, *result.review, kHuman);
     const double rate = result.seconds > 0 ? static_cast<double>(t.hands) / result.seconds : 0;
     out << "speed: " << std::fixed << std::setprecision(0) << rate << " hands/s\n";
 }

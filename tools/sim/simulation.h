@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "tools/sim/sim_options.h"
+#include "tools/sim/sim_review.h"
 #include "tools/sim/sim_table.h"
 
 namespace lajota::sim {
@@ -14,6 +16,8 @@ struct SimResult {
     DecisionTimes decisionTimes;
     bool pairs = false;
     double seconds = 0;
+    // With --review: the ratings of the human seat's decisions.
+    std::optional<ReviewTotals> review;
     bool ok = true;
     std::string problem;
 };
