@@ -31,7 +31,7 @@ void ReviewWork::work(std::stop_token stop) {
         const int index = m_next.fetch_add(1);
         if (index >= total()) return;
         RatedDecision rated =
-            rateDecision(m_decisions[static_cast<std::size_t>(index)], stop, m_deals);
+            rateDecision(m_decisions[static_cast<std::size_t>(index)], m_advisor, stop, m_deals);
         // A rating cut short rests on fewer deals: it is never shown.
         if (!rated.complete || stop.stop_requested()) return;
         {

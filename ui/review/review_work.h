@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/players/sampling_player.h"
 #include "engine/review/hand_review.h"
 
 namespace lajota {
@@ -47,6 +48,9 @@ private:
 
     const std::vector<DecisionPoint> m_decisions;
     const int m_deals;
+    // Difícil as it plays, shared by the threads: what it works out once for
+    // a rule set (the chances of the match, in pairs) serves every decision.
+    const SamplingPlayer m_advisor;
     mutable std::mutex m_mutex;
     std::vector<std::optional<RatedDecision>> m_rated;
     std::atomic<int> m_next{0};
