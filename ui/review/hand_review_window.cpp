@@ -255,6 +255,8 @@ void HandReviewWindow::retranslate() {
     setWindowTitle(history.handNumber > 0 ? tr("Rever a mão %1").arg(history.handNumber)
                                           : tr("Rever a mão"));
     m_close->setText(tr("Fechar"));
+    m_slider->setAccessibleName(tr("Passo da mão"));
+    m_progress->setAccessibleName(tr("Avaliação das jogadas"));
     showTexts();
 }
 
