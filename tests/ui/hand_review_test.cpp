@@ -151,11 +151,34 @@ private slots:
         // At a decision with a choice, its rating is shown.
         const auto chosen = std::find_if(rated.begin(), rated.end(),
                                          [](const RatedDecision& one) { return !one.forced; });
-        if (chosen != rated.end()) {
-            window.showStep(chosen->step);
-            QVERIFY(window.decisionLine()->text().contains(
-                QString::fromStdString(moveRatingName(chosen->rating))));
+        QVERIFY(chosen != rated.end());
+        window.showStep(chosen->step);
+        QVERIFY(window.decisionLine()->text().contains(
+            QString::fromStdString(moveRatingName(chosen->rating))));
+
+        // Where Difícil would have laid another tile, that tile is framed in
+        // the human's hand, and nothing is framed at the other steps.
+        int framed = 0;
+        for (std::size_t i = 0; i < rated.size(); ++i) {
+            const Hand& held = window.decisions()[i].view.ownHand();
+            const Tile other = rated[i].suggested.isPass()
+                                   ? Tile()
+                                   : held[static_cast<std::size_t>(rated[i].suggested.slot)];
+            window.showStep(rated[i].step);
+            const bool another = !other.empty() && other.canonical() != rated[i].tile.canonical();
+            QCOMPARE(!window.table().markedInHand().isEmpty(), another);
+            if (!another) continue;
+            ++framed;
+            const auto& hand = window.table().shownHands()[kHuman];
+            const auto at = std::find_if(hand.begin(), hand.end(), [&](const Shown& tile) {
+                return tile.tile.canonical() == other.canonical();
+            });
+            QVERIFY(at != hand.end());
+            QVERIFY(window.table().markedInHand().contains(at->at + QPointF(1, 1)));
         }
+        QVERIFY(framed > 0);
+        window.showStep(0);
+        QVERIFY(window.table().markedInHand().isEmpty());
     }
 
     // Closed while the ratings are being worked out (on so many deals that

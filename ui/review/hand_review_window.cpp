@@ -322,6 +322,15 @@ QString HandReviewWindow::decisionText(int index) const {
            QString::fromStdString(moveRatingName(rated->rating));
 }
 
+Tile HandReviewWindow::suggestedInstead(int index) const {
+    const std::optional<RatedDecision> rated =
+        m_work != nullptr ? m_work->rated(index) : std::nullopt;
+    if (!rated || rated->forced || rated->suggested.isPass() || rated->suggested == rated->played)
+        return {};
+    const Hand& hand = m_decisions[static_cast<std::size_t>(index)].view.ownHand();
+    return hand[static_cast<std::size_t>(rated->suggested.slot)];
+}
+
 void HandReviewWindow::showTexts() {
     if (m_replay.stepCount() == 0) {
         m_stepLine->setText(tr("Esta mão não pode ser revista."));
@@ -337,6 +346,7 @@ void HandReviewWindow::showTexts() {
         if (rated && !rated->forced) colour = ratingColour(rated->rating);
     }
     m_decisionLine->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    m_table->markInHumanHand(index >= 0 ? suggestedInstead(index) : Tile());
 
     if (m_work == nullptr || !m_work->done()) {
         m_summaryLine->setText(tr("A avaliar as jogadas…"));

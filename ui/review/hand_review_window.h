@@ -24,7 +24,8 @@ class TableView;
 // one step, Home and End to the deal and the end, and so does the slider.
 // At each of the human's decisions it shows his move, the move Difícil would
 // have made from what he knew, its cost in chance of winning the hand and its
-// rating; the summary line gives the hand's precision.
+// rating, with Difícil's tile framed in his hand when it is another one; the
+// summary line gives the hand's precision.
 //
 // The ratings are worked out on worker threads as soon as the window is made,
 // with a progress bar meanwhile; the window goes on answering. Closing it
@@ -73,6 +74,9 @@ private:
     QString stepText(const ReplayStep& shown) const;
     QString decisionText(int index) const;
     int decisionAt(int step) const;
+    // Difícil's tile at decision `index` when it would have laid another one
+    // than the human did, once rated; empty otherwise.
+    Tile suggestedInstead(int index) const;
 
     HandReplay m_replay;
     std::vector<DecisionPoint> m_decisions;

@@ -3,6 +3,7 @@
 #include "engine/layout.h"
 #include "ui/art/colours.h"
 #include "ui/dialogs/window_font.h"
+#include "ui/focus_frame.h"
 #include "ui/items.h"
 #include "ui/last_tile_mark.h"
 
@@ -31,7 +32,10 @@ art::FaceKind chainFace(const TablePlacement& placed, bool opening) {
 }  // namespace
 
 ReviewTable::ReviewTable(QObject* parent)
-    : QGraphicsScene(parent), m_background(new PictureItem), m_lastTile(new LastTileMark) {
+    : QGraphicsScene(parent),
+      m_background(new PictureItem),
+      m_lastTile(new LastTileMark),
+      m_handMark(new FocusFrame(FocusFrame::Line::Solid)) {
     setSceneRect(0, 0, layout::kClientWidth, layout::kClientHeight);
     setItemIndexMethod(QGraphicsScene::NoIndex);
     addItem(m_background);
@@ -57,6 +61,10 @@ ReviewTable::ReviewTable(QObject* parent)
     m_turnMark = new TurnMarkItem;
     addItem(m_turnMark);
     m_turnMark->setZValue(1.5);
+    addItem(m_handMark);
+    m_handMark->setZValue(46);
+    m_handMark->setBounds(sceneRect());
+    m_handMark->hide();
 }
 
 TileItem* ReviewTable::addTile(int kind, const Tile& tile, QPointF at, qreal z) {
@@ -83,6 +91,24 @@ void ReviewTable::clearMoment() {
     for (auto& hand : m_shownHands) hand.clear();
     m_shownChain.clear();
     m_lastTile->clear();
+    m_handMark->hide();
+}
+
+void ReviewTable::markInHumanHand(const Tile& tile) {
+    m_handMark->hide();
+    if (tile.empty()) return;
+    for (const ShownTile& held : m_shownHands[kHuman]) {
+        if (held.tile.canonical() != tile.canonical()) continue;
+        const QPixmap face = m_pictures.facePicture(art::FaceKind::Hand, m_pedrax, m_dpr);
+        m_handMark->surround(
+            QRectF(held.at, face.deviceIndependentSize() * layout::kTwipsPerPixel));
+        m_handMark->show();
+        return;
+    }
+}
+
+QRectF ReviewTable::markedInHand() const {
+    return m_handMark->isVisible() ? m_handMark->area() : QRectF();
 }
 
 void ReviewTable::show(const GameState& state, int pedrax, qreal dpr, bool ended) {

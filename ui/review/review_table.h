@@ -9,6 +9,7 @@
 
 namespace lajota {
 
+class FocusFrame;
 class LastTileMark;
 class PictureItem;
 class TextItem;
@@ -28,6 +29,11 @@ public:
     // Draws `state` with the tile style `pedrax` at the pixel ratio `dpr`;
     // the seat to play next is marked unless the hand has `ended`.
     void show(const GameState& state, int pedrax, qreal dpr, bool ended = false);
+    // Frames `tile` in the human's hand, as the move he could have made
+    // instead; an empty tile, or one no longer in his hand, frames nothing.
+    void markInHumanHand(const Tile& tile);
+    // The area framed in his hand, empty when none.
+    QRectF markedInHand() const;
     // Draws the moment shown again at another ratio.
     void redraw(qreal dpr);
 
@@ -51,6 +57,7 @@ private:
     PictureItem* m_background;
     LastTileMark* m_lastTile;
     TurnMarkItem* m_turnMark;
+    FocusFrame* m_handMark;
     std::array<TextItem*, kSeats> m_names{};
     std::array<TextItem*, kSeats> m_scores{};
     std::vector<TileItem*> m_tiles;  // of the moment shown, owned by the scene
