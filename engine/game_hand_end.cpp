@@ -45,7 +45,7 @@ void Game::settleHand(const HandOutcome& outcome) {
         int handNumber;
     };
     const Ended ended{this, &outcome, m_state.handsPlayed};
-    const HandHistoryRecord history(&ended, [](const void* source) {
+    const HandHistoryRecord::Make make = [](const void* source) {
         const auto& e = *static_cast<const Ended*>(source);
         std::optional<HandHistory> made = e.game->handHistory();
         if (made) {
@@ -53,9 +53,9 @@ void Game::settleHand(const HandOutcome& outcome) {
             made->outcome = *e.outcome;
         }
         return made;
-    });
+    };
     const HandEndRecord hand{outcome,       m_state.handsPlayed, m_state.scores,
-                             m_state.names, m_settings,          history};
+                             m_state.names, m_settings,          HandHistoryRecord(&ended, make)};
     tell([&](TableEvents& e) { e.handEnded(hand); });
     if (outcome.kind != HandEnd::ClosedTied) showScores();
     m_state.table.opener = outcome.nextOpener;

@@ -26,20 +26,30 @@ struct HandHistory {
 
     const SettingsValues& settings() const { return start.settings; }
     const SeatNames& names() const { return start.names; }
-
-    friend bool operator==(const HandHistory&, const HandHistory&) = default;
 };
 
 // The history of a hand that has just ended, made on the first asking, so
 // that a table nobody reviews pays nothing for it. It is there only while the
 // game keeps the history of its deals (Game::keepHistory, or a listener that
-// saves the match), and only during the call that hands it over: a listener
-// that wants it copies it then.
+// saves the match), and it is made only during the call that hands it over.
+// A copy of the record holds the history itself (made for it), so that a
+// record kept after the call never reaches back into the game.
 class HandHistoryRecord {
 public:
     using Make = std::optional<HandHistory> (*)(const void* source);
     HandHistoryRecord() = default;
     HandHistoryRecord(const void* source, Make make) : m_source(source), m_make(make) {}
+    HandHistoryRecord(const HandHistoryRecord& other) : m_history(other.history()), m_made(true) {}
+    HandHistoryRecord& operator=(const HandHistoryRecord& other) {
+        if (this != &other) {
+            m_history = other.history();
+            m_made = true;
+            m_source = nullptr;
+            m_make = nullptr;
+        }
+        return *this;
+    }
+    ~HandHistoryRecord() = default;
 
     const std::optional<HandHistory>& history() const {
         if (!m_made) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/board.h"
+#include "engine/game.h"
+#include "engine/random_source.h"
 #include "engine/review/hand_review.h"
 #include "tests/review/played_hands.h"
+#include "tests/support/seeded_human.h"
 
 namespace lajota {
 namespace {
@@ -72,6 +76,53 @@ TEST(HandReplay, TheHumansPassesAreForcedDecisionsAndHisLaysAreNot) {
     }
     EXPECT_GT(passes, 0);
     EXPECT_GT(lays, 10);
+}
+
+TEST(HandHistory, IsHandedOverOnlyWhenTheGameKeepsTheHistoryOfItsDeals) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept);
+        struct FirstHand final : TableEvents {
+            std::optional<std::optional<HandHistory>> history;
+            std::vector<HandEndRecord> kept;  // copies of the records
+            void handEnded(const HandEndRecord& hand) override {
+                kept.push_back(hand);
+                if (!history) history = hand.history.history();
+            }
+        } first;
+        NullBoard board;
+        SeededRandom random(4);
+        Game game(board, random);
+        game.addListener(first);
+        if (kept) game.keepHistory();
+        testing::SeededHuman human(5);
+        game.start();
+        for (int action = 0; action < 10'000 && !first.history; ++action) {
+            ASSERT_TRUE(game.needsAdvancing() ? game.advance() : human.take(game));
+        }
+        ASSERT_TRUE(first.history.has_value());
+        ASSERT_EQ(first.history->has_value(), kept);
+        ASSERT_EQ(game.handHistory().has_value(), kept);
+        if (!kept) continue;
+        const HandHistory& handed = **first.history;
+        EXPECT_EQ(handed.handNumber, 1);
+        EXPECT_TRUE(handed.outcome.has_value());
+        EXPECT_EQ(game.handHistory()->actions, handed.actions);
+        EXPECT_EQ(HandReplay(handed).steps().back().kind, ReplayStepKind::Ended);
+        // A copy of the record keeps the hand once the game has gone on to the next.
+        while (game.state().handsPlayed < 2 && game.phase() != Phase::Finished) {
+            ASSERT_TRUE(game.needsAdvancing() ? game.advance() : human.take(game));
+        }
+        ASSERT_EQ(first.kept.size(), 2u);
+        const std::optional<HandHistory>& copied = first.kept.front().history.history();
+        ASSERT_TRUE(copied.has_value());
+        EXPECT_EQ(copied->start, handed.start);
+        EXPECT_EQ(copied->actions, handed.actions);
+        EXPECT_EQ(copied->handNumber, 1);
+        const std::optional<HandHistory>& next = first.kept.back().history.history();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->handNumber, 2);
+        EXPECT_NE(next->actions, handed.actions);
+    }
 }
 
 TEST(HandReplay, AHistoryWhoseActionTheRulesRefuseStopsThere) {
