@@ -128,11 +128,13 @@ private slots:
     void ratingsArriveWithTheProgressBarGoingToItsEnd() {
         const PlayedHand& hand = m_hands.front();
         HandReviewWindow window(hand.history, nullptr, 3);
+        QVERIFY(!window.decisions().empty());
+        QVERIFY(window.progress()->value() < window.progress()->maximum());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!window.decisions().empty());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.working(), 120'000);
-        QCOMPARE(window.progress()->value(), window.progress()->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(window.progress()->value(), window.progress()->maximum(),
+                                  120'000);
+        QVERIFY(!window.working());
         QCOMPARE(window.progress()->maximum(), static_cast<int>(window.decisions().size()));
 
         const std::vector<RatedDecision> rated = window.ratings();
