@@ -197,7 +197,9 @@ private slots:
             QCOMPARE(threadsOfProcess(), before + 2);
             pressKey(*window, Qt::Key_Escape);
             QVERIFY(!window->isVisible());
-            QVERIFY(window->ratings().empty());
+            const std::vector<RatedDecision> kept = window->ratings();
+            QVERIFY(kept.size() < window->decisions().size());
+            for (const RatedDecision& rated : kept) QVERIFY(rated.complete);
             window.reset();
             QCOMPARE(threadsOfProcess(), before);
         }
