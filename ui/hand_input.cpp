@@ -18,6 +18,7 @@
 #include "ui/hint_advisor.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
+#include "ui/review/review_opening.h"
 #include "ui/table_view.h"
 
 namespace lajota {
@@ -343,7 +344,7 @@ void MainWindow::openStatistics() {
 
 void MainWindow::openScoreSheet() {
     checkClosing();
-    dialogs::MatchScoreSheet sheet(m_matchHands.hands(), this);
+    dialogs::MatchScoreSheet sheet(m_matchHands.hands(), this, reviewOfferFor(m_matchHands));
     connect(this, &MainWindow::closingStarted, &sheet, &QDialog::reject);
     sheet.exec();
     checkClosing();

@@ -32,6 +32,7 @@
 #include "ui/last_tile_mark.h"
 #include "ui/pair_marks.h"
 #include "ui/resize_grip.h"
+#include "ui/review/review_opening.h"
 #include "ui/sound_player.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_view.h"
@@ -897,6 +898,8 @@ void MainWindow::showBox(const BoxNotice& box) {
 
 void MainWindow::play(Game& game) {
     m_game = &game;
+    // Each hand keeps its history for its review.
+    game.keepHistory();
     game.addListener(m_matchHands);
     m_takeBack->follow(game);
 }
@@ -967,7 +970,7 @@ NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bo
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
     checkClosing();
     const AnimationSkip::Reading reading(m_skip);
-    dialogs::EndOfMatchWindow window(endOfMatchText(result), this);
+    dialogs::EndOfMatchWindow window(endOfMatchText(result), this, lastHandReviewFor(m_matchHands));
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
     checkClosing();

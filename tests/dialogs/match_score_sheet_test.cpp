@@ -134,6 +134,39 @@ private slots:
         QVERIFY(!sheet.isVisible());
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
     }
+
+    // Offered a review, the sheet selects the last hand that has one, greys
+    // "Rever a mão" for a hand without, and opens the selected hand's review
+    // by the command or a double click; without the offer there is no command.
+    void theReviewOpensForTheSelectedHandThatHasOne() {
+        const HandResults hands{{"Ana", HandEnd::Simples, 1},
+                                {"Zé", HandEnd::Cruzada, 4},
+                                {"Lirena", HandEnd::ClosedWon, 12}};
+        std::vector<int> opened;
+        ReviewOffer offer{{true, true, false},
+                          [&opened](int hand, QWidget*) { opened.push_back(hand); }};
+        MatchScoreSheet sheet(hands, nullptr, offer);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QWidget* review = sheet.reviewCommand();
+        QVERIFY(review != nullptr);
+        QCOMPARE(sheet.table()->currentRow(), 1);
+        QTest::mouseClick(review, Qt::LeftButton);
+        sheet.table()->selectRow(2);
+        QVERIFY(!review->isEnabled());
+        QTest::mouseClick(review, Qt::LeftButton);
+        sheet.table()->selectRow(0);
+        QVERIFY(review->isEnabled());
+        QTest::mouseClick(review, Qt::LeftButton);
+        const QRect row0 = sheet.table()->visualItemRect(sheet.table()->item(0, 1));
+        QTest::mouseClick(sheet.table()->viewport(), Qt::LeftButton, {}, row0.center());
+        QTest::mouseDClick(sheet.table()->viewport(), Qt::LeftButton, {}, row0.center());
+        QCOMPARE(opened, (std::vector<int>{1, 0, 0}));
+        QVERIFY(sheet.isVisible());
+
+        MatchScoreSheet plain(hands);
+        QVERIFY(plain.reviewCommand() == nullptr);
+    }
 };
 
 }  // namespace

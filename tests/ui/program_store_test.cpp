@@ -401,13 +401,19 @@ private:
 };
 
 // Opens the score sheet with its key (F5) and gives its rows, or nothing
-// when it did not open.
-std::optional<SheetRows> sheetFromTheKey(MainWindow& window, bool* noticeShown = nullptr) {
+// when it did not open; and whether it offered the review of the hand it
+// selected.
+std::optional<SheetRows> sheetFromTheKey(MainWindow& window, bool* noticeShown = nullptr,
+                                         bool* reviewOffered = nullptr) {
     std::optional<SheetRows> rows;
     whenModal<dialogs::MatchScoreSheet>(&window, [&](dialogs::MatchScoreSheet* sheet) {
         rows = rowsOf(*sheet);
         const auto* notice = sheet->findChild<QWidget*>(QStringLiteral("emptyNotice"));
         if (noticeShown != nullptr) *noticeShown = notice != nullptr && !notice->isHidden();
+        if (reviewOffered != nullptr) {
+            *reviewOffered =
+                sheet->reviewCommand() != nullptr && sheet->reviewCommand()->isEnabled();
+        }
         sheet->accept();
     });
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
@@ -695,7 +701,13 @@ private slots:
                 QCOMPARE(boxes.sheetsAtHandEnds[k],
                          SheetRows(played.begin(), played.begin() + k + 1));
             }
-            QCOMPARE(sheetFromTheKey(window), std::optional<SheetRows>(played));
+            // Each hand played here keeps its history, and the sheet offers its review.
+            bool reviewOffered = false;
+            QCOMPARE(sheetFromTheKey(window, nullptr, &reviewOffered),
+                     std::optional<SheetRows>(played));
+            QVERIFY(reviewOffered);
+            QVERIFY(window.matchHands().historyOf(0) != nullptr);
+            QVERIFY(window.matchHands().historyOf(1) != nullptr);
             window.close();
         }
 
@@ -710,7 +722,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !window.game().busy() && window.game().phase() == Phase::HumanToPlay, kWaitMs);
         QCOMPARE(rowsOf(window.matchHands().hands()), played);
-        QCOMPARE(sheetFromTheKey(window), std::optional<SheetRows>(played));
+        // The hands before the match was resumed have no history to review.
+        bool reviewOffered = true;
+        QCOMPARE(sheetFromTheKey(window, nullptr, &reviewOffered),
+                 std::optional<SheetRows>(played));
+        QVERIFY(!reviewOffered);
+        QVERIFY(window.matchHands().historyOf(1) == nullptr);
 
         // A new match from "Novo Jogo" (F2): the sheet says no hand has ended.
         playNewGame(window);

@@ -2,14 +2,17 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QStringList>
 #include <QtMath>
 #include <string>
 
+#include "ui/art/command_plate.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_on_screen.h"
 #include "ui/dialogs/clickable_label.h"
+#include "ui/dialogs/plate_command.h"
 #include "ui/dialogs/title_strip_drag.h"
 #include "ui/dialogs/twips.h"
 
@@ -32,6 +35,9 @@ constexpr int kLineGap = 4;
 // How far a text that needs the room is made smaller, in quarter points.
 constexpr qreal kSmallestPoints = 7;
 constexpr qreal kShrinkStep = 0.25;
+// The plate of "Rever a mão", in pixels.
+constexpr QPoint kReviewPlateAt{30, 220};
+constexpr QSize kReviewPlateSize{110, 26};
 
 using art::kLightGrey;
 const QColor kDarkGrey{64, 64, 64};
@@ -110,7 +116,8 @@ int EndOfMatchWindow::dragStripHeight() {
     return px(kDragStripTwips);
 }
 
-EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent)
+EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent,
+                                   std::function<void(QWidget* over)> reviewLastHand)
     : PaintedBox(parent) {
     setFixedSize(kWindowSize);
     setWindowTitle(QStringLiteral("Lajota"));
@@ -165,12 +172,25 @@ EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent
         connect(label, &ClickableLabel::clicked, this, &QDialog::accept);
     }
 
+    if (reviewLastHand) {
+        // On a plate of its own at the bottom left, level with the plate of "OK".
+        m_reviewPlate = QRect(kReviewPlateAt, kReviewPlateSize);
+        const PlateCommand review =
+            makePlateCommand(tr("Rever a mão"), QStringLiteral("review"), m_reviewPlate, 9, this);
+        onClick(review, this, [this, reviewLastHand] { reviewLastHand(this); });
+    }
+
     new TitleStripDrag(this, dragStripHeight());
     centreOnScreen(this);
 }
 
 QPixmap EndOfMatchWindow::drawBackground(qreal ratio) {
-    return art::endOfMatchBackground(ratio);
+    QPixmap background = art::endOfMatchBackground(ratio);
+    if (!m_reviewPlate.isEmpty()) {
+        QPainter painter(&background);
+        art::paintCommandPlate(painter, m_reviewPlate);
+    }
+    return background;
 }
 
 }  // namespace lajota::dialogs

@@ -2,9 +2,12 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
+#include "ui/art/command_plate.h"
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/centre_over_parent.h"
 #include "ui/dialogs/message_panel.h"
@@ -24,6 +27,8 @@ constexpr int kHeaderHeight = 22;
 constexpr int kMostRowsShown = 12;
 constexpr QSize kTextPadding{12, 10};
 constexpr QSize kPlateSize{54, 26};
+constexpr QSize kReviewPlateSize{120, 26};
+constexpr int kBetweenPlates = 18;
 constexpr int kScrollBarRoom = 16;
 
 constexpr const char* kListStyle = R"(
@@ -46,6 +51,9 @@ QHeaderView::section {
 QTableWidget::item {
     padding: 0px 4px;
     border-bottom: 1px solid rgba(224, 224, 224, 40);
+}
+QTableWidget::item:selected {
+    background: rgba(226, 186, 104, 90);
 }
 )";
 
@@ -79,8 +87,8 @@ QStringList MatchScoreSheet::rowTexts(int number, const HandResult& hand) {
     return {QString::number(number), who, endText(hand.end), pointsText(hand.points)};
 }
 
-MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
-    : PaintedBox(parent), m_table(new QTableWidget(this)) {
+MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent, ReviewOffer review)
+    : PaintedBox(parent), m_table(new QTableWidget(this)), m_offer(std::move(review)) {
     setWindowTitle(QStringLiteral("Placar da partida"));
 
     int listWidth = 0;
@@ -92,8 +100,13 @@ MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
     const QRect panel(kPanelMargin, kStripHeight + kPanelGap, listWidth + 2 * kTextPadding.width(),
                       listHeight + 2 * kTextPadding.height());
     const int width = panel.right() + 1 + kPanelMargin;
-    const QRect plate(QPoint((width - kPlateSize.width()) / 2, panel.bottom() + 1 + kPlateGap),
-                      kPlateSize);
+    // The plates stand side by side, centred under the panel: the review's
+    // first when it is offered, then "OK".
+    const bool offered = m_offer.offered() && !hands.empty();
+    const int platesWidth =
+        kPlateSize.width() + (offered ? kReviewPlateSize.width() + kBetweenPlates : 0);
+    const QPoint platesAt((width - platesWidth) / 2, panel.bottom() + 1 + kPlateGap);
+    const QRect plate(platesAt + QPoint(platesWidth - kPlateSize.width(), 0), kPlateSize);
     setFixedSize(width, plate.bottom() + 1 + kPlateGap);
     m_frame = {size(), windowTitle(), kStripHeight, panel, plate};
 
@@ -148,13 +161,49 @@ MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
 
     m_ok = makePlateCommand(QStringLiteral("OK"), QStringLiteral("ok"), plate, kTextPoints, this);
     onClick(m_ok, this, &QDialog::accept);
+    if (offered) {
+        m_reviewPlate = QRect(platesAt, kReviewPlateSize);
+        m_review =
+            makePlateCommand(tr("Rever a mão"), QStringLiteral("review"), m_reviewPlate, 9, this);
+        QPalette greyed = m_review.label->palette();
+        greyed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        m_review.label->setPalette(greyed);
+        onClick(m_review, this, &MatchScoreSheet::reviewSelected);
+        m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_table->setFocusPolicy(Qt::StrongFocus);
+        connect(m_table, &QTableWidget::itemSelectionChanged, this,
+                &MatchScoreSheet::selectionChanged);
+        connect(m_table, &QTableWidget::cellDoubleClicked, this, &MatchScoreSheet::reviewSelected);
+        int last = m_table->rowCount() - 1;
+        while (last > 0 && !m_offer.canReview(last)) --last;
+        m_table->selectRow(last);
+        selectionChanged();
+    }
 
     new TitleStripDrag(this, kStripHeight);
     centreOverParent(this);
 }
 
+void MatchScoreSheet::selectionChanged() {
+    const bool can = m_offer.canReview(m_table->currentRow());
+    for (ClickableLabel* label : {m_review.label, m_review.shadow}) label->setEnabled(can);
+}
+
+void MatchScoreSheet::reviewSelected() {
+    const int hand = m_table->currentRow();
+    if (m_offer.canReview(hand)) m_offer.open(hand, this);
+}
+
 QPixmap MatchScoreSheet::drawBackground(qreal ratio) {
-    return art::messageBoxBackground(m_frame, ratio);
+    // The message box's frame has one plate, under "OK"; the review's is
+    // drawn beside it.
+    QPixmap background = art::messageBoxBackground(m_frame, ratio);
+    if (m_review.label != nullptr) {
+        QPainter painter(&background);
+        art::paintCommandPlate(painter, m_reviewPlate);
+    }
+    return background;
 }
 
 }  // namespace lajota::dialogs
