@@ -40,7 +40,8 @@ std::vector<Entry> entriesOf(const QString& language) {
 }
 
 QString translated(const Entry& entry) {
-    return QCoreApplication::translate(entry.context.toUtf8().constData(), entry.source.constData());
+    return QCoreApplication::translate(entry.context.toUtf8().constData(),
+                                       entry.source.constData());
 }
 
 TEST(BuiltTranslations, EnglishSaysEveryTextAsItsFileDoes) {

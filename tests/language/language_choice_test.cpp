@@ -40,8 +40,8 @@ TEST(LanguageChoice, AutomaticFollowsTheLocaleAsGettextDoes) {
         const LocaleVariables locale{QString::fromUtf8(c.language), QString::fromUtf8(c.lcAll),
                                      QString::fromUtf8(c.lcMessages), QString::fromUtf8(c.lang)};
         EXPECT_EQ(languageCode(Language::Automatic, locale).toStdString(), c.expected)
-            << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll
-            << " LC_MESSAGES=" << c.lcMessages << " LANG=" << c.lang;
+            << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll << " LC_MESSAGES=" << c.lcMessages
+            << " LANG=" << c.lang;
     }
 }
 

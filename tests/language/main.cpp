@@ -1,5 +1,6 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 // The translators need an application object to be installed in.
 int main(int argc, char** argv) {

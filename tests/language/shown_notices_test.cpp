@@ -1,6 +1,8 @@
 // In Portuguese the window says exactly what the event log writes: its
 // templates and the log's texts (texts/) never drift apart.
 
+#include "ui/language/shown_notices.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +11,6 @@
 #include "texts/notice_texts.h"
 #include "texts/outcome_texts.h"
 #include "ui/dialogs/text_forms.h"
-#include "ui/language/shown_notices.h"
 
 namespace lajota {
 namespace {

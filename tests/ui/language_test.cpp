@@ -111,7 +111,8 @@ private slots:
         QVERIFY(!showsCaption(english, QStringLiteral("Novo Jogo")));
         QVERIFY(!english.contains(QStringLiteral("Dica")));
         QCOMPARE(window().messageText(),
-                 QCoreApplication::translate("Notices", "Você deve jogar o %1:%2").arg(QStringLiteral("6"), QStringLiteral("6")));
+                 QCoreApplication::translate("Notices", "Você deve jogar o %1:%2")
+                     .arg(QStringLiteral("6"), QStringLiteral("6")));
         QVERIFY(window().messageText() != prompt);
         QVERIFY(accessibleNames(window()).contains(
             QCoreApplication::translate("TableAccessibility", "Opções")));

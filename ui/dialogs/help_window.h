@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace lajota::dialogs {
@@ -34,9 +35,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The window stays open over the table: a new language retitles it.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     QTextBrowser* m_browser;
+    QPushButton* m_close;
 };
 
 }  // namespace lajota::dialogs
