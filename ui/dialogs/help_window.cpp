@@ -1,7 +1,6 @@
 #include "ui/dialogs/help_window.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -42,8 +41,9 @@ QUrl HelpWindow::builtInPage() {
 }
 
 HelpWindow::HelpWindow(const QString& path, QWidget* parent)
-    : QDialog(parent), m_browser(new QTextBrowser(this)), m_close(new QPushButton(this)) {
+    : QDialog(parent), m_browser(new QTextBrowser(this)) {
     registerHelpResources();
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Lajota — Ajuda"));
     setSizeGripEnabled(true);
 
     m_browser->setObjectName(QStringLiteral("helpText"));
@@ -56,27 +56,17 @@ HelpWindow::HelpWindow(const QString& path, QWidget* parent)
                              : builtInPage(),
                          QTextDocument::HtmlResource);
 
-    m_close->setObjectName(QStringLiteral("closeCommand"));
-    m_close->setDefault(true);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
-    retranslate();
+    auto* close = new QPushButton(QCoreApplication::translate("HelpWindow", "Fechar"), this);
+    close->setObjectName(QStringLiteral("closeCommand"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
-    layout->addWidget(m_close, 0, Qt::AlignRight);
+    layout->addWidget(close, 0, Qt::AlignRight);
 
     resize(sizeFor(this));
     centreOverParent(this);
-}
-
-void HelpWindow::retranslate() {
-    setWindowTitle(QCoreApplication::translate("HelpWindow", "Lajota — Ajuda"));
-    m_close->setText(QCoreApplication::translate("HelpWindow", "Fechar"));
-}
-
-void HelpWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QUrl HelpWindow::source() const {

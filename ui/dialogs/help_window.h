@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class QPushButton;
 class QTextBrowser;
 
 namespace lajota::dialogs {
@@ -35,14 +34,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The window stays open over the table: a new language retitles it.
-    void changeEvent(QEvent* event) override;
 
 private:
-    void retranslate();
-
     QTextBrowser* m_browser;
-    QPushButton* m_close;
 };
 
 }  // namespace lajota::dialogs
