@@ -201,7 +201,7 @@ void SettingsStore::loadPreferences(SettingsValues& values) const {
          {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3, SettingId::Veloc,
           SettingId::TocarSom, SettingId::NivelComputador, SettingId::DestacarPecas,
           SettingId::JogoRapido, SettingId::MarcarUltimaPeca, SettingId::PassarAutomaticamente,
-          SettingId::PermitirDesfazer}) {
+          SettingId::PermitirDesfazer, SettingId::Idioma}) {
         loadSetting(values, id, settingDef(id).defaultText);
     }
     bringIntoRange(values);

@@ -312,6 +312,7 @@ void MainWindow::openPreferences() {
     values.MarcarUltimaPeca = m_preferences.MarcarUltimaPeca;
     values.PassarAutomaticamente = m_preferences.PassarAutomaticamente;
     values.PermitirDesfazer = m_preferences.PermitirDesfazer;
+    values.Idioma = m_preferences.Idioma;
     dialogs::PreferencesWindow window(values, m_game->state().names, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
@@ -323,6 +324,7 @@ void MainWindow::openPreferences() {
     const bool restyled = chosen->pipHalfOffset() != m_preferences.pipHalfOffset();
     m_preferences = *chosen;
     applyAids();
+    if (m_languageHandler) m_languageHandler(m_preferences.Idioma);
     if (restyled) redrawTiles();
     showPlayableTiles(m_playable);
 }

@@ -111,6 +111,7 @@ protected:
         values.MarcarUltimaPeca = false;
         values.PassarAutomaticamente = true;
         values.PermitirDesfazer = true;
+        values.Idioma = 2;
         values.JanelaX = -1280;
         values.JanelaY = 44;
         values.JanelaLargura = 1096;
@@ -460,6 +461,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.MarcarUltimaPeca = changed.MarcarUltimaPeca;
         values.PassarAutomaticamente = changed.PassarAutomaticamente;
         values.PermitirDesfazer = changed.PermitirDesfazer;
+        values.Idioma = changed.Idioma;
         values.JanelaX = changed.JanelaX;
         values.JanelaY = changed.JanelaY;
         values.JanelaLargura = changed.JanelaLargura;
@@ -592,11 +594,12 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
                                         "Opc/FecharSoNoNatural=False", "Opc/PontosLimit=200"}));
     s.writes.clear();
     s.savePreferences(v);
-    EXPECT_EQ(s.writes, (std::vector<std::string>{
-                            "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9",
-                            "Pedrax=1", "TocarSom=False", "DestacarPecas=True", "NivelComputador=3",
-                            "JogoRapido=True", "MarcarUltimaPeca=False",
-                            "PassarAutomaticamente=True", "PermitirDesfazer=True"}));
+    EXPECT_EQ(s.writes,
+              (std::vector<std::string>{
+                  "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9", "Pedrax=1",
+                  "TocarSom=False", "DestacarPecas=True", "NivelComputador=3", "JogoRapido=True",
+                  "MarcarUltimaPeca=False", "PassarAutomaticamente=True", "PermitirDesfazer=True",
+                  "Idioma=2"}));
     s.writes.clear();
     s.saveWindowPlace(v);
     EXPECT_EQ(s.writes,
