@@ -92,7 +92,6 @@ void KeyboardInput::labelCommands() {
         m_window.m_menu[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
             QString::fromUtf8(entry.caption), QString::fromUtf8(entry.keyName)));
     }
-    m_window.m_hintCommand->setToolTip(QStringLiteral("Dica (H)"));
     m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
     const std::pair<QRectF, QString> buttons[] = {
         {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
@@ -152,7 +151,6 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_Q) command = Hot::Close;
         if (key == Qt::Key_M) command = Hot::Minimise;
     }
-    if (modifiers == Qt::NoModifier && key == Qt::Key_H) command = Hot::Hint;
     if (!command) return false;
     if (!m_window.m_closing && m_window.m_game != nullptr) m_window.clickCommand(*command);
     return true;

@@ -324,7 +324,6 @@ private:
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;
     std::array<TextItem*, std::size(art::kMenuEntries)> m_menu{};  // in the line's order
-    TextItem* m_hintCommand = nullptr;  // "Dica", under the menu line
     TextItem* m_message = nullptr;
     TextItem* m_messageShadow = nullptr;
     TextItem* m_dealCaption = nullptr;

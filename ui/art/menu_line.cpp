@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "engine/layout.h"
+
 namespace lajota::art {
 
 namespace {
@@ -11,14 +13,23 @@ constexpr qreal kTwips = 15;
 constexpr qreal kLineLeft = 420;
 constexpr qreal kLineTop = 1080;
 constexpr qreal kLineHeight = 195;
+// From one row's top to the next one's.
+constexpr qreal kRowPitch = 300;
 // The recess reaches this far past the first and the last caption.
 constexpr qreal kRecessMargin = 135;
+// What is kept free between the line and the top hand.
+constexpr qreal kHandClearance = 105;
 
-std::vector<MenuPlace> layOut() {
+struct Caption {
+    MenuCommand command;
+    QString text;
+    qreal width;  // hot area, twips
+};
+
+std::vector<Caption> captions() {
     const QFontMetricsF metrics(menuFont());
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) * kTwips;
-    std::vector<MenuPlace> line;
-    qreal left = kLineLeft;
+    std::vector<Caption> all;
     const std::size_t count = std::size(kMenuEntries);
     for (std::size_t i = 0; i < count; ++i) {
         const MenuEntry& entry = kMenuEntries[i];
@@ -27,10 +38,42 @@ std::vector<MenuPlace> layOut() {
         // Whole pixels, so that the captions start on the same grid at any scale.
         const qreal width =
             std::ceil((metrics.horizontalAdvance(caption) * kTwips + gap) / kTwips) * kTwips;
-        line.push_back({entry.command, caption, QRectF(left, kLineTop, width, kLineHeight)});
-        left += width;
+        all.push_back({entry.command, caption, width});
+    }
+    return all;
+}
+
+// The captions in rows no wider than `width`; a caption wider than the row
+// stands alone on its own.
+std::vector<MenuPlace> inRows(const std::vector<Caption>& all, qreal width) {
+    std::vector<MenuPlace> line;
+    qreal left = kLineLeft;
+    qreal top = kLineTop;
+    for (const Caption& caption : all) {
+        if (left > kLineLeft && left + caption.width > kLineLeft + width) {
+            left = kLineLeft;
+            top += kRowPitch;
+        }
+        line.push_back(
+            {caption.command, caption.text, QRectF(left, top, caption.width, kLineHeight)});
+        left += caption.width;
     }
     return line;
+}
+
+std::vector<MenuPlace> layOut() {
+    const std::vector<Caption> all = captions();
+    const qreal widest = menuLineRightLimit() - kLineLeft;
+    const std::vector<MenuPlace> fullest = inRows(all, widest);
+    const qreal lastRowTop = fullest.back().area.top();
+    // The narrowest rows that need no more of them than the fullest rows do.
+    std::vector<MenuPlace> even = fullest;
+    for (qreal width = widest - kTwips; width > 0; width -= kTwips) {
+        std::vector<MenuPlace> narrower = inRows(all, width);
+        if (narrower.back().area.top() != lastRowTop) break;
+        even = std::move(narrower);
+    }
+    return even;
 }
 
 }  // namespace
@@ -41,6 +84,10 @@ QFont menuFont() {
     font.setBold(true);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+qreal menuLineRightLimit() {
+    return layout::handSlotLeft(2, 1) - kHandClearance;
 }
 
 const std::vector<MenuPlace>& menuLine() {
@@ -58,8 +105,11 @@ QRectF menuArea(MenuCommand command) {
 QRectF menuRecess() {
     const std::vector<MenuPlace>& line = menuLine();
     const qreal left = line.front().area.left() - kRecessMargin;
-    const qreal right = line.back().area.right() + kRecessMargin;
-    return QRectF(left / kTwips, 67, (right - left) / kTwips, 24);
+    qreal right = left;
+    for (const MenuPlace& place : line) right = std::max(right, place.area.right());
+    right += kRecessMargin;
+    const qreal rows = (line.back().area.top() - line.front().area.top()) / kRowPitch;
+    return QRectF(left / kTwips, 67, (right - left) / kTwips, 24 + rows * kRowPitch / kTwips);
 }
 
 }  // namespace lajota::art
