@@ -393,7 +393,7 @@ private slots:
             const auto* text = dynamic_cast<const TextItem*>(item);
             if (text == nullptr || !text->isVisible() || text->zValue() > 2) continue;
             for (const art::MenuEntry& entry : art::kMenuEntries) {
-                const QString caption = QString::fromUtf8(entry.caption);
+                const QString caption = art::menuCaption(entry);
                 if (text->text() != caption && text->text() != caption + QStringLiteral(" |"))
                     continue;
                 const QRectF ink = QFontMetricsF(text->font()).boundingRect(text->text());

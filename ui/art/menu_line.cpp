@@ -1,6 +1,7 @@
 #include "ui/art/menu_line.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <cmath>
 
 #include "engine/layout.h"
@@ -26,14 +27,20 @@ struct Caption {
     qreal width;  // hot area, twips
 };
 
-std::vector<Caption> captions() {
+QStringList shownCaptions() {
+    QStringList all;
+    for (const MenuEntry& entry : kMenuEntries) all << menuCaption(entry);
+    return all;
+}
+
+std::vector<Caption> captions(const QStringList& shown) {
     const QFontMetricsF metrics(menuFont());
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) * kTwips;
     std::vector<Caption> all;
     const std::size_t count = std::size(kMenuEntries);
     for (std::size_t i = 0; i < count; ++i) {
         const MenuEntry& entry = kMenuEntries[i];
-        QString caption = QString::fromUtf8(entry.caption);
+        QString caption = shown[static_cast<qsizetype>(i)];
         if (i + 1 < count) caption += QStringLiteral(" |");
         // Whole pixels, so that the captions start on the same grid at any scale.
         const qreal width =
@@ -61,8 +68,8 @@ std::vector<MenuPlace> inRows(const std::vector<Caption>& all, qreal width) {
     return line;
 }
 
-std::vector<MenuPlace> layOut() {
-    const std::vector<Caption> all = captions();
+std::vector<MenuPlace> layOut(const QStringList& shown) {
+    const std::vector<Caption> all = captions(shown);
     const qreal widest = menuLineRightLimit() - kLineLeft;
     const std::vector<MenuPlace> fullest = inRows(all, widest);
     const qreal lastRowTop = fullest.back().area.top();
@@ -86,12 +93,23 @@ QFont menuFont() {
     return font;
 }
 
+QString menuCaption(const MenuEntry& entry) {
+    return QCoreApplication::translate("MenuLine", entry.caption);
+}
+
 qreal menuLineRightLimit() {
     return layout::handSlotLeft(2, 1) - kHandClearance;
 }
 
 const std::vector<MenuPlace>& menuLine() {
-    static const std::vector<MenuPlace> line = layOut();
+    // From the GUI thread only, as every picture of the table.
+    static QStringList laidOut;
+    static std::vector<MenuPlace> line;
+    const QStringList now = shownCaptions();
+    if (line.empty() || now != laidOut) {
+        laidOut = now;
+        line = layOut(now);
+    }
     return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -13,7 +14,7 @@ enum class MenuCommand { NewGame, Options, Help, Statistics, ScoreSheet, Hint };
 // A command of the menu line: what it reads and the key that gives it.
 struct MenuEntry {
     MenuCommand command;
-    const char* caption;  // UTF-8
+    const char* caption;  // the Portuguese source of its translation
     Qt::Key key;          // pressed without modifiers
     const char* keyName;  // as its tooltip tells it
 };
@@ -21,12 +22,12 @@ struct MenuEntry {
 // The menu line as it reads. A command added here gets its place on the line,
 // the recess behind it, its tooltip, its key and its accessible button.
 inline constexpr MenuEntry kMenuEntries[] = {
-    {MenuCommand::NewGame, "Novo Jogo", Qt::Key_F2, "F2"},
-    {MenuCommand::Options, "Opções", Qt::Key_F3, "F3"},
-    {MenuCommand::Help, "Ajuda", Qt::Key_F1, "F1"},
-    {MenuCommand::Statistics, "Estatísticas", Qt::Key_F4, "F4"},
-    {MenuCommand::ScoreSheet, "Placar", Qt::Key_F5, "F5"},
-    {MenuCommand::Hint, "Dica", Qt::Key_H, "H"},
+    {MenuCommand::NewGame, QT_TRANSLATE_NOOP("MenuLine", "Novo Jogo"), Qt::Key_F2, "F2"},
+    {MenuCommand::Options, QT_TRANSLATE_NOOP("MenuLine", "Opções"), Qt::Key_F3, "F3"},
+    {MenuCommand::Help, QT_TRANSLATE_NOOP("MenuLine", "Ajuda"), Qt::Key_F1, "F1"},
+    {MenuCommand::Statistics, QT_TRANSLATE_NOOP("MenuLine", "Estatísticas"), Qt::Key_F4, "F4"},
+    {MenuCommand::ScoreSheet, QT_TRANSLATE_NOOP("MenuLine", "Placar"), Qt::Key_F5, "F5"},
+    {MenuCommand::Hint, QT_TRANSLATE_NOOP("MenuLine", "Dica"), Qt::Key_H, "H"},
 };
 
 // One command in its place: its caption as shown (a bar after every command
@@ -37,13 +38,17 @@ struct MenuPlace {
     QRectF area;
 };
 
+// The command's caption in the language in force.
+QString menuCaption(const MenuEntry& entry);
+
 // The captions' font.
 QFont menuFont();
 // The commands in their places, in rows that stop short of the top hand: from
 // the line's left edge, each hot area as wide as its caption and the space
 // after it, so that every bar is followed by the same gap. A row that would
 // reach the top hand goes on below, under the first command, and the rows are
-// made as even as their number allows.
+// made as even as their number allows. Laid out again when the language
+// changes the captions.
 const std::vector<MenuPlace>& menuLine();
 // Where no row of the line may reach, in twips: a little left of the top
 // hand's first tile.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/help_window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -42,7 +43,7 @@ QUrl HelpWindow::builtInPage() {
 HelpWindow::HelpWindow(const QString& path, QWidget* parent)
     : QDialog(parent), m_browser(new QTextBrowser(this)) {
     registerHelpResources();
-    setWindowTitle(QStringLiteral("Lajota — Ajuda"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Lajota — Ajuda"));
     setSizeGripEnabled(true);
 
     m_browser->setObjectName(QStringLiteral("helpText"));
@@ -55,7 +56,7 @@ HelpWindow::HelpWindow(const QString& path, QWidget* parent)
                              : builtInPage(),
                          QTextDocument::HtmlResource);
 
-    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("HelpWindow", "Fechar"), this);
     close->setObjectName(QStringLiteral("closeCommand"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
