@@ -234,13 +234,6 @@ private slots:
         } else {
             QVERIFY2(!texts.empty(), "no text measured");
         }
-        // Known to be too long for their room, until their translations are
-        // made shorter.
-        QEXPECT_FAIL("en, new game", "«Your name:» is wider than its label", Continue);
-        QEXPECT_FAIL("en, new game with a saved match", "«Your name:» is wider than its label",
-                     Continue);
-        QEXPECT_FAIL("en, rules", "«The game goes to the first to score» reaches the «<» button",
-                     Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join('\n')));
     }
 
