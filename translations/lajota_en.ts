@@ -75,10 +75,6 @@
 <context>
     <name>KeyboardInput</name>
     <message>
-        <source>Dica (H)</source>
-        <translation>Hint (H)</translation>
-    </message>
-    <message>
         <source>Passar a vez (P)</source>
         <translation>Pass (P)</translation>
     </message>
@@ -121,10 +117,6 @@
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Dica</source>
-        <translation>Hint</translation>
-    </message>
     <message>
         <source>Passar a vez</source>
         <translation>Pass</translation>
@@ -214,6 +206,10 @@
     <message>
         <source>Placar</source>
         <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Dica</source>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>
@@ -870,22 +866,6 @@ The matches and hands of this name will be deleted; those of the other names sta
     <message>
         <source>Vez de %1</source>
         <translation>%1&apos;s turn</translation>
-    </message>
-    <message>
-        <source>Novo Jogo</source>
-        <translation>New Game</translation>
-    </message>
-    <message>
-        <source>Opções</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Estatísticas</source>
-        <translation>Statistics</translation>
     </message>
     <message>
         <source>Passar a vez</source>

@@ -75,10 +75,6 @@
 <context>
     <name>KeyboardInput</name>
     <message>
-        <source>Dica (H)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Passar a vez (P)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -121,10 +117,6 @@
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Dica</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Passar a vez</source>
         <translation type="unfinished"></translation>
@@ -213,6 +205,10 @@
     </message>
     <message>
         <source>Placar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dica</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -851,22 +847,6 @@ As partidas e as mãos deste nome serão apagadas; as dos outros nomes ficam com
     </message>
     <message>
         <source>Vez de %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Novo Jogo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opções</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Estatísticas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -59,7 +59,6 @@ MainWindow::Hit MainWindow::hitTest(QPointF at) const {
     for (const art::MenuPlace& place : art::menuLine()) {
         if (place.area.contains(at)) return {hotOf(place.command), 0};
     }
-    if (hintCommandArea().contains(at)) return {Hot::Hint, 0};
     if (closeButtonArea().contains(at)) return {Hot::Close, 0};
     if (minimiseButtonArea().contains(at)) return {Hot::Minimise, 0};
     if (displaySwitchButtonArea().contains(at)) return {Hot::DisplaySwitch, 0};
@@ -364,6 +363,8 @@ MainWindow::Hot MainWindow::hotOf(art::MenuCommand command) {
             return Hot::Statistics;
         case art::MenuCommand::ScoreSheet:
             return Hot::ScoreSheet;
+        case art::MenuCommand::Hint:
+            return Hot::Hint;
     }
     return Hot::None;
 }

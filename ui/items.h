@@ -66,6 +66,7 @@ public:
     void setText(const QString& text);
     const QString& text() const { return m_text; }
     const QFont& font() const { return m_font; }
+    Qt::Alignment alignment() const { return m_alignment; }
     // Called after every setText, for whoever follows what the label says.
     void setTextHandler(std::function<void()> handler) { m_textHandler = std::move(handler); }
     void setAutoSize(bool autoSize);

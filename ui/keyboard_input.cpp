@@ -107,7 +107,6 @@ void KeyboardInput::retranslate() {
         m_window.m_menu[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
             art::menuCaption(entry), QString::fromUtf8(entry.keyName)));
     }
-    m_window.m_hintCommand->setToolTip(QCoreApplication::translate("KeyboardInput", "Dica (H)"));
     m_window.m_pass->setToolTip(QCoreApplication::translate("KeyboardInput", "Passar a vez (P)"));
     const QString tips[] = {
         QCoreApplication::translate("KeyboardInput", "Minimizar (Ctrl+M)"),
@@ -160,7 +159,6 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_Q) command = Hot::Close;
         if (key == Qt::Key_M) command = Hot::Minimise;
     }
-    if (modifiers == Qt::NoModifier && key == Qt::Key_H) command = Hot::Hint;
     if (!command) return false;
     if (!m_window.m_closing && m_window.m_game != nullptr) m_window.clickCommand(*command);
     return true;

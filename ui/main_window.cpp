@@ -180,11 +180,6 @@ void MainWindow::buildScene() {
         m_menu[i] =
             addText(m_scene, place.area, menuFont, kLightGrey, Qt::AlignLeft, 2, place.caption);
     }
-    // "Dica" just under the line's start: the line is full up to the top hand.
-    m_hintShadow = addText(m_scene, hintCommandArea().translated(15, 15), menuFont, Qt::black,
-                           Qt::AlignLeft, 1, QCoreApplication::translate("MainWindow", "Dica"));
-    m_hintCommand = addText(m_scene, hintCommandArea(), menuFont, kLightGrey, Qt::AlignLeft, 2,
-                            QCoreApplication::translate("MainWindow", "Dica"));
 
     const QFont messageFont = windowFont(QStringLiteral("Arial"), 11.25, true);
     m_messageShadow = addText(m_scene, {3345, 5925, 5910, 570}, messageFont, QColor(0, 192, 0),
@@ -516,7 +511,7 @@ QRectF MainWindow::statisticsCommandArea() {
 }
 
 QRectF MainWindow::hintCommandArea() {
-    return {420, 1380, 600, 195};
+    return art::menuArea(art::MenuCommand::Hint);
 }
 
 QRectF MainWindow::passCommandArea() {

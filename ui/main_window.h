@@ -335,8 +335,6 @@ private:
     PictureItem* m_background = nullptr;
     std::array<TextItem*, std::size(art::kMenuEntries)> m_menu{};  // in the line's order
     std::array<TextItem*, std::size(art::kMenuEntries)> m_menuShadows{};
-    TextItem* m_hintCommand = nullptr;  // "Dica", under the menu line
-    TextItem* m_hintShadow = nullptr;
     TextItem* m_message = nullptr;
     TextItem* m_messageShadow = nullptr;
     TextItem* m_dealCaption = nullptr;

@@ -37,7 +37,14 @@ bool isHand(Part part) {
 }
 
 bool isCommand(Part part) {
-    return part >= Part::NewGame;
+    return part >= Part::Menu;
+}
+
+// The menu line's entry a part stands for, or none.
+const art::MenuEntry* menuEntryOf(Part part) {
+    const int index = static_cast<int>(part) - static_cast<int>(Part::Menu);
+    if (index < 0 || index >= static_cast<int>(std::size(art::kMenuEntries))) return nullptr;
+    return &art::kMenuEntries[index];
 }
 
 // "nenhuma pedra", "1 pedra", "5 pedras".
@@ -293,14 +300,6 @@ QString TableAccessibility::partName(Part part) const {
                        ? QCoreApplication::translate("TableAccessibility", "Vez de %1")
                              .arg(m_window.nameText(*m_window.m_turnSeat))
                        : QString();
-        case Part::NewGame:
-            return QCoreApplication::translate("TableAccessibility", "Novo Jogo");
-        case Part::Options:
-            return QCoreApplication::translate("TableAccessibility", "Opções");
-        case Part::Help:
-            return QCoreApplication::translate("TableAccessibility", "Ajuda");
-        case Part::Statistics:
-            return QCoreApplication::translate("TableAccessibility", "Estatísticas");
         case Part::Pass:
             return QCoreApplication::translate("TableAccessibility", "Passar a vez");
         case Part::Minimise:
@@ -312,6 +311,7 @@ QString TableAccessibility::partName(Part part) const {
         default:
             break;
     }
+    if (const art::MenuEntry* entry = menuEntryOf(part)) return art::menuCaption(*entry);
     if (isHand(part)) {
         const int seat = handSeatOf(part);
         int held = 0;
@@ -330,19 +330,13 @@ QString TableAccessibility::partDescription(Part part) const {
             return m_window.keyboard().framedDescription();
         case Part::Table:
             return tableTileNames().join(QStringLiteral(", "));
-        case Part::NewGame:
-            return QStringLiteral("F2");
-        case Part::Options:
-            return QStringLiteral("F3");
-        case Part::Help:
-            return QStringLiteral("F1");
-        case Part::Statistics:
-            return QStringLiteral("F4");
         case Part::Pass:
             return QStringLiteral("P");
         default:
-            return {};
+            break;
     }
+    if (const art::MenuEntry* entry = menuEntryOf(part)) return QString::fromUtf8(entry->keyName);
+    return {};
 }
 
 bool TableAccessibility::partShown(Part part) const {
@@ -364,7 +358,9 @@ bool TableAccessibility::partShown(Part part) const {
 }
 
 bool TableAccessibility::partEnabled(Part part) const {
-    if (part == Part::NewGame) return m_window.m_newGameEnabled;
+    const art::MenuEntry* entry = menuEntryOf(part);
+    if (entry != nullptr && entry->command == art::MenuCommand::NewGame)
+        return m_window.m_newGameEnabled;
     if (part == Part::Pass) return m_window.passCommandVisible();
     return true;
 }
@@ -379,26 +375,28 @@ QAccessible::Role TableAccessibility::partRole(Part part) const {
 
 void TableAccessibility::press(Part part) {
     using Hot = MainWindow::Hot;
-    const std::pair<Part, Hot> commands[] = {{Part::NewGame, Hot::NewGame},
-                                             {Part::Options, Hot::Options},
-                                             {Part::Help, Hot::Help},
-                                             {Part::Statistics, Hot::Statistics},
-                                             {Part::Pass, Hot::Pass},
-                                             {Part::Minimise, Hot::Minimise},
-                                             {Part::DisplaySwitch, Hot::DisplaySwitch},
-                                             {Part::Close, Hot::Close}};
-    for (const auto& [which, hot] : commands) {
-        if (which != part) continue;
-        // A modal window of the game may be open: the press waits for the
-        // event loop, as a click would.
-        MainWindow* window = &m_window;
-        QMetaObject::invokeMethod(
-            window,
-            [window, hot = hot] {
-                if (!window->m_closing && window->m_game != nullptr) window->clickCommand(hot);
-            },
-            Qt::QueuedConnection);
+    Hot hot = Hot::None;
+    if (const art::MenuEntry* entry = menuEntryOf(part)) {
+        hot = MainWindow::hotOf(entry->command);
+    } else {
+        const std::pair<Part, Hot> commands[] = {{Part::Pass, Hot::Pass},
+                                                 {Part::Minimise, Hot::Minimise},
+                                                 {Part::DisplaySwitch, Hot::DisplaySwitch},
+                                                 {Part::Close, Hot::Close}};
+        for (const auto& [which, command] : commands) {
+            if (which == part) hot = command;
+        }
     }
+    if (hot == Hot::None) return;
+    // A modal window of the game may be open: the press waits for the event
+    // loop, as a click would.
+    MainWindow* window = &m_window;
+    QMetaObject::invokeMethod(
+        window,
+        [window, hot] {
+            if (!window->m_closing && window->m_game != nullptr) window->clickCommand(hot);
+        },
+        Qt::QueuedConnection);
 }
 
 QRect TableAccessibility::partRect(Part part) const {
@@ -421,15 +419,6 @@ QRect TableAccessibility::partRect(Part part) const {
                               ->sceneBoundingRect()
                         : QRectF();
             break;
-        case Part::NewGame:
-        case Part::Options:
-        case Part::Help:
-        case Part::Statistics:
-            twips = m_window
-                        .m_menu[static_cast<std::size_t>(static_cast<int>(part) -
-                                                         static_cast<int>(Part::NewGame))]
-                        ->sceneBoundingRect();
-            break;
         case Part::Pass:
             twips = MainWindow::passCommandArea();
             break;
@@ -443,7 +432,12 @@ QRect TableAccessibility::partRect(Part part) const {
             twips = MainWindow::closeButtonArea();
             break;
         default:
-            if (isHand(part)) {
+            if (menuEntryOf(part) != nullptr) {
+                twips = m_window
+                            .m_menu[static_cast<std::size_t>(static_cast<int>(part) -
+                                                             static_cast<int>(Part::Menu))]
+                            ->sceneBoundingRect();
+            } else if (isHand(part)) {
                 const int seat = handSeatOf(part);
                 for (int slot = 1; slot <= 7; ++slot)
                     twips |= m_window.m_computerHands[seat][slot]->sceneBoundingRect();

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "ui/art/menu_line.h"
+
 namespace lajota {
 
 class MainWindow;
@@ -26,10 +28,11 @@ class MainWindow;
 //                        read out whole in its description
 //   whose turn it is     "Vez de Oraldo", listed while a seat is to play
 //   a computer's hand    "Oraldo: 6 pedras", seats 1 to 3
-//   the commands         buttons "Novo Jogo", "Opções", "Ajuda",
-//                        "Estatísticas", "Passar a vez" (while offered),
-//                        "Minimizar", "Trocar o modo da tela", "Fechar"; their
-//                        press action does what a click does
+//   the commands         buttons named as the menu line reads ("Novo Jogo",
+//                        "Opções", "Ajuda", "Estatísticas", "Placar", "Dica")
+//                        with their keys as descriptions, "Passar a vez"
+//                        (while offered), "Minimizar", "Trocar o modo da
+//                        tela", "Fechar"; their press does what a click does
 // A new message, score or name raises NameChanged on its part, and so do the
 // ends, the table, the turn and the hands when a play or a turn changes them;
 // the frame moving raises Focus on the framed part, and what it holds changing
@@ -51,16 +54,14 @@ public:
         Hand1,
         Hand2,
         Hand3,
-        NewGame,
-        Options,
-        Help,
-        Statistics,
-        Pass,
+        // The menu line's first command; the others follow it in the line's order.
+        Menu,
+        Pass = static_cast<int>(Menu) + static_cast<int>(std::size(art::kMenuEntries)),
         Minimise,
         DisplaySwitch,
         Close,
     };
-    static constexpr int kParts = 20;
+    static constexpr int kParts = static_cast<int>(Part::Close) + 1;
 
     explicit TableAccessibility(MainWindow& window);
     ~TableAccessibility() override;

@@ -34,9 +34,6 @@ void MainWindow::retranslate() {
     m_pictures.forgetTableBackground();
     m_background->setPicture(m_pictures.tableBackground(dpr()));
 
-    const QString hint = QCoreApplication::translate("MainWindow", "Dica");
-    m_hintCommand->setText(hint);
-    m_hintShadow->setText(hint);
     const QString pass = QCoreApplication::translate("MainWindow", "Passar a vez");
     m_pass->setText(pass);
     m_passShadow->setText(pass);

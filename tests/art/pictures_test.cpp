@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout.h"
 #include "ui/art/menu_line.h"
 
 namespace art = lajota::art;
@@ -284,27 +285,58 @@ TEST(Pictures, TableBackgroundPutsTheFeltInTheTableArea) {
 }
 
 // The recess behind the menu line runs under every command of the line, from
-// the first caption's start to the last one's end, and stops a little past it.
+// the first caption's start to the end of the longest row, and stops a little
+// past it and below the last row.
 TEST(Pictures, MenuRecessRunsUnderEveryCommand) {
     art::PictureCache cache;
     const QPixmap bg = cache.tableBackground(1);
     const QColor recess = pixelAt(bg, 60, 79);
-    for (int x : {100, 180, 220, 260, 270}) EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20)) << x;
     const std::vector<art::MenuPlace>& line = art::menuLine();
     ASSERT_EQ(line.size(), std::size(art::kMenuEntries));
+    qreal right = 0;
     for (const art::MenuPlace& place : line) {
+        const int y = static_cast<int>(place.area.center().y() / 15);
         for (qreal twips : {place.area.left(), place.area.center().x(), place.area.right() - 1}) {
             const int x = static_cast<int>(twips / 15);
-            EXPECT_TRUE(near(pixelAt(bg, x, 79), recess, 20))
-                << place.caption.toStdString() << " " << x;
+            EXPECT_TRUE(near(pixelAt(bg, x, y), recess, 20))
+                << place.caption.toStdString() << " " << x << "," << y;
         }
+        right = std::max(right, place.area.right());
     }
-    const int past = static_cast<int>(line.back().area.right() / 15) + 20;
-    EXPECT_FALSE(near(pixelAt(bg, past, 79), recess, 20)) << past;
+    const int past = static_cast<int>(right / 15) + 20;
+    for (const art::MenuPlace& place : line) {
+        const int y = static_cast<int>(place.area.center().y() / 15);
+        EXPECT_FALSE(near(pixelAt(bg, past, y), recess, 20)) << past << "," << y;
+    }
+    const int below = static_cast<int>(line.back().area.bottom() / 15) + 12;
+    EXPECT_FALSE(near(pixelAt(bg, 60, below), recess, 20)) << below;
 }
 
-// The commands stand in the line's order, side by side, and every caption but
-// the last ends with a bar followed by the same gap before the next caption.
+// The menu line keeps clear of the top hand's first tile and inside the
+// client area, each row started under the first command and the next one
+// below it.
+TEST(Pictures, MenuLineStopsShortOfTheTopHand) {
+    const std::vector<art::MenuPlace>& line = art::menuLine();
+    const QRectF topHand(lajota::layout::handSlotLeft(2, 1), lajota::layout::handSlotTop(2, 1), 480,
+                         870);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const art::MenuPlace& place = line[i];
+        EXPECT_LE(place.area.right(), art::menuLineRightLimit()) << i;
+        EXPECT_LT(place.area.right(), topHand.left()) << i;
+        EXPECT_GE(place.area.top(), 900.0) << i;  // below the caption bar
+        EXPECT_LE(place.area.bottom(), lajota::layout::kAreaTop) << i;
+        if (i == 0) continue;
+        const art::MenuPlace& before = line[i - 1];
+        if (place.area.top() != before.area.top()) {
+            EXPECT_EQ(place.area.left(), line.front().area.left()) << i;
+            EXPECT_GE(place.area.top(), before.area.bottom()) << i;
+        }
+    }
+}
+
+// The commands stand in the line's order, side by side within a row, and every
+// caption but the last ends with a bar followed by the same gap before the
+// next caption.
 TEST(Pictures, MenuCommandsArePartedAlike) {
     const std::vector<art::MenuPlace>& line = art::menuLine();
     const QFontMetricsF metrics(art::menuFont());
@@ -317,7 +349,9 @@ TEST(Pictures, MenuCommandsArePartedAlike) {
         const qreal text = metrics.horizontalAdvance(place.caption) * 15;
         EXPECT_LE(text, place.area.width()) << i;
         if (last) break;
-        EXPECT_EQ(line[i + 1].area.left(), place.area.right()) << i;
+        if (line[i + 1].area.top() == place.area.top()) {
+            EXPECT_EQ(line[i + 1].area.left(), place.area.right()) << i;
+        }
         gaps.push_back(place.area.width() - text);
     }
     ASSERT_FALSE(gaps.empty());

@@ -14,6 +14,7 @@
 #include "settings/settings_store.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/match_score_sheet.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/preferences_window.h"
 #include "ui/keyboard_input.h"
@@ -84,37 +85,64 @@ private slots:
         m_dir.reset();
     }
 
-    // Every command is a button with its name and a press action.
+    // Every command is a button with its name, its key and a press action.
     void commandsByName_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Novo Jogo", "Opções", "Ajuda", "Estatísticas", "Minimizar",
-                                 "Trocar o modo da tela", "Fechar"})
-            QTest::newRow(name) << QString::fromUtf8(name);
+        QTest::addColumn<QString>("key");
+        const std::pair<const char*, const char*> commands[] = {
+            {"Novo Jogo", "F2"}, {"Opções", "F3"}, {"Ajuda", "F1"},   {"Estatísticas", "F4"},
+            {"Placar", "F5"},    {"Dica", "H"},    {"Minimizar", ""}, {"Trocar o modo da tela", ""},
+            {"Fechar", ""}};
+        for (const auto& [name, key] : commands)
+            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromLatin1(key);
     }
     void commandsByName() {
         QFETCH(QString, name);
+        QFETCH(QString, key);
         start();
         QAccessibleInterface* command = childNamed(table(), name);
         QVERIFY(command != nullptr);
         QCOMPARE(command->role(), QAccessible::Button);
+        QCOMPARE(command->text(QAccessible::Description), key);
         QVERIFY(command->actionInterface() != nullptr);
         QCOMPARE(command->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
         QVERIFY(!command->rect().isEmpty());
     }
 
-    // "Opções" pressed through its action opens the window a click opens.
+    // A command pressed through its action opens the window a click opens.
+    void pressOpensTheCommand_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Opções") << QStringLiteral("Opções")
+                                << dialogs::PreferencesWindow::staticMetaObject.className();
+        QTest::newRow("Placar") << QStringLiteral("Placar")
+                                << dialogs::MatchScoreSheet::staticMetaObject.className();
+    }
     void pressOpensTheCommand() {
+        QFETCH(QString, name);
+        QFETCH(QString, window);
         start();
-        bool opened = false;
-        whenModal<dialogs::PreferencesWindow>(&window(), [&opened](dialogs::PreferencesWindow* w) {
-            opened = true;
+        QString opened;
+        whenModal<QDialog>(&this->window(), [&opened](QDialog* w) {
+            opened = QString::fromLatin1(w->metaObject()->className());
             w->reject();
         });
-        childNamed(table(), QStringLiteral("Opções"))
+        childNamed(table(), name)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY_WITH_TIMEOUT(opened, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened, window, kWaitMs);
+    }
+
+    // "Dica" pressed during his turn gives the hint a click gives.
+    void pressGivesTheHint() {
+        start();
+        QCOMPARE(window().game().phase(), Phase::HumanToPlay);
+        childNamed(table(), QStringLiteral("Dica"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY_WITH_TIMEOUT(window().messageText().startsWith(QStringLiteral("Dica: ")),
+                                 kWaitMs);
     }
 
     // The ends, the table tile by tile, the computers' hands and the turn read

@@ -24,6 +24,7 @@
 #include "engine/rules/chain_layout.h"
 #include "settings/settings_store.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/art/menu_line.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/new_game_window.h"
@@ -772,7 +773,7 @@ private slots:
         QTest::newRow("Ajuda") << QPointF(2450, 1150) << "Ajuda (F1)";
         QTest::newRow("Estatísticas")
             << MainWindow::statisticsCommandArea().center() << "Estatísticas (F4)";
-        QTest::newRow("Placar") << QPointF(MainWindow::statisticsCommandArea().right() + 200, 1150)
+        QTest::newRow("Placar") << art::menuArea(art::MenuCommand::ScoreSheet).center()
                                 << "Placar (F5)";
         QTest::newRow("Dica") << MainWindow::hintCommandArea().center() << "Dica (H)";
         QTest::newRow("Passar a vez")

@@ -114,13 +114,17 @@ private slots:
                  QCoreApplication::translate("Notices", "Você deve jogar o %1:%2")
                      .arg(QStringLiteral("6"), QStringLiteral("6")));
         QVERIFY(window().messageText() != prompt);
-        QVERIFY(accessibleNames(window()).contains(
-            QCoreApplication::translate("TableAccessibility", "Opções")));
+        QVERIFY(accessibleNames(window()).contains(menuCaption(art::MenuCommand::Options)));
         // The menu line is laid out for its new captions: each starts where
-        // the one before it ends.
+        // the one before it ends, or a new row under the first.
         const std::vector<art::MenuPlace> line = art::menuLine();
-        for (std::size_t i = 1; i < line.size(); ++i)
-            QCOMPARE(line[i].area.left(), line[i - 1].area.right());
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (line[i].area.top() == line[i - 1].area.top()) {
+                QCOMPARE(line[i].area.left(), line[i - 1].area.right());
+            } else {
+                QCOMPARE(line[i].area.left(), line.front().area.left());
+            }
+        }
 
         chooseInOptions(Language::Portuguese);
         QTRY_COMPARE_WITH_TIMEOUT(sceneTexts(window()), portuguese, kWaitMs);

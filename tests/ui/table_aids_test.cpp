@@ -4,6 +4,7 @@
 // edges of the window cut off.
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include "engine/layout.h"
 #include "settings/settings_store.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/art/menu_line.h"
 #include "ui/auto_pass.h"
 #include "ui/dialogs/game_message_box.h"
 #include "ui/dialogs/new_game_window.h"
@@ -353,6 +355,64 @@ private slots:
         QVERIFY(right.right() <= 11070 + (11955 - 11070) * 0.9 + 1);
         // The short names keep their face.
         QCOMPARE(window().nameText(2), QStringLiteral("Lirena"));
+    }
+
+    // Every command of the menu line, as drawn and as clicked, lies inside the
+    // window and clear of every hand tile, with the top hand full, at the
+    // board's size, scaled up and on a small screen.
+    void menuLineClearOfTheHands_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1600 x 1200") << QSize(1600, 1200);
+        QTest::newRow("640 x 480") << QSize(640, 480);
+    }
+    void menuLineClearOfTheHands() {
+        QFETCH(QSize, size);
+        startAndPick(kFitsAtOnce);
+        window().resize(size);
+        QTRY_COMPARE(window().size(), size);
+        for (int seat = 1; seat < 4; ++seat) {
+            for (int slot = 1; slot <= 7; ++slot) window().showComputerTile(seat, slot);
+        }
+        QList<QRectF> tiles;
+        for (const QGraphicsItem* item : window().view()->scene()->items()) {
+            if (item->isVisible() && item->zValue() >= 10 &&
+                dynamic_cast<const PictureItem*>(item) != nullptr)
+                tiles << item->sceneBoundingRect();
+        }
+        QVERIFY(tiles.size() >= 21);
+        // What each command shows: its click area and its caption's ink with
+        // the shadow beneath it.
+        struct Shown {
+            QString what;
+            QRectF twips;
+        };
+        std::vector<Shown> shown;
+        int captions = 0;
+        for (const QGraphicsItem* item : window().view()->scene()->items()) {
+            const auto* text = dynamic_cast<const TextItem*>(item);
+            if (text == nullptr || !text->isVisible() || text->zValue() > 2) continue;
+            for (const art::MenuEntry& entry : art::kMenuEntries) {
+                const QString caption = art::menuCaption(entry);
+                if (text->text() != caption && text->text() != caption + QStringLiteral(" |"))
+                    continue;
+                const QRectF ink = QFontMetricsF(text->font()).boundingRect(text->text());
+                shown.push_back(
+                    {text->text(), QRectF(text->scenePos() + ink.topLeft() * 15, ink.size() * 15)});
+                ++captions;
+            }
+        }
+        QCOMPARE(captions, 2 * static_cast<int>(std::size(art::kMenuEntries)));
+        for (const art::MenuPlace& place : art::menuLine())
+            shown.push_back({place.caption + QStringLiteral(" (área)"), place.area});
+        shown.push_back({QStringLiteral("Dica (área)"), MainWindow::hintCommandArea()});
+        const QRect viewport = window().view()->viewport()->rect();
+        for (const Shown& command : shown) {
+            const QRect onScreen = window().view()->mapFromScene(command.twips).boundingRect();
+            QVERIFY2(viewport.contains(onScreen), qPrintable(command.what));
+            for (const QRectF& tile : tiles)
+                QVERIFY2(!tile.intersects(command.twips), qPrintable(command.what));
+        }
     }
 
     // The mark of the seat to play is never covered: for the human's name as

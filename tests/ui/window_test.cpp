@@ -208,8 +208,9 @@ private slots:
     }
 
     // The menu line reads the documented commands in their order and then
-    // "Estatísticas" and "Placar", a bar parting every command from the next alike; no
-    // command wraps, nor "Passar a vez" in its area.
+    // "Estatísticas", "Placar" and "Dica", row by row, a bar parting every
+    // command from the next alike; no command wraps, nor "Passar a vez" in its
+    // area.
     void menuAndPassReadOnOneLine() {
         createWindow(3);
         QList<const TextItem*> menu;
@@ -218,15 +219,18 @@ private slots:
             const auto* text = dynamic_cast<const TextItem*>(item);
             // The captions over their shadows.
             if (text == nullptr || text->zValue() != 2) continue;
-            if (text->pos().y() == 1080) menu << text;
+            if (text->pos().y() >= 1080 && text->pos().y() < layout::kAreaTop &&
+                text->pos().x() < layout::handSlotLeft(2, 1))
+                menu << text;
             if (text->text() == QStringLiteral("Passar a vez")) pass = text;
         }
-        std::sort(menu.begin(), menu.end(),
-                  [](const TextItem* a, const TextItem* b) { return a->pos().x() < b->pos().x(); });
+        std::sort(menu.begin(), menu.end(), [](const TextItem* a, const TextItem* b) {
+            return std::pair(a->pos().y(), a->pos().x()) < std::pair(b->pos().y(), b->pos().x());
+        });
         QStringList line;
         for (const TextItem* item : menu) line << item->text();
         QCOMPARE(line.join(QLatin1Char(' ')),
-                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas | Placar"));
+                 QStringLiteral("Novo Jogo | Opções | Ajuda | Estatísticas | Placar | Dica"));
         QVERIFY(pass != nullptr);
         QList<const TextItem*> commands = menu;
         commands.append(pass);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "engine/layout.h"
+
 namespace lajota::art {
 
 namespace {
@@ -12,32 +14,73 @@ constexpr qreal kTwips = 15;
 constexpr qreal kLineLeft = 420;
 constexpr qreal kLineTop = 1080;
 constexpr qreal kLineHeight = 195;
+// From one row's top to the next one's.
+constexpr qreal kRowPitch = 300;
 // The recess reaches this far past the first and the last caption.
 constexpr qreal kRecessMargin = 135;
+// What is kept free between the line and the top hand.
+constexpr qreal kHandClearance = 105;
 
-QStringList captions() {
+struct Caption {
+    MenuCommand command;
+    QString text;
+    qreal width;  // hot area, twips
+};
+
+QStringList shownCaptions() {
     QStringList all;
     for (const MenuEntry& entry : kMenuEntries) all << menuCaption(entry);
     return all;
 }
 
-std::vector<MenuPlace> layOut(const QStringList& captions) {
+std::vector<Caption> captions(const QStringList& shown) {
     const QFontMetricsF metrics(menuFont());
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) * kTwips;
-    std::vector<MenuPlace> line;
-    qreal left = kLineLeft;
+    std::vector<Caption> all;
     const std::size_t count = std::size(kMenuEntries);
     for (std::size_t i = 0; i < count; ++i) {
         const MenuEntry& entry = kMenuEntries[i];
-        QString caption = captions[static_cast<qsizetype>(i)];
+        QString caption = shown[static_cast<qsizetype>(i)];
         if (i + 1 < count) caption += QStringLiteral(" |");
         // Whole pixels, so that the captions start on the same grid at any scale.
         const qreal width =
             std::ceil((metrics.horizontalAdvance(caption) * kTwips + gap) / kTwips) * kTwips;
-        line.push_back({entry.command, caption, QRectF(left, kLineTop, width, kLineHeight)});
-        left += width;
+        all.push_back({entry.command, caption, width});
+    }
+    return all;
+}
+
+// The captions in rows no wider than `width`; a caption wider than the row
+// stands alone on its own.
+std::vector<MenuPlace> inRows(const std::vector<Caption>& all, qreal width) {
+    std::vector<MenuPlace> line;
+    qreal left = kLineLeft;
+    qreal top = kLineTop;
+    for (const Caption& caption : all) {
+        if (left > kLineLeft && left + caption.width > kLineLeft + width) {
+            left = kLineLeft;
+            top += kRowPitch;
+        }
+        line.push_back(
+            {caption.command, caption.text, QRectF(left, top, caption.width, kLineHeight)});
+        left += caption.width;
     }
     return line;
+}
+
+std::vector<MenuPlace> layOut(const QStringList& shown) {
+    const std::vector<Caption> all = captions(shown);
+    const qreal widest = menuLineRightLimit() - kLineLeft;
+    const std::vector<MenuPlace> fullest = inRows(all, widest);
+    const qreal lastRowTop = fullest.back().area.top();
+    // The narrowest rows that need no more of them than the fullest rows do.
+    std::vector<MenuPlace> even = fullest;
+    for (qreal width = widest - kTwips; width > 0; width -= kTwips) {
+        std::vector<MenuPlace> narrower = inRows(all, width);
+        if (narrower.back().area.top() != lastRowTop) break;
+        even = std::move(narrower);
+    }
+    return even;
 }
 
 }  // namespace
@@ -54,11 +97,15 @@ QString menuCaption(const MenuEntry& entry) {
     return QCoreApplication::translate("MenuLine", entry.caption);
 }
 
+qreal menuLineRightLimit() {
+    return layout::handSlotLeft(2, 1) - kHandClearance;
+}
+
 const std::vector<MenuPlace>& menuLine() {
     // From the GUI thread only, as every picture of the table.
     static QStringList laidOut;
     static std::vector<MenuPlace> line;
-    const QStringList now = captions();
+    const QStringList now = shownCaptions();
     if (line.empty() || now != laidOut) {
         laidOut = now;
         line = layOut(now);
@@ -76,8 +123,11 @@ QRectF menuArea(MenuCommand command) {
 QRectF menuRecess() {
     const std::vector<MenuPlace>& line = menuLine();
     const qreal left = line.front().area.left() - kRecessMargin;
-    const qreal right = line.back().area.right() + kRecessMargin;
-    return QRectF(left / kTwips, 67, (right - left) / kTwips, 24);
+    qreal right = left;
+    for (const MenuPlace& place : line) right = std::max(right, place.area.right());
+    right += kRecessMargin;
+    const qreal rows = (line.back().area.top() - line.front().area.top()) / kRowPitch;
+    return QRectF(left / kTwips, 67, (right - left) / kTwips, 24 + rows * kRowPitch / kTwips);
 }
 
 }  // namespace lajota::art

@@ -34,6 +34,9 @@ const int kRule2Shown = defaultPontosLimit(2);
 // The captions before the limit arrows reach up to the "<" button, so that the
 // whole caption fits in the font used.
 constexpr int kCaptionWidth = 2835 - 375;
+// "pontos" after the limit: a little wider than 480 twips, which cuts its
+// last glyph.
+constexpr int kPointsWidth = 540;
 
 template <typename T>
 T* place(T* widget, const char* name, const QRect& geometry) {
@@ -135,7 +138,7 @@ RulesWindow::RulesWindow(const SettingsValues& current, QWidget* parent)
     auto* raise1 =
         button(QStringLiteral(">"), "Command3_1", twipsRect(3390, 975, 180, 285), frame2);
     auto* label5 = label(QCoreApplication::translate("RulesWindow", "pontos"), "Label5",
-                         twipsRect(3675, 1005, 480, 195), frame2);
+                         twipsRect(3675, 1005, kPointsWidth, 195), frame2);
     m_rule1Group = {label4, lower1, m_limitRule1, raise1, label5};
 
     auto* rule2 = option(QString(), "Option2_2", twipsRect(150, 1635, 210, 210), frame2);
@@ -159,7 +162,7 @@ RulesWindow::RulesWindow(const SettingsValues& current, QWidget* parent)
     auto* raise2 =
         button(QStringLiteral(">"), "Command4_1", twipsRect(3390, 2085, 180, 285), frame2);
     auto* label6 = label(QCoreApplication::translate("RulesWindow", "pontos"), "Label6",
-                         twipsRect(3675, 2115, 480, 195), frame2);
+                         twipsRect(3675, 2115, kPointsWidth, 195), frame2);
     m_rule2Group = {label3, lower2, m_limitRule2, raise2, label6};
 
     // Who opens the hands.
