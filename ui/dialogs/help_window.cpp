@@ -1,5 +1,6 @@
 #include "ui/dialogs/help_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -87,8 +88,8 @@ void HelpWindow::showPage(const QString& languageCode) {
 }
 
 void HelpWindow::retranslate() {
-    setWindowTitle(tr("Lajota — Ajuda"));
-    m_close->setText(tr("Fechar"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Lajota — Ajuda"));
+    m_close->setText(QCoreApplication::translate("HelpWindow", "Fechar"));
 }
 
 void HelpWindow::changeEvent(QEvent* event) {
