@@ -35,6 +35,9 @@ struct SettingsValues {
     // nothing fits.
     bool MarcarUltimaPeca = true;
     bool PassarAutomaticamente = false;
+    // The language the window speaks: 0 the system's, 1 Portuguese, 2 English,
+    // 3 Spanish. Never read by the game.
+    int Idioma = 0;
 
     // The main window (main key): its place in the normal state, in pixels of
     // the desktop, and whether the display was switched to full screen.

@@ -10,6 +10,7 @@ packages=(
     g++ make cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libqt6sql6-sqlite
     fonts-liberation
     desktop-file-utils appstream

@@ -200,7 +200,8 @@ void SettingsStore::loadPreferences(SettingsValues& values) const {
     for (SettingId id :
          {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3, SettingId::Veloc,
           SettingId::TocarSom, SettingId::NivelComputador, SettingId::DestacarPecas,
-          SettingId::JogoRapido, SettingId::MarcarUltimaPeca, SettingId::PassarAutomaticamente}) {
+          SettingId::JogoRapido, SettingId::MarcarUltimaPeca, SettingId::PassarAutomaticamente,
+          SettingId::Idioma}) {
         loadSetting(values, id, settingDef(id).defaultText);
     }
     bringIntoRange(values);

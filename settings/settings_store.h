@@ -87,7 +87,7 @@ public:
 
     // Start-up load of the preferences (the old CarregaConfig): Pedrax, cpu1..cpu3, Veloc,
     // TocarSom, NivelComputador, DestacarPecas, JogoRapido, MarcarUltimaPeca,
-    // PassarAutomaticamente, then bringIntoRange.
+    // PassarAutomaticamente, Idioma, then bringIntoRange.
     void loadPreferences(SettingsValues& values) const;
     // Load of the main window's place: JanelaX, JanelaY, JanelaLargura,
     // JanelaAltura, TelaCheia, then bringIntoRange.

@@ -41,6 +41,8 @@ auto integerField(Values& values, SettingId id) -> decltype(&values.Pedrax) {
             return &values.JanelaLargura;
         case SettingId::JanelaAltura:
             return &values.JanelaAltura;
+        case SettingId::Idioma:
+            return &values.Idioma;
         default:
             return nullptr;
     }
@@ -135,6 +137,7 @@ void bringIntoRange(SettingsValues& values) {
     bringIntegerIntoRange(values, SettingId::JanelaY);
     bringIntegerIntoRange(values, SettingId::JanelaLargura);
     bringIntegerIntoRange(values, SettingId::JanelaAltura);
+    bringIntegerIntoRange(values, SettingId::Idioma);
 
     // The limit's range follows the rule, so it comes after TipoRegra.
     const IntegerRange range = pontosLimitRange(values.TipoRegra);

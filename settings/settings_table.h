@@ -50,6 +50,7 @@ enum class SettingId {
     TelaCheia,
     MarcarUltimaPeca,
     PassarAutomaticamente,
+    Idioma,
 };
 
 // What loading does with an integer outside its range.
@@ -80,7 +81,7 @@ struct SettingDef {
 // JanelaX and JanelaY default to kWindowCentred (no place remembered); a window
 // of 400 x 300 is the board at half its size.
 // clang-format off
-inline constexpr std::array<SettingDef, 23> kSettings{{
+inline constexpr std::array<SettingDef, 24> kSettings{{
     {SettingId::Pedrax,            "Pedrax",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 1, 1}},
     {SettingId::cpu1,              "cpu1",              SettingsKey::Main,  SettingKind::Text,    "Oraldo"},
     {SettingId::cpu2,              "cpu2",              SettingsKey::Main,  SettingKind::Text,    "Lirena"},
@@ -104,6 +105,7 @@ inline constexpr std::array<SettingDef, 23> kSettings{{
     {SettingId::TelaCheia,         "TelaCheia",         SettingsKey::Main,  SettingKind::Boolean, "False"},
     {SettingId::MarcarUltimaPeca,  "MarcarUltimaPeca",  SettingsKey::Main,  SettingKind::Boolean, "True"},
     {SettingId::PassarAutomaticamente, "PassarAutomaticamente", SettingsKey::Main, SettingKind::Boolean, "False"},
+    {SettingId::Idioma,            "Idioma",            SettingsKey::Main,  SettingKind::Integer, "0",      {0, 3, 1}},
 }};
 // clang-format on
 
@@ -163,7 +165,7 @@ inline constexpr std::array<SettingId, 6> kRulesWrites{
     SettingId::TipoInicio, SettingId::FecharSoNoNatural, SettingId::PontosLimit,
 };
 // "&OK" in the preferences window.
-inline constexpr std::array<SettingId, 12> kPreferencesWrites{
+inline constexpr std::array<SettingId, 13> kPreferencesWrites{
     SettingId::jog,
     SettingId::cpu1,
     SettingId::cpu2,
@@ -176,6 +178,7 @@ inline constexpr std::array<SettingId, 12> kPreferencesWrites{
     SettingId::JogoRapido,
     SettingId::MarcarUltimaPeca,
     SettingId::PassarAutomaticamente,
+    SettingId::Idioma,
 };
 // The main window's place, when it closes and when the display is switched.
 inline constexpr std::array<SettingId, 5> kWindowPlaceWrites{

@@ -1,5 +1,7 @@
 #include "store/open_outcome.h"
 
+#include <QCoreApplication>
+
 #include "store/store_texts.h"
 
 namespace lajota::store {
@@ -9,11 +11,11 @@ QString openNotice(OpenOutcome outcome) {
         case OpenOutcome::Ok:
             return {};
         case OpenOutcome::Recovered:
-            return QString::fromUtf8(texts::kStatisticsUnreadable);
+            return QCoreApplication::translate("StoreTexts", texts::kStatisticsUnreadable);
         case OpenOutcome::Kept:
-            return QString::fromUtf8(texts::kStatisticsKept);
+            return QCoreApplication::translate("StoreTexts", texts::kStatisticsKept);
         case OpenOutcome::Unavailable:
-            return QString::fromUtf8(texts::kCannotSave);
+            return QCoreApplication::translate("StoreTexts", texts::kCannotSave);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "store/single_instance_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ bool heldByAProcess(const QString& fileName) {
 }  // namespace
 
 QString SingleInstanceLock::alreadyRunningText() {
-    return QString::fromUtf8(texts::kAlreadyRunning);
+    return QCoreApplication::translate("StoreTexts", texts::kAlreadyRunning);
 }
 
 SingleInstanceLock::SingleInstanceLock(const QString& folder)

@@ -310,6 +310,7 @@ void MainWindow::openPreferences() {
     values.JogoRapido = m_preferences.JogoRapido;
     values.MarcarUltimaPeca = m_preferences.MarcarUltimaPeca;
     values.PassarAutomaticamente = m_preferences.PassarAutomaticamente;
+    values.Idioma = m_preferences.Idioma;
     dialogs::PreferencesWindow window(values, m_game->state().names, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
@@ -321,6 +322,7 @@ void MainWindow::openPreferences() {
     const bool restyled = chosen->pipHalfOffset() != m_preferences.pipHalfOffset();
     m_preferences = *chosen;
     applyAids();
+    if (m_languageHandler) m_languageHandler(m_preferences.Idioma);
     if (restyled) redrawTiles();
     showPlayableTiles(m_playable);
 }

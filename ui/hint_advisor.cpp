@@ -1,5 +1,6 @@
 #include "ui/hint_advisor.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <cmath>
 #include <string>
@@ -29,28 +30,31 @@ QString tileText(const Tile& tile) {
 
 // "6:4 na ponta A", "6:6" for the opening, "passar a vez".
 QString moveText(const Move& move, const Hand& hand) {
-    if (move.isPass()) return QStringLiteral("passar a vez");
+    if (move.isPass()) return QCoreApplication::translate("HintAdvisor", "passar a vez");
     const QString tile = tileText(hand[static_cast<std::size_t>(move.slot)]);
     if (move.side == Side::Opening) return tile;
-    return tile +
-           (move.side == Side::B ? QStringLiteral(" na ponta B") : QStringLiteral(" na ponta A"));
+    return move.side == Side::B
+               ? QCoreApplication::translate("HintAdvisor", "%1 na ponta B").arg(tile)
+               : QCoreApplication::translate("HintAdvisor", "%1 na ponta A").arg(tile);
 }
 
 }  // namespace
 
 QString hintText(const Hint& hint, const Hand& hand) {
-    return QStringLiteral("Dica: %1 (%2 de ganhar a mão)")
+    return QCoreApplication::translate("HintAdvisor", "Dica: %1 (%2 de ganhar a mão)")
         .arg(moveText(hint.suggested, hand), percent(hint.suggestedChance()));
 }
 
 QString otherMovesText(const Hint& hint, const Hand& hand) {
-    if (hint.count < 2) return QStringLiteral("Dica: não há outra jogada");
+    if (hint.count < 2)
+        return QCoreApplication::translate("HintAdvisor", "Dica: não há outra jogada");
     QStringList others;
     for (int k = 1; k < hint.count; ++k) {
         const MoveChance& other = hint.moves[static_cast<std::size_t>(k)];
         others << moveText(other.move, hand) + QLatin1Char(' ') + percent(other.winChance);
     }
-    return QStringLiteral("Outras: ") + others.join(QStringLiteral(" · "));
+    return QCoreApplication::translate("HintAdvisor", "Outras: %1")
+        .arg(others.join(QStringLiteral(" · ")));
 }
 
 HintAdvisor::HintAdvisor(MainWindow& window)

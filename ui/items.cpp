@@ -65,6 +65,13 @@ void TextItem::setText(const QString& text) {
     if (m_textHandler) m_textHandler();
 }
 
+void TextItem::setSize(QSizeF size) {
+    prepareGeometryChange();
+    m_size = size;
+    if (m_autoSize) fitToText();
+    update();
+}
+
 void TextItem::setAutoSize(bool autoSize) {
     m_autoSize = autoSize;
     if (m_autoSize) fitToText();

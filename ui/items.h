@@ -69,6 +69,8 @@ public:
     // Called after every setText, for whoever follows what the label says.
     void setTextHandler(std::function<void()> handler) { m_textHandler = std::move(handler); }
     void setAutoSize(bool autoSize);
+    // A new box, in twips (an auto-sized label takes its text's width again).
+    void setSize(QSizeF size);
     // An auto-sized label whose text would be wider than `twips` is drawn in
     // a smaller face until it fits, with room to spare for the rounding of
     // glyphs on a board shown smaller than its size; 0: any width.

@@ -1,5 +1,6 @@
 #include "ui/keyboard_input.h"
 
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -87,25 +88,32 @@ KeyboardInput::KeyboardInput(MainWindow& window)
 // Each command tells its key in its tooltip; the window buttons are painted in
 // the background, so invisible areas over them carry theirs.
 void KeyboardInput::labelCommands() {
+    const QRectF areas[] = {MainWindow::minimiseButtonArea(), MainWindow::displaySwitchButtonArea(),
+                            MainWindow::closeButtonArea()};
+    for (std::size_t i = 0; i < m_buttonAreas.size(); ++i) {
+        auto* item = new QGraphicsRectItem(areas[i]);
+        item->setPen(Qt::NoPen);
+        item->setBrush(Qt::NoBrush);
+        item->setZValue(1);
+        m_window.m_scene->addItem(item);
+        m_buttonAreas[i] = item;
+    }
+    retranslate();
+}
+
+void KeyboardInput::retranslate() {
     for (std::size_t i = 0; i < m_window.m_menu.size(); ++i) {
         const art::MenuEntry& entry = art::kMenuEntries[i];
         m_window.m_menu[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
-            QString::fromUtf8(entry.caption), QString::fromUtf8(entry.keyName)));
+            art::menuCaption(entry), QString::fromUtf8(entry.keyName)));
     }
-    m_window.m_hintCommand->setToolTip(QStringLiteral("Dica (H)"));
-    m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
-    const std::pair<QRectF, QString> buttons[] = {
-        {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
-        {MainWindow::displaySwitchButtonArea(), QStringLiteral("Trocar o modo da tela (F11)")},
-        {MainWindow::closeButtonArea(), QStringLiteral("Fechar (Ctrl+Q)")}};
-    for (const auto& [area, tip] : buttons) {
-        auto* item = new QGraphicsRectItem(area);
-        item->setPen(Qt::NoPen);
-        item->setBrush(Qt::NoBrush);
-        item->setToolTip(tip);
-        item->setZValue(1);
-        m_window.m_scene->addItem(item);
-    }
+    m_window.m_hintCommand->setToolTip(QCoreApplication::translate("KeyboardInput", "Dica (H)"));
+    m_window.m_pass->setToolTip(QCoreApplication::translate("KeyboardInput", "Passar a vez (P)"));
+    const QString tips[] = {
+        QCoreApplication::translate("KeyboardInput", "Minimizar (Ctrl+M)"),
+        QCoreApplication::translate("KeyboardInput", "Trocar o modo da tela (F11)"),
+        QCoreApplication::translate("KeyboardInput", "Fechar (Ctrl+Q)")};
+    for (std::size_t i = 0; i < m_buttonAreas.size(); ++i) m_buttonAreas[i]->setToolTip(tips[i]);
 }
 
 bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
@@ -450,7 +458,7 @@ QString KeyboardInput::framedName() const {
     switch (target()) {
         case Target::Pile: {
             const int p = m_focus.index;
-            return QStringLiteral("Monte: fileira %1, pedra %2")
+            return QCoreApplication::translate("KeyboardInput", "Monte: fileira %1, pedra %2")
                 .arg((p - 1) / 7 + 1)
                 .arg((p - 1) % 7 + 1);
         }
@@ -459,12 +467,12 @@ QString KeyboardInput::framedName() const {
             const QString tile = spokenTile(position.hands[kHuman][m_focus.index]);
             if (!m_markedEnd) return tile;
             const Side side = *m_markedEnd;
-            return tile + QStringLiteral(" na ponta %1 (%2)")
-                              .arg(side == Side::A ? QStringLiteral("A") : QStringLiteral("B"),
-                                   pipName(position.openEnd(side)));
+            return QCoreApplication::translate("KeyboardInput", "%1 na ponta %2 (%3)")
+                .arg(tile, side == Side::A ? QStringLiteral("A") : QStringLiteral("B"),
+                     pipName(position.openEnd(side)));
         }
         case Target::Pass:
-            return QStringLiteral("Passar a vez");
+            return QCoreApplication::translate("KeyboardInput", "Passar a vez");
         case Target::None:
             break;
     }
@@ -474,13 +482,15 @@ QString KeyboardInput::framedName() const {
 QString KeyboardInput::framedDescription() const {
     switch (target()) {
         case Target::Pile:
-            return QStringLiteral("Pedra virada do monte; Enter a tira");
+            return QCoreApplication::translate("KeyboardInput",
+                                               "Pedra virada do monte; Enter a tira");
         case Target::Hand:
-            return QStringLiteral("Pedra %1 de %2 da sua mão")
+            return QCoreApplication::translate("KeyboardInput", "Pedra %1 de %2 da sua mão")
                 .arg(m_focus.index)
                 .arg(m_window.m_game->position().handSize[kHuman]);
         case Target::Pass:
-            return QStringLiteral("Nenhuma pedra serve; Enter ou P passa a vez");
+            return QCoreApplication::translate("KeyboardInput",
+                                               "Nenhuma pedra serve; Enter ou P passa a vez");
         case Target::None:
             break;
     }

@@ -4,11 +4,13 @@
 #include <QPoint>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "engine/rules/position.h"
 #include "ui/pile_navigation.h"
 
+class QGraphicsRectItem;
 class QKeyEvent;
 
 namespace lajota {
@@ -109,6 +111,13 @@ private:
     void refresh();
     QRectF targetArea() const;
     void labelCommands();
+
+public:
+    // The tooltips in the language in force.
+    void retranslate();
+
+private:
+    std::array<QGraphicsRectItem*, 3> m_buttonAreas{};  // over the painted window buttons
 
     MainWindow& m_window;
     FocusFrame* m_frame;      // owned by the scene

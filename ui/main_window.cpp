@@ -29,6 +29,7 @@
 #include "ui/hint_advisor.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
+#include "ui/language/shown_notices.h"
 #include "ui/last_tile_mark.h"
 #include "ui/pair_marks.h"
 #include "ui/resize_grip.h"
@@ -167,18 +168,19 @@ void MainWindow::buildScene() {
     m_background->setPos(-15, 0);
 
     const QFont menuFont = art::menuFont();
+    const std::vector<art::MenuPlace> line = art::menuLine();
     for (std::size_t i = 0; i < m_menu.size(); ++i) {
-        const art::MenuPlace& place = art::menuLine()[i];
-        addText(m_scene, place.area.translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
-                place.caption);
+        const art::MenuPlace& place = line[i];
+        m_menuShadows[i] = addText(m_scene, place.area.translated(15, 15), menuFont, Qt::black,
+                                   Qt::AlignLeft, 1, place.caption);
         m_menu[i] =
             addText(m_scene, place.area, menuFont, kLightGrey, Qt::AlignLeft, 2, place.caption);
     }
     // "Dica" just under the line's start: the line is full up to the top hand.
-    addText(m_scene, hintCommandArea().translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
-            QStringLiteral("Dica"));
+    m_hintShadow = addText(m_scene, hintCommandArea().translated(15, 15), menuFont, Qt::black,
+                           Qt::AlignLeft, 1, QCoreApplication::translate("MainWindow", "Dica"));
     m_hintCommand = addText(m_scene, hintCommandArea(), menuFont, kLightGrey, Qt::AlignLeft, 2,
-                            QStringLiteral("Dica"));
+                            QCoreApplication::translate("MainWindow", "Dica"));
 
     const QFont messageFont = windowFont(QStringLiteral("Arial"), 11.25, true);
     m_messageShadow = addText(m_scene, {3345, 5925, 5910, 570}, messageFont, QColor(0, 192, 0),
@@ -198,10 +200,11 @@ void MainWindow::buildScene() {
 
     const QFont passFont = windowFont(QStringLiteral("Arial"), 9, true);
     // One line, in the middle of the command's area.
-    m_passShadow = addText(m_scene, passCommandArea().translated(15, 15), passFont,
-                           QColor(0, 0, 64), Qt::AlignCenter, 1, QStringLiteral("Passar a vez"));
+    m_passShadow =
+        addText(m_scene, passCommandArea().translated(15, 15), passFont, QColor(0, 0, 64),
+                Qt::AlignCenter, 1, QCoreApplication::translate("MainWindow", "Passar a vez"));
     m_pass = addText(m_scene, passCommandArea(), passFont, kLightGrey, Qt::AlignCenter, 2,
-                     QStringLiteral("Passar a vez"));
+                     QCoreApplication::translate("MainWindow", "Passar a vez"));
     m_passShadow->hide();
     m_pass->hide();
 
@@ -219,8 +222,9 @@ void MainWindow::buildScene() {
         // The side seats' names stay between the window's edge and the table's frame.
         if (seat == 1) m_names[seat]->setMaxWidth(kTableFrameLeft - namesAt[seat].x());
         if (seat == 3) m_names[seat]->setMaxWidth(kWindowRightEdge - namesAt[seat].x());
-        m_scores[seat] = addText(m_scene, {scoresAt[seat], QSizeF(900, 225)}, scoreFont, kLightGrey,
-                                 align, 2, QStringLiteral("0 pts"));
+        m_scores[seat] =
+            addText(m_scene, {scoresAt[seat], QSizeF(900, 225)}, scoreFont, kLightGrey, align, 2,
+                    QCoreApplication::translate("MainWindow", "%1 pts").arg(0));
         m_scores[seat]->setAutoSize(true);
         m_scores[seat]->hide();
     }
@@ -576,7 +580,8 @@ void MainWindow::removePile() {
 }
 
 void MainWindow::setDealCaption(int picks, bool visible) {
-    const QString shown = visible ? displayText(pickingCaption(picks)) : QString();
+    m_dealPicks = picks;
+    const QString shown = visible ? shownPickingCaption(picks) : QString();
     m_dealCaption->setText(shown);
     m_dealCaptionShadow->setText(shown);
     m_dealCaption->setVisible(visible);
@@ -805,10 +810,12 @@ void MainWindow::setPassCommandVisible(bool visible) {
 // --- Messages, names and scores
 
 void MainWindow::showMessage(const Notice& notice, int ms) {
-    showMessageText(noticeText(notice), ms);
+    showMessageText(shownNotice(notice).toStdString(), ms);
+    m_shownNotice = notice;
 }
 
 void MainWindow::showMessageText(std::string_view text, int ms) {
+    m_shownNotice.reset();
     const QString shown = displayText(text);
     m_message->setText(shown);
     m_messageShadow->setText(shown);
@@ -845,7 +852,10 @@ void MainWindow::showName(int seat, std::string_view name) {
 
 void MainWindow::markTurn(std::optional<int> seat) {
     m_turnSeat = seat;
-    if (seat != kHuman) m_turnPrompt.clear();
+    if (seat != kHuman) {
+        m_turnPrompt.clear();
+        m_turnNotice.reset();
+    }
     if (!seat || *seat < 0 || *seat > 3) {
         m_turnMark->hide();
     } else {
@@ -856,13 +866,15 @@ void MainWindow::markTurn(std::optional<int> seat) {
 }
 
 void MainWindow::showTurnPrompt(const Notice& notice) {
-    const std::string text = noticeText(notice);
+    const QString text = shownNotice(notice);
     // The prompt stays while the human thinks: no timer hides it.
     m_timerMsg.stop();
     m_blinkTimer.stop();
     m_blinkCount = 0;
-    showMessageText(text, 0);
-    m_turnPrompt = displayText(text);
+    showMessageText(text.toStdString(), 0);
+    m_shownNotice = notice;
+    m_turnPrompt = text;
+    m_turnNotice = notice;
 }
 
 void MainWindow::showPlayableTiles(const std::array<bool, kTilesInSet>& playable) {
@@ -874,7 +886,8 @@ void MainWindow::showPlayableTiles(const std::array<bool, kTilesInSet>& playable
 
 void MainWindow::showScores(const Scores& scores) {
     for (int seat = 0; seat < 4; ++seat) {
-        m_scores[seat]->setText(QString::number(scores[seat]) + QStringLiteral(" pts"));
+        m_scores[seat]->setText(
+            QCoreApplication::translate("MainWindow", "%1 pts").arg(scores[seat]));
         m_scores[seat]->show();
     }
     m_shownScores = scores;
@@ -889,7 +902,7 @@ void MainWindow::showBox(const BoxNotice& box) {
     if (box.kind == BoxKind::HandEnded) {
         hands = m_matchHands.withHand(box.outcome, box.names, box.rules.pairs);
     }
-    openMessageBox(boxText(box), std::move(hands));
+    openMessageBox(shownBox(box).toStdString(), std::move(hands));
 }
 
 void MainWindow::play(Game& game) {
@@ -963,7 +976,9 @@ NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bo
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
     checkClosing();
     const AnimationSkip::Reading reading(m_skip);
-    dialogs::EndOfMatchWindow window(endOfMatchText(result), this);
+    EndOfMatchText text = endOfMatchText(result);
+    text.line = shownWinnerLine(result).toStdString();
+    dialogs::EndOfMatchWindow window(text, this);
     connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
     window.exec();
     checkClosing();

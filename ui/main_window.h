@@ -73,6 +73,11 @@ public:
     // The database "Estatísticas" shows the figures of; without one the
     // statistics window says it has none. It must outlive the window.
     void setDatabase(store::GameDatabase* database) { m_database = database; }
+    // Called with the "Idioma" setting when "Opções" is confirmed; the program
+    // puts the language in force (ui/language/language_switch.h).
+    void setLanguageHandler(std::function<void(int)> handler) {
+        m_languageHandler = std::move(handler);
+    }
     // At start-up with a saved match: the new-game window offers it first.
     // Nothing when the player resumes it; the settings to play a new match
     // with when he chooses "Jogar". "Sair" ends the program (ProgramClosing).
@@ -199,6 +204,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // A new language: every text of the table in its words (window_language.cpp).
+    void changeEvent(QEvent* event) override;
 
 private:
     // The keys and the table's accessible interface reach the scene as the mouse does.
@@ -290,12 +297,14 @@ private:
     void openPreferences();
     // The window's own aids follow the preferences.
     void applyAids();
+    void retranslate();
     void updatePairMarks();
     void updateCursor(const Hit& hit);
 
     SettingsStore& m_store;
     Game* m_game = nullptr;  // owned by the program
     std::function<void()> m_startHandler;
+    std::function<void(int)> m_languageHandler;
     // What the new-game window the game waits for shows.
     struct NewGameRequest {
         SettingsValues current;
@@ -324,7 +333,9 @@ private:
     // Scene items, owned by the scene.
     PictureItem* m_background = nullptr;
     std::array<TextItem*, std::size(art::kMenuEntries)> m_menu{};  // in the line's order
+    std::array<TextItem*, std::size(art::kMenuEntries)> m_menuShadows{};
     TextItem* m_hintCommand = nullptr;  // "Dica", under the menu line
+    TextItem* m_hintShadow = nullptr;
     TextItem* m_message = nullptr;
     TextItem* m_messageShadow = nullptr;
     TextItem* m_dealCaption = nullptr;
@@ -336,6 +347,11 @@ private:
     std::optional<int> m_turnSeat;
     // The human's turn prompt, shown again when a notice over it fades.
     QString m_turnPrompt;
+    // What the message line, the prompt and the deal's caption tell, so that
+    // a change of language says it again in the new words.
+    std::optional<Notice> m_shownNotice;
+    std::optional<Notice> m_turnNotice;
+    int m_dealPicks = 0;
     LastTileMark* m_lastTile = nullptr;
     std::unique_ptr<PairMarks> m_pairMarks;
     Scores m_shownScores{};

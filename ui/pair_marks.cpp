@@ -1,5 +1,6 @@
 #include "ui/pair_marks.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -101,7 +102,9 @@ void PairMarks::update(bool pairs, const std::array<QRectF, 4>& names,
         PairChip* chip = m_chips[static_cast<std::size_t>(seat)];
         chip->setVisible(pairs);
         if (!pairs) continue;
-        chip->set(QStringLiteral("Dupla: %1 pts").arg(pairPoints(scores, seat)), pairColour(seat));
+        chip->set(
+            QCoreApplication::translate("PairMarks", "Dupla: %1 pts").arg(pairPoints(scores, seat)),
+            pairColour(seat));
         const QRectF name = names[static_cast<std::size_t>(seat)];
         const QRectF score = scoreAreas[static_cast<std::size_t>(seat)];
         const QSizeF size = chip->size();

@@ -27,6 +27,7 @@
 #include "ui/dialogs/new_game_window.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/hint_advisor.h"
+#include "ui/language/language_switch.h"
 #include "ui/main_window.h"
 #include "ui/sound_files.h"
 
@@ -35,7 +36,8 @@ namespace lajota {
 namespace {
 
 // Told when the saved match cannot be put back on the table; a new match follows.
-constexpr char kCannotResume[] = "Não foi possível continuar a partida gravada.";
+constexpr char kCannotResume[] =
+    QT_TRANSLATE_NOOP("Program", "Não foi possível continuar a partida gravada.");
 
 SettingsLocations locationsUnder(const QString& dir) {
     const QDir folder(dir);
@@ -101,7 +103,9 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
         m_database->setFirstLostWriteHandler([this] {
             QTimer::singleShot(0, m_window.get(), [this] {
                 try {
-                    m_window->messageBox(store::texts::kWriteLost);
+                    m_window->messageBox(
+                        QCoreApplication::translate("StoreTexts", store::texts::kWriteLost)
+                            .toStdString());
                 } catch (const ProgramClosing&) {
                     // The window closed meanwhile; there is no one left to tell.
                 }
@@ -119,7 +123,10 @@ TableProgram::~TableProgram() {
 void TableProgram::start() {
     const QString notice = store::openNotice(m_database->outcome());
     if (!notice.isEmpty()) m_window->messageBox(notice.toStdString());
-    if (!m_store.canKeepSettings()) m_window->messageBox(texts::kSettingsNotKept);
+    if (!m_store.canKeepSettings()) {
+        m_window->messageBox(
+            QCoreApplication::translate("SettingsTexts", texts::kSettingsNotKept).toStdString());
+    }
     if (!offerSavedMatch()) m_game->start();
 }
 
@@ -137,7 +144,7 @@ bool TableProgram::offerSavedMatch() {
         return true;
     }
     if (!m_game->restore(*saved, error)) {
-        m_window->messageBox(kCannotResume);
+        m_window->messageBox(QCoreApplication::translate("Program", kCannotResume).toStdString());
         return false;
     }
     m_session.resume(*m_database, row->matchId);
@@ -157,6 +164,9 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     QApplication::setApplicationName(QStringLiteral("Lajota"));
     QApplication::setOrganizationName(QStringLiteral("Quelvo"));
     QApplication::setApplicationVersion(QStringLiteral(LAJOTA_VERSION));
+    // The system's language until the stored choice is read, for the box of a second copy.
+    LanguageSwitch language;
+    language.apply(Language::Automatic);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lajota: dominó de mesa brasileiro"));
@@ -225,6 +235,11 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     // scaled down to fit it (MainWindow, window_place.h).
     SettingsStore store(parser.isSet(settingsOption) ? locationsUnder(parser.value(settingsOption))
                                                      : SettingsLocations::defaults());
+    {
+        SettingsValues stored;
+        store.loadPreferences(stored);
+        language.apply(languageOfSetting(stored.Idioma));
+    }
     // The splash shows for two seconds before the table is built and shown.
     {
         dialogs::SplashWindow splash(LAJOTA_VERSION_MAJOR, LAJOTA_VERSION_MINOR,
@@ -236,6 +251,8 @@ int runProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     store::GameDatabase database(dataFolder);
     TableProgram table(store, options, &database);
     MainWindow& window = table.window();
+    window.setLanguageHandler(
+        [&language](int idioma) { language.apply(languageOfSetting(idioma)); });
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();

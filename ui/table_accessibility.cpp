@@ -1,5 +1,7 @@
 #include "ui/table_accessibility.h"
 
+#include <QCoreApplication>
+
 #include "engine/layout.h"
 #include "ui/focus_frame.h"
 #include "ui/items.h"
@@ -40,8 +42,9 @@ bool isCommand(Part part) {
 
 // "nenhuma pedra", "1 pedra", "5 pedras".
 QString tileCount(int count) {
-    if (count == 0) return QStringLiteral("nenhuma pedra");
-    return count == 1 ? QStringLiteral("1 pedra") : QStringLiteral("%1 pedras").arg(count);
+    if (count == 0) return QCoreApplication::translate("TableAccessibility", "nenhuma pedra");
+    return count == 1 ? QCoreApplication::translate("TableAccessibility", "1 pedra")
+                      : QCoreApplication::translate("TableAccessibility", "%1 pedras").arg(count);
 }
 
 // One part of the table: no object of its own, it reads its table. A command
@@ -122,7 +125,9 @@ public:
         if (m_index >= names.size()) return {};
         if (t == QAccessible::Name) return names[m_index];
         if (t == QAccessible::Description)
-            return QStringLiteral("Pedra %1 de %2 na mesa").arg(m_index + 1).arg(names.size());
+            return QCoreApplication::translate("TableAccessibility", "Pedra %1 de %2 na mesa")
+                .arg(m_index + 1)
+                .arg(names.size());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -266,40 +271,44 @@ QString TableAccessibility::partName(Part part) const {
     switch (part) {
         case Part::Message: {
             const QString text = m_window.messageText();
-            return text.isEmpty() ? QStringLiteral("Mensagem")
-                                  : QStringLiteral("Mensagem: ") + text;
+            return text.isEmpty()
+                       ? QCoreApplication::translate("TableAccessibility", "Mensagem")
+                       : QCoreApplication::translate("TableAccessibility", "Mensagem: %1")
+                             .arg(text);
         }
         case Part::Framed:
             return m_window.keyboard().framedName();
         case Part::Ends: {
             if (m_window.m_game == nullptr || tableTileNames().isEmpty())
-                return QStringLiteral("Pontas: mesa vazia");
+                return QCoreApplication::translate("TableAccessibility", "Pontas: mesa vazia");
             const Position& position = m_window.game().position();
-            return QStringLiteral("Pontas: %1 e %2")
+            return QCoreApplication::translate("TableAccessibility", "Pontas: %1 e %2")
                 .arg(pipName(position.endA), pipName(position.endB));
         }
         case Part::Table:
-            return QStringLiteral("Mesa: ") + tileCount(static_cast<int>(tableTileNames().size()));
+            return QCoreApplication::translate("TableAccessibility", "Mesa: %1")
+                .arg(tileCount(static_cast<int>(tableTileNames().size())));
         case Part::Turn:
             return m_window.m_turnSeat
-                       ? QStringLiteral("Vez de %1").arg(m_window.nameText(*m_window.m_turnSeat))
+                       ? QCoreApplication::translate("TableAccessibility", "Vez de %1")
+                             .arg(m_window.nameText(*m_window.m_turnSeat))
                        : QString();
         case Part::NewGame:
-            return QStringLiteral("Novo Jogo");
+            return QCoreApplication::translate("TableAccessibility", "Novo Jogo");
         case Part::Options:
-            return QStringLiteral("Opções");
+            return QCoreApplication::translate("TableAccessibility", "Opções");
         case Part::Help:
-            return QStringLiteral("Ajuda");
+            return QCoreApplication::translate("TableAccessibility", "Ajuda");
         case Part::Statistics:
-            return QStringLiteral("Estatísticas");
+            return QCoreApplication::translate("TableAccessibility", "Estatísticas");
         case Part::Pass:
-            return QStringLiteral("Passar a vez");
+            return QCoreApplication::translate("TableAccessibility", "Passar a vez");
         case Part::Minimise:
-            return QStringLiteral("Minimizar");
+            return QCoreApplication::translate("TableAccessibility", "Minimizar");
         case Part::DisplaySwitch:
-            return QStringLiteral("Trocar o modo da tela");
+            return QCoreApplication::translate("TableAccessibility", "Trocar o modo da tela");
         case Part::Close:
-            return QStringLiteral("Fechar");
+            return QCoreApplication::translate("TableAccessibility", "Fechar");
         default:
             break;
     }
@@ -311,7 +320,7 @@ QString TableAccessibility::partName(Part part) const {
         return QStringLiteral("%1: %2").arg(m_window.nameText(seat), tileCount(held));
     }
     const int seat = seatOf(part);
-    return QStringLiteral("Placar de %1: %2")
+    return QCoreApplication::translate("TableAccessibility", "Placar de %1: %2")
         .arg(m_window.nameText(seat), m_window.scoreText(seat));
 }
 

@@ -109,6 +109,7 @@ protected:
         values.JogoRapido = true;
         values.MarcarUltimaPeca = false;
         values.PassarAutomaticamente = true;
+        values.Idioma = 2;
         values.JanelaX = -1280;
         values.JanelaY = 44;
         values.JanelaLargura = 1096;
@@ -590,7 +591,7 @@ TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
               (std::vector<std::string>{
                   "jog=Maria José", "cpu1=Um", "cpu2=Dois", "cpu3=Três", "Veloc=9", "Pedrax=1",
                   "TocarSom=False", "DestacarPecas=True", "NivelComputador=3", "JogoRapido=True",
-                  "MarcarUltimaPeca=False", "PassarAutomaticamente=True"}));
+                  "MarcarUltimaPeca=False", "PassarAutomaticamente=True", "Idioma=2"}));
     s.writes.clear();
     s.saveWindowPlace(v);
     EXPECT_EQ(s.writes,

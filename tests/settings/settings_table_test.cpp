@@ -197,6 +197,10 @@ TEST(BringIntoRange, FixesOutOfRangeValues) {
         {"NivelComputador", -3, 2},
         {"NivelComputador", 1, 1},
         {"NivelComputador", 3, 3},
+        // An unknown language is the system's.
+        {"Idioma", 4, 0},
+        {"Idioma", -1, 0},
+        {"Idioma", 3, 3},
     };
     for (const auto& c : cases) {
         SettingsValues values;

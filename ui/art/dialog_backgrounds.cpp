@@ -1,5 +1,6 @@
 #include "ui/art/dialog_backgrounds.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -97,7 +98,7 @@ QPixmap newGameBackground(qreal dpr) {
     QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
-    paintDialogBase(p, W, H, 53, QStringLiteral("Lajota - Novo jogo"), 26);
+    paintDialogBase(p, W, H, 53, QCoreApplication::translate("Pictures", "Lajota - Novo jogo"), 26);
     // Two tiles at the end of the title strip.
     paintLooseTile(p, QPointF(418, 27), 12, QSizeF(38, 19), Style::Ivory, 3, 5);
     paintLooseTile(p, QPointF(452, 26), -78, QSizeF(38, 19), Style::Colourful, 2, 4);
@@ -116,7 +117,7 @@ QPixmap endOfMatchBackground(qreal dpr) {
     QImage pm = detail::canvas(W, H, dpr);
     QPainter p(&pm);
     detail::prepare(p);
-    paintDialogBase(p, W, H, 51, QStringLiteral("Fim de jogo"), 26);
+    paintDialogBase(p, W, H, 51, QCoreApplication::translate("Pictures", "Fim de jogo"), 26);
     paintFeltPanel(p, kEndOfMatchPanel, 8, QColor(22, 84, 46), 23);
     // Faint rules under the ranking rows, as far as the points may reach.
     const qreal rulesEnd = trophyArea(kEndOfMatchTrophyTop, kEndOfMatchTrophyScale).left() - 8;

@@ -1,6 +1,7 @@
 #include "ui/art/menu_line.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <cmath>
 
 namespace lajota::art {
@@ -14,7 +15,13 @@ constexpr qreal kLineHeight = 195;
 // The recess reaches this far past the first and the last caption.
 constexpr qreal kRecessMargin = 135;
 
-std::vector<MenuPlace> layOut() {
+QStringList captions() {
+    QStringList all;
+    for (const MenuEntry& entry : kMenuEntries) all << menuCaption(entry);
+    return all;
+}
+
+std::vector<MenuPlace> layOut(const QStringList& captions) {
     const QFontMetricsF metrics(menuFont());
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) * kTwips;
     std::vector<MenuPlace> line;
@@ -22,7 +29,7 @@ std::vector<MenuPlace> layOut() {
     const std::size_t count = std::size(kMenuEntries);
     for (std::size_t i = 0; i < count; ++i) {
         const MenuEntry& entry = kMenuEntries[i];
-        QString caption = QString::fromUtf8(entry.caption);
+        QString caption = captions[static_cast<qsizetype>(i)];
         if (i + 1 < count) caption += QStringLiteral(" |");
         // Whole pixels, so that the captions start on the same grid at any scale.
         const qreal width =
@@ -43,8 +50,19 @@ QFont menuFont() {
     return font;
 }
 
+QString menuCaption(const MenuEntry& entry) {
+    return QCoreApplication::translate("MenuLine", entry.caption);
+}
+
 const std::vector<MenuPlace>& menuLine() {
-    static const std::vector<MenuPlace> line = layOut();
+    // From the GUI thread only, as every picture of the table.
+    static QStringList laidOut;
+    static std::vector<MenuPlace> line;
+    const QStringList now = captions();
+    if (line.empty() || now != laidOut) {
+        laidOut = now;
+        line = layOut(now);
+    }
     return line;
 }
 

@@ -76,6 +76,10 @@ QPixmap PictureCache::tableBackground(qreal dpr) {
     return found->second;
 }
 
+void PictureCache::forgetTableBackground() {
+    m_kept.erase(backgroundKey());
+}
+
 void PictureCache::drawTableSet(int pedrax, qreal dpr) {
     keepRatio(dpr);
     dpr = validRatio(dpr);

@@ -39,6 +39,9 @@ public:
     QPixmap halfH(int index, qreal dpr) { return half(index, true, dpr); }
     QPixmap halfW(int index, qreal dpr) { return half(index, false, dpr); }
     QPixmap tableBackground(qreal dpr);
+    // Drops the background kept, which carries words: it is drawn again in
+    // the language in force when next asked for.
+    void forgetTableBackground();
 
     // Draws and keeps what the table shows at a ratio, those not kept yet: its
     // background, and the tiles and pip halves in the style. The tiles are

@@ -1,5 +1,6 @@
 #include "ui/art/splash_title.h"
 
+#include <QCoreApplication>
 #include <QRadialGradient>
 
 #include "ui/art/decorations.h"
@@ -32,7 +33,7 @@ QPixmap splashTitle(qreal dpr) {
     paintGoldTitle(p, QRectF(0, 22, W, 84), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("Lajota"), 76);
     detail::paintEmbossedText(p, QRectF(0, 100, W, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                              QStringLiteral("Dominó de mesa brasileiro"),
+                              QCoreApplication::translate("Pictures", "Dominó de mesa brasileiro"),
                               detail::sansFont(14, true), QColor(232, 226, 200));
     // A little chain of tiles with a double across it.
     const QSizeF lying(52, 26);

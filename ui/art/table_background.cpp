@@ -1,5 +1,6 @@
 #include "ui/art/table_background.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -161,8 +162,8 @@ QImage tableBackgroundImage(qreal dpr) {
     paintGoldTitle(p, QRectF(50, 6, 300, 46), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Lajota"), 34);
     detail::paintEmbossedText(p, QRectF(162, 6, 300, 48), Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("dominó de mesa"), detail::sansFont(12, false),
-                              QColor(214, 186, 140, 200));
+                              QCoreApplication::translate("Pictures", "dominó de mesa"),
+                              detail::sansFont(12, false), QColor(214, 186, 140, 200));
 
     // The window buttons on their own plate.
     {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/confirmation_box.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -34,10 +35,10 @@ ConfirmationBox::ConfirmationBox(const QString& question, QWidget* parent)
     setFixedSize(width, yesPlate.bottom() + 1 + kPlateGap);
     m_frame = {size(), windowTitle(), kStripHeight, panel, yesPlate};
 
-    m_yes =
-        makePlateCommand(QStringLiteral("Sim"), QStringLiteral("yes"), yesPlate, kTextPoints, this);
-    m_no =
-        makePlateCommand(QStringLiteral("Não"), QStringLiteral("no"), m_noPlate, kTextPoints, this);
+    m_yes = makePlateCommand(QCoreApplication::translate("ConfirmationBox", "Sim"),
+                             QStringLiteral("yes"), yesPlate, kTextPoints, this);
+    m_no = makePlateCommand(QCoreApplication::translate("ConfirmationBox", "Não"),
+                            QStringLiteral("no"), m_noPlate, kTextPoints, this);
     onClick(m_yes, this, &QDialog::accept);
     onClick(m_no, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/end_of_match_window.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -101,7 +102,7 @@ T* caption(const QString& text, const QString& name, QPoint at, const QFont& fon
 }
 
 QString points(int value) {
-    return QString::number(value) + QStringLiteral(" pts");
+    return QCoreApplication::translate("EndOfMatchWindow", "%1 pts").arg(value);
 }
 
 }  // namespace
@@ -156,10 +157,12 @@ EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent
                 kLightGrey, this);
     }
 
-    auto* okShadow = caption<ClickableLabel>(QStringLiteral("OK"), QStringLiteral("Lbcaption_3"),
-                                             twipsPoint(4560, 3435), okFont, kBlack, this);
-    auto* ok = caption<ClickableLabel>(QStringLiteral("OK"), QStringLiteral("Lbcaption_2"),
-                                       twipsPoint(4530, 3390), okFont, kLightGrey, this);
+    auto* okShadow = caption<ClickableLabel>(QCoreApplication::translate("EndOfMatchWindow", "OK"),
+                                             QStringLiteral("Lbcaption_3"), twipsPoint(4560, 3435),
+                                             okFont, kBlack, this);
+    auto* ok = caption<ClickableLabel>(QCoreApplication::translate("EndOfMatchWindow", "OK"),
+                                       QStringLiteral("Lbcaption_2"), twipsPoint(4530, 3390),
+                                       okFont, kLightGrey, this);
     for (ClickableLabel* label : {okShadow, ok}) {
         label->setCursor(art::handCursor());
         connect(label, &ClickableLabel::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/game_message_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <utility>
@@ -42,12 +43,14 @@ GameMessageBox::GameMessageBox(const QString& text, QWidget* parent,
     setFixedSize(width, plate.bottom() + 1 + kPlateGap);
     m_frame = {size(), windowTitle(), kStripHeight, panel, plate};
 
-    m_ok = makePlateCommand(QStringLiteral("OK"), QStringLiteral("ok"), plate, kTextPoints, this);
+    m_ok = makePlateCommand(QCoreApplication::translate("GameMessageBox", "OK"),
+                            QStringLiteral("ok"), plate, kTextPoints, this);
     onClick(m_ok, this, &QDialog::accept);
     if (m_hands) {
         m_scoreSheetPlate = QRect(platesAt, kScoreSheetPlateSize);
-        m_scoreSheet = makePlateCommand(QStringLiteral("Placar da partida"),
-                                        QStringLiteral("scoreSheet"), m_scoreSheetPlate, 9, this);
+        m_scoreSheet =
+            makePlateCommand(QCoreApplication::translate("GameMessageBox", "Placar da partida"),
+                             QStringLiteral("scoreSheet"), m_scoreSheetPlate, 9, this);
         onClick(m_scoreSheet, this, &GameMessageBox::showScoreSheet);
     }
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/hand_result.h"
 
-#include "texts/outcome_texts.h"
+#include "ui/language/shown_notices.h"
 
 namespace lajota::dialogs {
 
@@ -10,7 +10,7 @@ HandResult handResultOf(const HandOutcome& outcome, const SeatNames& names, bool
     const int seat = *outcome.seat;
     // A closed game in pairs is won by the pair; a hand is gone out by one seat.
     result.winner = pairs && outcome.kind == HandEnd::ClosedWon
-                        ? pairName(names, seat)
+                        ? shownPairName(names, seat).toStdString()
                         : names[static_cast<std::size_t>(seat)];
     return result;
 }

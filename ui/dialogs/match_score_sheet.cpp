@@ -1,5 +1,6 @@
 #include "ui/dialogs/match_score_sheet.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -50,7 +51,7 @@ QTableWidget::item {
 )";
 
 QString pointsText(int points) {
-    return QString::number(points) + QStringLiteral(" pts");
+    return QCoreApplication::translate("MatchScoreSheet", "%1 pts").arg(points);
 }
 
 }  // namespace
@@ -58,17 +59,17 @@ QString pointsText(int points) {
 QString MatchScoreSheet::endText(HandEnd end) {
     switch (end) {
         case HandEnd::Simples:
-            return QStringLiteral("Batida Simples");
+            return QCoreApplication::translate("MatchScoreSheet", "Batida Simples");
         case HandEnd::Carrocao:
-            return QStringLiteral("Batida Carroção");
+            return QCoreApplication::translate("MatchScoreSheet", "Batida Carroção");
         case HandEnd::LaELo:
-            return QStringLiteral("Batida Lá e Lô");
+            return QCoreApplication::translate("MatchScoreSheet", "Batida Lá e Lô");
         case HandEnd::Cruzada:
-            return QStringLiteral("Batida Cruzada");
+            return QCoreApplication::translate("MatchScoreSheet", "Batida Cruzada");
         case HandEnd::ClosedWon:
-            return QStringLiteral("Jogo fechado");
+            return QCoreApplication::translate("MatchScoreSheet", "Jogo fechado");
         case HandEnd::ClosedTied:
-            return QStringLiteral("Jogo fechado: empate");
+            return QCoreApplication::translate("MatchScoreSheet", "Jogo fechado: empate");
     }
     return {};
 }
@@ -81,7 +82,7 @@ QStringList MatchScoreSheet::rowTexts(int number, const HandResult& hand) {
 
 MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
     : PaintedBox(parent), m_table(new QTableWidget(this)) {
-    setWindowTitle(QStringLiteral("Placar da partida"));
+    setWindowTitle(QCoreApplication::translate("MatchScoreSheet", "Placar da partida"));
 
     int listWidth = 0;
     for (const int width : kColumnWidths) listWidth += width;
@@ -104,8 +105,10 @@ MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
     m_table->setFont(arialBold(9));
     m_table->setGeometry(listArea);
     m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Mão"), QStringLiteral("Quem"),
-                                        QStringLiteral("Como"), QStringLiteral("Pontos")});
+    m_table->setHorizontalHeaderLabels({QCoreApplication::translate("MatchScoreSheet", "Mão"),
+                                        QCoreApplication::translate("MatchScoreSheet", "Quem"),
+                                        QCoreApplication::translate("MatchScoreSheet", "Como"),
+                                        QCoreApplication::translate("MatchScoreSheet", "Pontos")});
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_table->horizontalHeader()->setFixedHeight(kHeaderHeight);
@@ -135,7 +138,9 @@ MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
 
     if (hands.empty()) {
         m_table->hide();
-        m_notice = new QLabel(QStringLiteral("Nenhuma mão terminou nesta partida."), this);
+        m_notice = new QLabel(
+            QCoreApplication::translate("MatchScoreSheet", "Nenhuma mão terminou nesta partida."),
+            this);
         m_notice->setObjectName(QStringLiteral("emptyNotice"));
         m_notice->setTextFormat(Qt::PlainText);
         m_notice->setFont(arialBold(kTextPoints));
@@ -146,7 +151,8 @@ MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent)
         m_notice->setGeometry(listArea);
     }
 
-    m_ok = makePlateCommand(QStringLiteral("OK"), QStringLiteral("ok"), plate, kTextPoints, this);
+    m_ok = makePlateCommand(QCoreApplication::translate("MatchScoreSheet", "OK"),
+                            QStringLiteral("ok"), plate, kTextPoints, this);
     onClick(m_ok, this, &QDialog::accept);
 
     new TitleStripDrag(this, kStripHeight);

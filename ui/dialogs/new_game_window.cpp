@@ -1,5 +1,6 @@
 #include "ui/dialogs/new_game_window.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
       m_settings(settings),
       m_store(store),
       m_cancelQuits(cancelQuits) {
-    setWindowTitle(QStringLiteral("Lajota - Novo jogo"));
+    setWindowTitle(QCoreApplication::translate("NewGameWindow", "Lajota - Novo jogo"));
     setModal(true);
     if (saved) addSavedMatch(*saved);
     setFixedSize(dialogs::px(kWidthTwips), dialogs::px(kHeightTwips + m_shiftTwips));
@@ -78,7 +79,7 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
         paintLightGrey(made);
         return made;
     };
-    label(QStringLiteral("Seu nome:"), {435, 975, 1050, 210},
+    label(QCoreApplication::translate("NewGameWindow", "Seu nome:"), {435, 975, 1050, 210},
           windowFont(QStringLiteral("Verdana"), 9, true));
     m_name = new QLineEdit(this);
     m_name->setGeometry(dialogs::px(1620), dialogs::px(945 + m_shiftTwips), dialogs::px(4815),
@@ -86,9 +87,11 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
     m_name->setMaxLength(12);
     m_name->installEventFilter(this);
 
-    label(QStringLiteral("Tipo de jogo:"), {405, 1455, 1365, 195}, labelFont);
+    label(QCoreApplication::translate("NewGameWindow", "Tipo de jogo:"), {405, 1455, 1365, 195},
+          labelFont);
     m_gameType = label(QString(), {1755, 1455, 3270, 195}, boldFont);
-    label(QStringLiteral("Sentido do jogo:"), {405, 1695, 1335, 195}, labelFont);
+    label(QCoreApplication::translate("NewGameWindow", "Sentido do jogo:"), {405, 1695, 1335, 195},
+          labelFont);
     m_direction = label(QString(), {1755, 1695, 3255, 195}, boldFont);
     m_scoring = label(QString(), {405, 2130, 6300, 435}, labelFont);
     m_scoring->setWordWrap(true);
@@ -105,12 +108,15 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
         paintLightGrey(made);
         return made;
     };
-    m_modify = command(QStringLiteral("Modificar regras"), {195, 4035, 2565, 255});
-    m_third = command(cancelQuits ? QStringLiteral("Sair") : QStringLiteral("&Cancelar"),
+    m_modify = command(QCoreApplication::translate("NewGameWindow", "Modificar regras"),
+                       {195, 4035, 2565, 255});
+    m_third = command(cancelQuits ? QCoreApplication::translate("NewGameWindow", "Sair")
+                                  : QCoreApplication::translate("NewGameWindow", "&Cancelar"),
                       {3495, 4035, 1665, 255});
     // The ampersand marks the mnemonic, shown underlined as in the caption's design.
     if (!cancelQuits) m_third->setBuddy(m_name);
-    m_play = command(QStringLiteral("Jogar"), {5295, 4035, 1665, 255});
+    m_play =
+        command(QCoreApplication::translate("NewGameWindow", "Jogar"), {5295, 4035, 1665, 255});
     connect(m_modify, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::modifyRules);
     connect(m_third, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::third);
     connect(m_play, &dialogs::ClickableLabel::clicked, this, &NewGameWindow::play);
@@ -133,8 +139,8 @@ void NewGameWindow::addSavedMatch(const SavedMatchSummary& saved) {
     const QFont namesFont = windowFont(QStringLiteral("Arial"), 8.25, true);
     QStringList seats;
     for (std::size_t seat = 0; seat < saved.names.size(); ++seat) {
-        seats << saved.names[seat] + QStringLiteral(": ") + QString::number(saved.scores[seat]) +
-                     QStringLiteral(" pts");
+        seats << saved.names[seat] + QStringLiteral(": ") +
+                     QCoreApplication::translate("NewGameWindow", "%1 pts").arg(saved.scores[seat]);
     }
     const QString gap = QStringLiteral("   ");
     const QFontMetrics namesMetrics(namesFont);
@@ -170,7 +176,8 @@ void NewGameWindow::addSavedMatch(const SavedMatchSummary& saved) {
 
     // "Continuar a partida" on a plate of its own at the right, as "Jogar" is.
     const int resumeTop = rulesTop + rulesHeight + kSavedGap + qCeil(kPlateMargins.top());
-    m_resume = new dialogs::ClickableLabel(QStringLiteral("Continuar a partida"), this);
+    m_resume = new dialogs::ClickableLabel(
+        QCoreApplication::translate("NewGameWindow", "Continuar a partida"), this);
     m_resume->setGeometry(QRect(QPoint(kSavedRight - kResumeSize.width(), resumeTop), kResumeSize));
     m_resume->setFont(windowFont(QStringLiteral("Arial"), 9, true));
     m_resume->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

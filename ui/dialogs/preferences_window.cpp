@@ -2,12 +2,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <utility>
 
 #include "settings/settings_table.h"
@@ -31,6 +34,7 @@ constexpr int kOptionRowHeight = 240;
 constexpr int kFrameBottomMargin = 150;
 constexpr int kFrameGap = 60;
 constexpr int kLevelHeight = 600;
+constexpr int kLanguageHeight = 690;
 constexpr int kButtonsGap = 90;  // above the buttons, and below them to the window's edge
 constexpr QSize kCancelSize{1155, 345};
 constexpr QSize kOkSize{1035, 345};
@@ -84,26 +88,34 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
       m_speed(nullptr),
       m_sound(nullptr),
       m_focusSink(nullptr) {
-    setWindowTitle(QStringLiteral("Opções"));
+    setWindowTitle(QCoreApplication::translate("PreferencesWindow", "Opções"));
     setModal(true);
     applyTableTheme(this);
 
     // Tile style with its sample.
-    auto* frame3 = place(new QGroupBox(QStringLiteral("Peças: "), this), QStringLiteral("Frame3"),
-                         twipsRect(90, 90, 4215, 1305));
-    m_style->addButton(place(new QRadioButton(QStringLiteral("Marfim"), frame3),
-                             QStringLiteral("Option1_0"), twipsRect(195, 240, 990, 240)),
-                       0);
-    m_style->addButton(place(new QRadioButton(QStringLiteral("Coloridas"), frame3),
-                             QStringLiteral("Option1_1"), twipsRect(210, 585, 1020, 210)),
-                       1);
+    auto* frame3 =
+        place(new QGroupBox(QCoreApplication::translate("PreferencesWindow", "Peças: "), this),
+              QStringLiteral("Frame3"), twipsRect(90, 90, 4215, 1305));
+    m_style->addButton(
+        place(new QRadioButton(QCoreApplication::translate("PreferencesWindow", "Marfim"), frame3),
+              QStringLiteral("Option1_0"), twipsRect(195, 240, 990, 240)),
+        0);
+    m_style->addButton(
+        place(
+            new QRadioButton(QCoreApplication::translate("PreferencesWindow", "Coloridas"), frame3),
+            QStringLiteral("Option1_1"), twipsRect(210, 585, 1020, 210)),
+        1);
     m_sample = label(QString(), QStringLiteral("Image2"), twipsRect(1410, 195, 2490, 990), frame3);
 
     // Names of the four seats.
-    auto* frame2 = place(new QGroupBox(QStringLiteral("Nomes dos jogadores "), this),
-                         QStringLiteral("Frame2"), twipsRect(75, 1455, 4215, 1815));
-    const QString captions[] = {QStringLiteral("Seu nome:"), QStringLiteral("CPU 1:"),
-                                QStringLiteral("CPU 2:"), QStringLiteral("CPU 3:")};
+    auto* frame2 =
+        place(new QGroupBox(
+                  QCoreApplication::translate("PreferencesWindow", "Nomes dos jogadores "), this),
+              QStringLiteral("Frame2"), twipsRect(75, 1455, 4215, 1815));
+    const QString captions[] = {QCoreApplication::translate("PreferencesWindow", "Seu nome:"),
+                                QCoreApplication::translate("PreferencesWindow", "CPU 1:"),
+                                QCoreApplication::translate("PreferencesWindow", "CPU 2:"),
+                                QCoreApplication::translate("PreferencesWindow", "CPU 3:")};
     const int captionTops[] = {315, 690, 1050, 1425};
     const int boxTops[] = {285, 645, 1005, 1365};
     for (int seat = 0; seat < 4; ++seat) {
@@ -117,17 +129,19 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     }
 
     // Animation speed.
-    auto* frame1 = place(new QGroupBox(QStringLiteral("Velocidade da Animação"), this),
-                         QStringLiteral("Frame1"), twipsRect(90, 3360, 4200, 1035));
+    auto* frame1 =
+        place(new QGroupBox(
+                  QCoreApplication::translate("PreferencesWindow", "Velocidade da Animação"), this),
+              QStringLiteral("Frame1"), twipsRect(90, 3360, 4200, 1035));
     m_speed = place(new WoodenScrollBar(frame1), QStringLiteral("HScroll1"),
                     twipsRect(135, 330, 3825, 270));
     m_speed->setRange(kSpeedLowest, kSpeedHighest);
     m_speed->setSingleStep(kSpeedStep);
     m_speed->setPageStep(kSpeedStep);
-    auto* slowest = label(QStringLiteral("Mais lento"), QStringLiteral("Label2"),
-                          twipsRect(150, 675, 810, 195), frame1);
-    auto* fastest = label(QStringLiteral("Mais rápido"), QStringLiteral("Label3"),
-                          twipsRect(3120, 675, 810, 195), frame1);
+    auto* slowest = label(QCoreApplication::translate("PreferencesWindow", "Mais lento"),
+                          QStringLiteral("Label2"), twipsRect(150, 675, 810, 195), frame1);
+    auto* fastest = label(QCoreApplication::translate("PreferencesWindow", "Mais rápido"),
+                          QStringLiteral("Label3"), twipsRect(3120, 675, 810, 195), frame1);
     fastest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The captions under the ends of the bar grow away from those ends.
     fitToText(slowest);
@@ -135,8 +149,8 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
 
     // The table's own options, a row each; the frame grows with its rows.
     auto* tableOptions =
-        place(new QGroupBox(QStringLiteral("Mesa"), this), QStringLiteral("FrameMesa"),
-              twipsRect(90, kTableOptionsTop, 4200, 0));
+        place(new QGroupBox(QCoreApplication::translate("PreferencesWindow", "Mesa"), this),
+              QStringLiteral("FrameMesa"), twipsRect(90, kTableOptionsTop, 4200, 0));
     int optionRows = 0;
     const auto addTableOption = [&](const QString& text, const QString& name) {
         auto* box = place(
@@ -147,14 +161,19 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
         box->resize(box->sizeHint().width(), box->height());
         return box;
     };
-    m_sound = addTableOption(QStringLiteral("Tocar som"), QStringLiteral("Check1"));
-    m_highlight = addTableOption(QStringLiteral("Destacar peças que servem"),
-                                 QStringLiteral("CheckDestacar"));
-    m_fastPace = addTableOption(QStringLiteral("Jogo rápido"), QStringLiteral("CheckRapido"));
+    m_sound = addTableOption(QCoreApplication::translate("PreferencesWindow", "Tocar som"),
+                             QStringLiteral("Check1"));
+    m_highlight = addTableOption(
+        QCoreApplication::translate("PreferencesWindow", "Destacar peças que servem"),
+        QStringLiteral("CheckDestacar"));
+    m_fastPace = addTableOption(QCoreApplication::translate("PreferencesWindow", "Jogo rápido"),
+                                QStringLiteral("CheckRapido"));
     m_markLast =
-        addTableOption(QStringLiteral("Marcar a última peça"), QStringLiteral("CheckUltima"));
+        addTableOption(QCoreApplication::translate("PreferencesWindow", "Marcar a última peça"),
+                       QStringLiteral("CheckUltima"));
     m_autoPass =
-        addTableOption(QStringLiteral("Passar automaticamente"), QStringLiteral("CheckPassar"));
+        addTableOption(QCoreApplication::translate("PreferencesWindow", "Passar automaticamente"),
+                       QStringLiteral("CheckPassar"));
     const int tableOptionsHeight =
         kOptionRowTop + (optionRows - 1) * kOptionRowStep + kOptionRowHeight + kFrameBottomMargin;
     tableOptions->setGeometry(twipsRect(90, kTableOptionsTop, 4200, tableOptionsHeight));
@@ -162,10 +181,11 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     // The level of the three computer players.
     const int levelTop = kTableOptionsTop + tableOptionsHeight + kFrameGap;
     auto* levelFrame =
-        place(new QGroupBox(QStringLiteral("Computador"), this), QStringLiteral("FrameComputador"),
-              twipsRect(90, levelTop, 4200, kLevelHeight));
-    const QString levelNames[] = {QStringLiteral("Fácil"), QStringLiteral("Normal"),
-                                  QStringLiteral("Difícil")};
+        place(new QGroupBox(QCoreApplication::translate("PreferencesWindow", "Computador"), this),
+              QStringLiteral("FrameComputador"), twipsRect(90, levelTop, 4200, kLevelHeight));
+    const QString levelNames[] = {QCoreApplication::translate("PreferencesWindow", "Fácil"),
+                                  QCoreApplication::translate("PreferencesWindow", "Normal"),
+                                  QCoreApplication::translate("PreferencesWindow", "Difícil")};
     for (int level = 1; level <= 3; ++level) {
         m_level->addButton(place(new QRadioButton(levelNames[level - 1], levelFrame),
                                  QStringLiteral("OptionNivel_%1").arg(level),
@@ -173,14 +193,28 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
                            level);
     }
 
+    // The language, each named in its own words but the system's choice.
+    const int languageTop = levelTop + kLevelHeight + kFrameGap;
+    auto* languageFrame =
+        place(new QGroupBox(QCoreApplication::translate("PreferencesWindow", "Idioma"), this),
+              QStringLiteral("FrameIdioma"), twipsRect(90, languageTop, 4200, kLanguageHeight));
+    m_language = place(new QComboBox(languageFrame), QStringLiteral("ComboIdioma"),
+                       twipsRect(195, 255, 2400, 315));
+    m_language->addItem(QCoreApplication::translate("PreferencesWindow", "Automático"), 0);
+    m_language->addItem(QStringLiteral("Português"), 1);
+    m_language->addItem(QStringLiteral("English"), 2);
+    m_language->addItem(QStringLiteral("Español"), 3);
+
     // "&Cancelar" and "&OK" at the bottom, below every frame.
-    const int buttonsTop = levelTop + kLevelHeight + kButtonsGap;
+    const int buttonsTop = languageTop + kLanguageHeight + kButtonsGap;
     const int okLeft = kButtonsRight - kOkSize.width();
     const int cancelLeft = okLeft - kBetweenButtons - kCancelSize.width();
     auto* cancel =
-        place(new QPushButton(QStringLiteral("&Cancelar"), this), QStringLiteral("Command2"),
+        place(new QPushButton(QCoreApplication::translate("PreferencesWindow", "&Cancelar"), this),
+              QStringLiteral("Command2"),
               twipsRect(cancelLeft, buttonsTop, kCancelSize.width(), kCancelSize.height()));
-    auto* ok = place(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command1"),
+    auto* ok = place(new QPushButton(QCoreApplication::translate("PreferencesWindow", "&OK"), this),
+                     QStringLiteral("Command1"),
                      twipsRect(okLeft, buttonsTop, kOkSize.width(), kOkSize.height()));
     ok->setDefault(true);
     setFixedSize(twipsSize(4380, buttonsTop + kOkSize.height() + kButtonsGap));
@@ -199,6 +233,7 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_markLast->setChecked(m_current.MarcarUltimaPeca);
     m_autoPass->setChecked(m_current.PassarAutomaticamente);
     if (auto* level = m_level->button(m_current.NivelComputador)) level->setChecked(true);
+    m_language->setCurrentIndex(std::max(0, m_language->findData(m_current.Idioma)));
 
     connect(m_style, &QButtonGroup::idClicked, this, [this] {
         showSample();
@@ -234,6 +269,7 @@ void PreferencesWindow::confirm() {
     chosen.MarcarUltimaPeca = m_markLast->isChecked();
     chosen.PassarAutomaticamente = m_autoPass->isChecked();
     if (m_level->checkedId() >= 1) chosen.NivelComputador = m_level->checkedId();
+    chosen.Idioma = m_language->currentData().toInt();
     m_chosen = std::move(chosen);
     accept();
 }

@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -24,13 +25,14 @@ namespace lajota::dialogs {
 //
 // Below the three frames of old stand the "Mesa" frame, with one row per check
 // box ("Tocar som" first), and the "Computador" frame with the level; "&OK"
-// and "&Cancelar" stand at the bottom, below every frame.
+// and the "Idioma" frame; "&OK" and "&Cancelar" stand at the bottom, below every frame.
 //
 // Object names: "Option1_0" (Marfim), "Option1_1" (Coloridas), "Image2" (the
 // sample), "Text1_0".."Text1_3" (names), "HScroll1" (speed), "FrameMesa" with
 // "Check1" (sound), "CheckDestacar", "CheckRapido", "CheckUltima" (Marcar a última
 // peça) and "CheckPassar" (Passar automaticamente), "FrameComputador" with
-// "OptionNivel_1".."OptionNivel_3", "Command1" (&OK), "Command2" (&Cancelar),
+// "OptionNivel_1".."OptionNivel_3", "FrameIdioma" with "ComboIdioma" (the
+// language: Automático, Português, English, Español), "Command1" (&OK), "Command2" (&Cancelar),
 // "Picture1" (focus sink).
 class PreferencesWindow : public QDialog {
     Q_OBJECT
@@ -40,7 +42,8 @@ public:
                       QWidget* parent = nullptr);
 
     // After "&OK": `current` with names[0..3] as typed (possibly empty), Veloc,
-    // Pedrax and TocarSom as chosen; every other field as it was. Empty until
+    // Pedrax, TocarSom, the table's options, the level and Idioma as chosen;
+    // every other field as it was. Empty until
     // then and after the window is closed any other way.
     std::optional<SettingsValues> chosen() const { return m_chosen; }
     // After "&OK": whether the tile style (pipHalfOffset) differs from `current`'s.
@@ -72,6 +75,7 @@ private:
     QCheckBox* m_fastPace = nullptr;
     QCheckBox* m_markLast = nullptr;
     QCheckBox* m_autoPass = nullptr;
+    QComboBox* m_language = nullptr;
     QWidget* m_focusSink;
 };
 

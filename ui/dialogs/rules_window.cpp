@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,39 +84,40 @@ RulesWindow::RulesWindow(const SettingsValues& current, QWidget* parent)
       m_limitRule1(nullptr),
       m_limitRule2(nullptr),
       m_focusSink(nullptr) {
-    setWindowTitle(QStringLiteral("Definição das Regras"));
+    setWindowTitle(QCoreApplication::translate("RulesWindow", "Definição das Regras"));
     setModal(true);
     setFixedSize(twipsSize(9645, 3450));
     applyTableTheme(this);
 
     // Game type.
-    auto* frame1 =
-        frame(QStringLiteral("Tipo de jogo"), "Frame1", twipsRect(60, 30, 4800, 600), this);
-    m_gameType->addButton(
-        option(QStringLiteral("Individual"), "Option1_1", twipsRect(105, 255, 1125, 195), frame1),
-        1);
-    m_gameType->addButton(
-        option(QStringLiteral("Duplas"), "Option1_2", twipsRect(1485, 270, 1020, 195), frame1), 2);
+    auto* frame1 = frame(QCoreApplication::translate("RulesWindow", "Tipo de jogo"), "Frame1",
+                         twipsRect(60, 30, 4800, 600), this);
+    m_gameType->addButton(option(QCoreApplication::translate("RulesWindow", "Individual"),
+                                 "Option1_1", twipsRect(105, 255, 1125, 195), frame1),
+                          1);
+    m_gameType->addButton(option(QCoreApplication::translate("RulesWindow", "Duplas"), "Option1_2",
+                                 twipsRect(1485, 270, 1020, 195), frame1),
+                          2);
 
     // Direction of play: index 0 clockwise, index 1 anticlockwise.
-    auto* frame4 =
-        frame(QStringLiteral("Sentido do jogo:"), "Frame4", twipsRect(4920, 30, 4665, 600), this);
-    m_direction->addButton(option(QStringLiteral("Sentido horário"), "Option4_0",
-                                  twipsRect(135, 240, 1545, 240), frame4),
+    auto* frame4 = frame(QCoreApplication::translate("RulesWindow", "Sentido do jogo:"), "Frame4",
+                         twipsRect(4920, 30, 4665, 600), this);
+    m_direction->addButton(option(QCoreApplication::translate("RulesWindow", "Sentido horário"),
+                                  "Option4_0", twipsRect(135, 240, 1545, 240), frame4),
                            0);
-    m_direction->addButton(option(QStringLiteral("Anti-horário"), "Option4_1",
-                                  twipsRect(1965, 255, 1350, 255), frame4),
+    m_direction->addButton(option(QCoreApplication::translate("RulesWindow", "Anti-horário"),
+                                  "Option4_1", twipsRect(1965, 255, 1350, 255), frame4),
                            1);
 
     // Scoring rule, with the points limit of each rule.
-    auto* frame2 = frame(QStringLiteral("Escolha a regra desejada:"), "Frame2",
-                         twipsRect(60, 660, 4800, 2745), this);
+    auto* frame2 = frame(QCoreApplication::translate("RulesWindow", "Escolha a regra desejada:"),
+                         "Frame2", twipsRect(60, 660, 4800, 2745), this);
     auto* rule1 = option(QString(), "Option2_1", twipsRect(150, 300, 225, 240), frame2);
     m_rule->addButton(rule1, 1);
     const QString rule1Texts[] = {
-        QStringLiteral("Batida simples vale 1 ponto"),
-        QStringLiteral("Batida dupla ou carroção vale 2 pontos"),
-        QStringLiteral("Batida dupla \"e\" carroção vale 4 pontos"),
+        QCoreApplication::translate("RulesWindow", "Batida simples vale 1 ponto"),
+        QCoreApplication::translate("RulesWindow", "Batida dupla ou carroção vale 2 pontos"),
+        QCoreApplication::translate("RulesWindow", "Batida dupla \"e\" carroção vale 4 pontos"),
     };
     const char* rule1Names[] = {"Label1_0", "Label1_1", "Label1_2"};
     const int rule1Tops[] = {285, 495, 705};
@@ -124,66 +126,79 @@ RulesWindow::RulesWindow(const SettingsValues& current, QWidget* parent)
                            twipsRect(375, rule1Tops[i], 3840, 225));
         connect(text, &ClickableLabel::clicked, rule1, [rule1] { rule1->setChecked(true); });
     }
-    auto* label4 = label(QStringLiteral("Ganha o jogo quem primeiro fizer"), "Label4",
-                         twipsRect(375, 1005, kCaptionWidth, 195), frame2);
+    auto* label4 =
+        label(QCoreApplication::translate("RulesWindow", "Ganha o jogo quem primeiro fizer"),
+              "Label4", twipsRect(375, 1005, kCaptionWidth, 195), frame2);
     auto* lower1 =
         button(QStringLiteral("<"), "Command3_0", twipsRect(2835, 975, 180, 285), frame2);
     m_limitRule1 = limitBox("Text2", twipsRect(2985, 975, 435, 285), frame2);
     auto* raise1 =
         button(QStringLiteral(">"), "Command3_1", twipsRect(3390, 975, 180, 285), frame2);
-    auto* label5 =
-        label(QStringLiteral("pontos"), "Label5", twipsRect(3675, 1005, 480, 195), frame2);
+    auto* label5 = label(QCoreApplication::translate("RulesWindow", "pontos"), "Label5",
+                         twipsRect(3675, 1005, 480, 195), frame2);
     m_rule1Group = {label4, lower1, m_limitRule1, raise1, label5};
 
     auto* rule2 = option(QString(), "Option2_2", twipsRect(150, 1635, 210, 210), frame2);
     m_rule->addButton(rule2, 2);
-    auto* label2 = place(new ClickableLabel(QStringLiteral("Cada pinta nas peças que restaram dos "
-                                                           "adversários valerá um ponto para a "
-                                                           "dupla ou jogador que bateu"),
-                                            frame2),
-                         "Label2", twipsRect(375, 1620, 4275, 495));
+    auto* label2 = place(
+        new ClickableLabel(QCoreApplication::translate("RulesWindow",
+                                                       "Cada pinta nas peças que restaram dos "
+                                                       "adversários valerá um ponto para a "
+                                                       "dupla ou jogador que bateu"),
+                           frame2),
+        "Label2", twipsRect(375, 1620, 4275, 495));
     label2->setWordWrap(true);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(label2, &ClickableLabel::clicked, rule2, [rule2] { rule2->setChecked(true); });
-    auto* label3 = label(QStringLiteral("Ganha o jogo quem primeiro fizer"), "Label3",
-                         twipsRect(375, 2115, kCaptionWidth, 195), frame2);
+    auto* label3 =
+        label(QCoreApplication::translate("RulesWindow", "Ganha o jogo quem primeiro fizer"),
+              "Label3", twipsRect(375, 2115, kCaptionWidth, 195), frame2);
     auto* lower2 =
         button(QStringLiteral("<"), "Command4_0", twipsRect(2835, 2085, 180, 285), frame2);
     m_limitRule2 = limitBox("Text3", twipsRect(2985, 2085, 435, 285), frame2);
     auto* raise2 =
         button(QStringLiteral(">"), "Command4_1", twipsRect(3390, 2085, 180, 285), frame2);
-    auto* label6 =
-        label(QStringLiteral("pontos"), "Label6", twipsRect(3675, 2115, 480, 195), frame2);
+    auto* label6 = label(QCoreApplication::translate("RulesWindow", "pontos"), "Label6",
+                         twipsRect(3675, 2115, 480, 195), frame2);
     m_rule2Group = {label3, lower2, m_limitRule2, raise2, label6};
 
     // Who opens the hands.
-    auto* frame3 =
-        frame(QStringLiteral("Inicio:"), "Frame3", twipsRect(4920, 660, 4665, 1740), this);
-    m_start->addButton(place(new WrappingRadioButton(
-                                 QStringLiteral("Na primeira rodada iniciará quem possuir o 6:6, "
-                                                "depois iniciará quem for o vencedor da rodada "
-                                                "anterior"),
-                                 frame3),
-                             "Option3_1", twipsRect(120, 270, 4365, 375)),
-                       1);
+    auto* frame3 = frame(QCoreApplication::translate("RulesWindow", "Inicio:"), "Frame3",
+                         twipsRect(4920, 660, 4665, 1740), this);
     m_start->addButton(
-        place(new WrappingRadioButton(QStringLiteral("Sempre iniciará quem possuir o 6:6"), frame3),
+        place(new WrappingRadioButton(
+                  QCoreApplication::translate("RulesWindow",
+                                              "Na primeira rodada iniciará quem possuir o 6:6, "
+                                              "depois iniciará quem for o vencedor da rodada "
+                                              "anterior"),
+                  frame3),
+              "Option3_1", twipsRect(120, 270, 4365, 375)),
+        1);
+    m_start->addButton(
+        place(new WrappingRadioButton(
+                  QCoreApplication::translate("RulesWindow", "Sempre iniciará quem possuir o 6:6"),
+                  frame3),
               "Option3_2", twipsRect(120, 750, 4335, 375)),
         2);
-    m_start->addButton(place(new WrappingRadioButton(
-                                 QStringLiteral("Na primeira rodada iniciará quem possuir o 6:6, "
-                                                "depois será feito um rodízio"),
-                                 frame3),
-                             "Option3_3", twipsRect(120, 1200, 4320, 375)),
-                       3);
+    m_start->addButton(
+        place(new WrappingRadioButton(
+                  QCoreApplication::translate("RulesWindow",
+                                              "Na primeira rodada iniciará quem possuir o 6:6, "
+                                              "depois será feito um rodízio"),
+                  frame3),
+              "Option3_3", twipsRect(120, 1200, 4320, 375)),
+        3);
 
-    m_closeOnlyNatural =
-        place(new QCheckBox(QStringLiteral("Permitir fechar o jogo somente no natural"), this),
-              "Check1", twipsRect(4935, 2460, 4455, 420));
+    m_closeOnlyNatural = place(
+        new QCheckBox(
+            QCoreApplication::translate("RulesWindow", "Permitir fechar o jogo somente no natural"),
+            this),
+        "Check1", twipsRect(4935, 2460, 4455, 420));
 
-    auto* cancel =
-        button(QStringLiteral("&Cancelar"), "Command2", twipsRect(6915, 2940, 1170, 330), this);
-    auto* ok = button(QStringLiteral("&OK"), "Command1", twipsRect(8160, 2940, 1170, 330), this);
+    auto* cancel = button(QCoreApplication::translate("RulesWindow", "&Cancelar"), "Command2",
+                          twipsRect(6915, 2940, 1170, 330), this);
+    auto* ok = button(QCoreApplication::translate("RulesWindow", "&OK"), "Command1",
+                      twipsRect(8160, 2940, 1170, 330), this);
     ok->setDefault(true);
 
     // Takes the keyboard focus after each arrow click; it sits outside the client area.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/statistics_frame.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/art/command_plate.h"
@@ -11,7 +12,8 @@ QPixmap drawStatisticsFrame(const StatisticsFrame& frame, qreal ratio) {
     // The message box's frame has one plate, under "OK"; the plate under
     // "Zerar estatísticas" and the rules are drawn on it.
     QPixmap background = art::messageBoxBackground(
-        {frame.size, QStringLiteral("Estatísticas"), frame.stripHeight, frame.panel, frame.okPlate},
+        {frame.size, QCoreApplication::translate("StatisticsWindow", "Estatísticas"),
+         frame.stripHeight, frame.panel, frame.okPlate},
         ratio);
     if (background.isNull()) return background;
     QPainter painter(&background);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/statistics_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -92,8 +93,8 @@ QLabel* heading(const QString& text, const QRect& place, Qt::Alignment alignment
 // How many matches the chart covers, beside its heading.
 QString chartSpan(qsizetype matches) {
     if (matches == 0) return {};
-    if (matches == 1) return QStringLiteral("última partida");
-    return QStringLiteral("últimas %1 partidas").arg(matches);
+    if (matches == 1) return QCoreApplication::translate("StatisticsWindow", "última partida");
+    return QCoreApplication::translate("StatisticsWindow", "últimas %1 partidas").arg(matches);
 }
 
 // The rows of the table of matches: its object name, its caption, its tally.
@@ -104,11 +105,14 @@ struct MatchFigures {
 };
 
 constexpr MatchFigures kMatchRows[] = {
-    {"matches", "Total", &PlayerStatistics::matches},
-    {"individual", "Individual", &PlayerStatistics::individual},
-    {"pairs", "Duplas", &PlayerStatistics::pairs},
-    {"goingOutRule", "Pontos por batida", &PlayerStatistics::goingOutRule},
-    {"pipCountRule", "Contagem de pintas", &PlayerStatistics::pipCountRule},
+    {"matches", QT_TRANSLATE_NOOP("StatisticsWindow", "Total"), &PlayerStatistics::matches},
+    {"individual", QT_TRANSLATE_NOOP("StatisticsWindow", "Individual"),
+     &PlayerStatistics::individual},
+    {"pairs", QT_TRANSLATE_NOOP("StatisticsWindow", "Duplas"), &PlayerStatistics::pairs},
+    {"goingOutRule", QT_TRANSLATE_NOOP("StatisticsWindow", "Pontos por batida"),
+     &PlayerStatistics::goingOutRule},
+    {"pipCountRule", QT_TRANSLATE_NOOP("StatisticsWindow", "Contagem de pintas"),
+     &PlayerStatistics::pipCountRule},
 };
 
 // The hands won, by the way they ended.
@@ -119,27 +123,36 @@ struct HandFigures {
 };
 
 constexpr HandFigures kHandRows[] = {
-    {"handsSimple", "Simples", &HandTally::simple},
-    {"handsCarroca", "Carroção", &HandTally::carroca},
-    {"handsLaELo", "Lá e lô", &HandTally::laELo},
-    {"handsCrossed", "Cruzada", &HandTally::crossed},
-    {"handsClosed", "Jogo fechado", &HandTally::closed},
+    {"handsSimple", QT_TRANSLATE_NOOP("StatisticsWindow", "Simples"), &HandTally::simple},
+    {"handsCarroca", QT_TRANSLATE_NOOP("StatisticsWindow", "Carroção"), &HandTally::carroca},
+    {"handsLaELo", QT_TRANSLATE_NOOP("StatisticsWindow", "Lá e lô"), &HandTally::laELo},
+    {"handsCrossed", QT_TRANSLATE_NOOP("StatisticsWindow", "Cruzada"), &HandTally::crossed},
+    {"handsClosed", QT_TRANSLATE_NOOP("StatisticsWindow", "Jogo fechado"), &HandTally::closed},
 };
 
 }  // namespace
 
+namespace {
+
+// The figures are written as the language in force writes numbers.
+QLocale figuresLocale() {
+    return QLocale(QCoreApplication::translate("StatisticsWindow", "pt_BR"));
+}
+
+}  // namespace
+
 QString StatisticsWindow::countText(qint64 count) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(count);
+    return figuresLocale().toString(count);
 }
 
 QString StatisticsWindow::rateText(const WinTally& tally) {
     if (tally.played == 0) return QStringLiteral("–");
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(100 * tally.rate(), 'f', 1) +
-           QStringLiteral("%");
+    return figuresLocale().toString(100 * tally.rate(), 'f', 1) + QStringLiteral("%");
 }
 
 QString StatisticsWindow::noticeText() {
-    return QStringLiteral("As estatísticas não estão disponíveis.");
+    return QCoreApplication::translate("StatisticsWindow",
+                                       "As estatísticas não estão disponíveis.");
 }
 
 StatisticsWindow::StatisticsWindow(store::GameDatabase& database, const QString& playerName,
@@ -172,13 +185,14 @@ void StatisticsWindow::buildCommands() {
     const int platesTop = m_frame.panel.bottom() + 1 + kPlateGap;
     m_frame.okPlate =
         QRect(width() - kPlateInset - kOkPlateWidth, platesTop, kOkPlateWidth, kPlateHeight);
-    m_ok = makePlateCommand(QStringLiteral("OK"), QStringLiteral("ok"), m_frame.okPlate,
-                            kCommandPoints, this);
+    m_ok = makePlateCommand(QCoreApplication::translate("StatisticsWindow", "OK"),
+                            QStringLiteral("ok"), m_frame.okPlate, kCommandPoints, this);
     onClick(m_ok, this, &QDialog::accept);
     if (m_database.isAvailable()) {
         m_frame.clearPlate = QRect(kPlateInset, platesTop, kClearPlateWidth, kPlateHeight);
-        m_clear = makePlateCommand(QStringLiteral("Zerar estatísticas"), QStringLiteral("clear"),
-                                   m_frame.clearPlate, kCommandPoints, this);
+        m_clear =
+            makePlateCommand(QCoreApplication::translate("StatisticsWindow", "Zerar estatísticas"),
+                             QStringLiteral("clear"), m_frame.clearPlate, kCommandPoints, this);
         onClick(m_clear, this, &StatisticsWindow::askToClear);
     }
     setFixedSize(width(), platesTop + kPlateHeight + kPlateGap);
@@ -199,8 +213,8 @@ void StatisticsWindow::buildFigures(const QString& playerName) {
     m_frame.panel = QRect(QPoint(kPanelMargin, kStripHeight + kPanelGap),
                           QPoint(kWidth - kPanelMargin - 1, kPanelBottom));
 
-    heading(QStringLiteral("Jogador"), QRect(kLeft, kNameTop, kNameList.left() - kLeft, 22),
-            Qt::AlignLeft, this);
+    heading(QCoreApplication::translate("StatisticsWindow", "Jogador"),
+            QRect(kLeft, kNameTop, kNameList.left() - kLeft, 22), Qt::AlignLeft, this);
     m_names = new NameList(this);
     m_names->setObjectName(QStringLiteral("playerList"));
     m_names->setGeometry(kNameList);
@@ -208,9 +222,10 @@ void StatisticsWindow::buildFigures(const QString& playerName) {
     connect(m_names, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showFigures);
 
     // The matches: a row for all of them, by mode and by scoring rule.
-    const QString columnTitles[] = {QStringLiteral("Partidas jogadas"),
-                                    QStringLiteral("Partidas ganhas"),
-                                    QStringLiteral("Aproveitamento")};
+    const QString columnTitles[] = {
+        QCoreApplication::translate("StatisticsWindow", "Partidas jogadas"),
+        QCoreApplication::translate("StatisticsWindow", "Partidas ganhas"),
+        QCoreApplication::translate("StatisticsWindow", "Aproveitamento")};
     for (int column = 0; column < 3; ++column) {
         const int right = kTableColumns[column];
         heading(columnTitles[column],
@@ -219,7 +234,7 @@ void StatisticsWindow::buildFigures(const QString& playerName) {
     }
     int top = kTableTop + kRowHeight;
     for (const MatchFigures& row : kMatchRows) {
-        rowCaption(QString::fromUtf8(row.caption),
+        rowCaption(QCoreApplication::translate("StatisticsWindow", row.caption),
                    QRect(kLeft, top, kTableColumns[0] - kTableColumnWidth - kLeft, kRowHeight),
                    this);
         const auto tally = row.tally;
@@ -242,14 +257,17 @@ void StatisticsWindow::buildFigures(const QString& playerName) {
     const auto line = [](int left, int right, int row) {
         return QRect(left, kLowerTop + row * kLineHeight, right - left, kLineHeight);
     };
-    heading(QStringLiteral("Mãos ganhas"), line(kLeft, kHandsRight, 0), Qt::AlignLeft, this);
-    addFigure(
-        QStringLiteral("handsWon"), line(kLeft, kHandsRight, 0), [](const PlayerStatistics& s) {
-            return countText(s.hands.won) + QStringLiteral(" de ") + countText(s.hands.played);
-        });
+    heading(QCoreApplication::translate("StatisticsWindow", "Mãos ganhas"),
+            line(kLeft, kHandsRight, 0), Qt::AlignLeft, this);
+    addFigure(QStringLiteral("handsWon"), line(kLeft, kHandsRight, 0),
+              [](const PlayerStatistics& s) {
+                  return QCoreApplication::translate("StatisticsWindow", "%1 de %2")
+                      .arg(countText(s.hands.won), countText(s.hands.played));
+              });
     int row = 1;
     for (const HandFigures& hand : kHandRows) {
-        rowCaption(QString::fromUtf8(hand.caption), line(kLeft, kHandsRight, row), this);
+        rowCaption(QCoreApplication::translate("StatisticsWindow", hand.caption),
+                   line(kLeft, kHandsRight, row), this);
         const auto count = hand.count;
         addFigure(QString::fromLatin1(hand.name), line(kLeft, kHandsRight, row),
                   [count](const PlayerStatistics& s) { return countText(s.hands.*count); });
@@ -266,21 +284,26 @@ void StatisticsWindow::buildFigures(const QString& playerName) {
         addFigure(name, place, std::move(figure));
         m_frame.rules.emplace_back(kMiddleLeft, place.bottom(), kMiddleRight, place.bottom());
     };
-    heading(QStringLiteral("Vitórias seguidas"), line(kMiddleLeft, kMiddleRight, 0), Qt::AlignLeft,
-            this);
-    middle(1, 0, QStringLiteral("Sequência atual"), QStringLiteral("currentRun"),
+    heading(QCoreApplication::translate("StatisticsWindow", "Vitórias seguidas"),
+            line(kMiddleLeft, kMiddleRight, 0), Qt::AlignLeft, this);
+    middle(1, 0, QCoreApplication::translate("StatisticsWindow", "Sequência atual"),
+           QStringLiteral("currentRun"),
            [](const PlayerStatistics& s) { return countText(s.currentRun); });
-    middle(2, 0, QStringLiteral("Melhor sequência"), QStringLiteral("bestRun"),
+    middle(2, 0, QCoreApplication::translate("StatisticsWindow", "Melhor sequência"),
+           QStringLiteral("bestRun"),
            [](const PlayerStatistics& s) { return countText(s.bestRun); });
-    heading(QStringLiteral("Pontos"), line(kMiddleLeft, kMiddleRight, 3).translated(0, kGroupGap),
-            Qt::AlignLeft, this);
-    middle(4, kGroupGap, QStringLiteral("Pontos marcados"), QStringLiteral("pointsScored"),
+    heading(QCoreApplication::translate("StatisticsWindow", "Pontos"),
+            line(kMiddleLeft, kMiddleRight, 3).translated(0, kGroupGap), Qt::AlignLeft, this);
+    middle(4, kGroupGap, QCoreApplication::translate("StatisticsWindow", "Pontos marcados"),
+           QStringLiteral("pointsScored"),
            [](const PlayerStatistics& s) { return countText(s.pointsScored); });
-    middle(5, kGroupGap, QStringLiteral("Pontos sofridos"), QStringLiteral("pointsConceded"),
+    middle(5, kGroupGap, QCoreApplication::translate("StatisticsWindow", "Pontos sofridos"),
+           QStringLiteral("pointsConceded"),
            [](const PlayerStatistics& s) { return countText(s.pointsConceded); });
 
     // The chart of the win rate over the last matches.
-    heading(QStringLiteral("Aproveitamento"), line(kChartLeft, kRight, 0), Qt::AlignLeft, this);
+    heading(QCoreApplication::translate("StatisticsWindow", "Aproveitamento"),
+            line(kChartLeft, kRight, 0), Qt::AlignLeft, this);
     m_chartSpan = caption(QString(), line(kChartLeft, kRight, 0), kSpanPoints, kLightGrey,
                           Qt::AlignRight, this);
     m_chartSpan->setObjectName(QStringLiteral("chartSpan"));
@@ -311,8 +334,10 @@ void StatisticsWindow::showFigures() {
 
 void StatisticsWindow::askToClear() {
     auto* question = new ConfirmationBox(
-        QStringLiteral("Zerar as estatísticas de %1?\n\nAs partidas e as mãos deste nome serão "
-                       "apagadas; as dos outros nomes ficam como estão.")
+        QCoreApplication::translate(
+            "StatisticsWindow",
+            "Zerar as estatísticas de %1?\n\nAs partidas e as mãos deste nome serão "
+            "apagadas; as dos outros nomes ficam como estão.")
             .arg(shownName()),
         this);
     question->setAttribute(Qt::WA_DeleteOnClose);

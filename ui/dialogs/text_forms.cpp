@@ -1,5 +1,6 @@
 #include "ui/dialogs/text_forms.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lajota {
@@ -12,40 +13,45 @@ QString displayText(std::string_view text) {
 }
 
 QString gameTypeText(int tipoJogo) {
-    return tipoJogo == 2 ? QStringLiteral("Duplas") : QStringLiteral("Individual");
+    return tipoJogo == 2 ? QCoreApplication::translate("RuleSummary", "Duplas")
+                         : QCoreApplication::translate("RuleSummary", "Individual");
 }
 
 QString directionText(bool sentidoHorario) {
-    return sentidoHorario ? QStringLiteral("Sentido horário")
-                          : QStringLiteral("Sentido Anti-horário");
+    return sentidoHorario ? QCoreApplication::translate("RuleSummary", "Sentido horário")
+                          : QCoreApplication::translate("RuleSummary", "Sentido Anti-horário");
 }
 
 QString scoringRuleText(int tipoRegra) {
     if (tipoRegra == 2) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "RuleSummary",
             "Cada pinta nas peças que restaram dos adversários valerá um ponto para a dupla ou "
             "jogador que bateu");
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "RuleSummary",
         "Batida simples vale 1 ponto, batida dupla ou carroção vale 2 pontos, batida dupla 'e' "
         "carroção vale 4 pontos.");
 }
 
 QString limitText(int pontosLimit) {
-    return QStringLiteral("Ganha o jogo quem primeiro fizer ") + QString::number(pontosLimit) +
-           QStringLiteral(" pontos");
+    return QCoreApplication::translate("RuleSummary", "Ganha o jogo quem primeiro fizer %1 pontos")
+        .arg(pontosLimit);
 }
 
 QString startRuleText(int tipoInicio) {
     switch (tipoInicio) {
         case 1:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "RuleSummary",
                 "Na primeira rodada iniciará quem possuir o 6:6, depois iniciará quem for o "
                 "vencedor da rodada anterior");
         case 2:
-            return QStringLiteral("Sempre iniciará quem possuir o 6:6");
+            return QCoreApplication::translate("RuleSummary", "Sempre iniciará quem possuir o 6:6");
         case 3:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "RuleSummary",
                 "Na primeira rodada iniciará quem possuir o 6:6, depois será feito um rodízio");
         default:
             return {};
@@ -53,8 +59,9 @@ QString startRuleText(int tipoInicio) {
 }
 
 QString closingRuleText(bool fecharSoNoNatural) {
-    return fecharSoNoNatural ? QStringLiteral("Permitir fechar o jogo somente no natural")
-                             : QStringLiteral("Permitir fechar o jogo");
+    return fecharSoNoNatural ? QCoreApplication::translate(
+                                   "RuleSummary", "Permitir fechar o jogo somente no natural")
+                             : QCoreApplication::translate("RuleSummary", "Permitir fechar o jogo");
 }
 
 RuleSummary ruleSummary(const SettingsValues& rules) {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/win_rate_chart.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,7 +40,7 @@ void WinRateChart::setSeries(const QList<double>& rates) {
 }
 
 QString WinRateChart::emptyText() {
-    return QStringLiteral("Nenhuma partida concluída ainda");
+    return QCoreApplication::translate("WinRateChart", "Nenhuma partida concluída ainda");
 }
 
 QRectF WinRateChart::plotArea() const {
