@@ -20,14 +20,14 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GameMessageBox</name>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Placar da partida</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Seu nome:</source>
-        <translation>Tu nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Tipo de jogo:</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Sentido do jogo:</source>
-        <translation>Sentido del juego:</translation>
+        <translation>Sentido de juego:</translation>
     </message>
     <message>
         <source>Modificar regras</source>
@@ -436,7 +436,7 @@ Se repartirán las fichas de nuevo</translation>
     </message>
     <message>
         <source>Coloridas</source>
-        <translation>De colores</translation>
+        <translation>Coloridas</translation>
     </message>
     <message>
         <source>Nomes dos jogadores </source>
@@ -605,7 +605,7 @@ Se repartirán las fichas de nuevo</translation>
     </message>
     <message>
         <source>Sentido do jogo:</source>
-        <translation>Sentido del juego:</translation>
+        <translation>Sentido de juego:</translation>
     </message>
     <message>
         <source>Sentido horário</source>
@@ -743,7 +743,7 @@ Se repartirán las fichas de nuevo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zerar estatísticas</source>
