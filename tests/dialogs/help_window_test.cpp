@@ -10,6 +10,7 @@
 
 #include "tests/dialogs/suites.h"
 #include "ui/dialogs/help_pages.h"
+#include "ui/language/language_switch.h"
 
 namespace lajota::dialogs {
 namespace {
@@ -156,6 +157,62 @@ private slots:
             QVERIFY2(shown.indexOf(QString::fromUtf8(brazilian), from) > from, brazilian);
         }
         if (code == "es") QVERIFY(shown.indexOf(QStringLiteral("Capicúa"), from) > from);
+    }
+
+    // Each page quotes the game's texts as the game shows them in its language:
+    // the notices, the names of the going-out kinds, the rule summary and the
+    // commands. A translation changed without its page fails here.
+    void eachPageQuotesTheGameInItsLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Portuguese") << Language::Portuguese;
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("Spanish") << Language::Spanish;
+    }
+    void eachPageQuotesTheGameInItsLanguage() {
+        QFETCH(Language, language);
+        // The window opens in Portuguese; the switch's translators reach it at once.
+        LanguageSwitch languages;
+        languages.apply(Language::Portuguese);
+        HelpWindow window(QString(), nullptr, [&languages] { return languages.code(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        languages.apply(language);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.source(), builtInHelpPage(languages.code()));
+        const QString shown = window.browser()->toPlainText().simplified();
+        const auto quoted = [&shown](const char* context, const char* source) {
+            const QString text = QCoreApplication::translate(context, source).simplified();
+            QVERIFY2(shown.contains(text),
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(context), text)));
+        };
+        for (const char* kind :
+             {"Batida Simples", "Batida Carroção", "Batida Lá e Lô", "Batida Cruzada"}) {
+            quoted("Notices", kind);
+        }
+        for (const char* notice :
+             {"Escolha as suas peças", "Jogada inválida", "Você só pode fechar o jogo no natural",
+              "Clique em 'Passar a vez'",
+              "Clique na pedra que quer jogar e arraste para a área verde, e então solte"}) {
+            quoted("Notices", notice);
+        }
+        for (const char* rule :
+             {"Batida simples vale 1 ponto, batida dupla ou carroção vale 2 pontos, batida "
+              "dupla 'e' carroção vale 4 pontos.",
+              "Sempre iniciará quem possuir o 6:6", "Permitir fechar o jogo somente no natural"}) {
+            quoted("RuleSummary", rule);
+        }
+        for (const char* command : {"Novo Jogo", "Opções", "Ajuda", "Estatísticas", "Placar"}) {
+            quoted("MenuLine", command);
+        }
+        for (const char* option : {"Tocar som", "Destacar peças que servem", "Jogo rápido",
+                                   "Marfim", "Coloridas", "Fácil", "Difícil", "Idioma"}) {
+            quoted("PreferencesWindow", option);
+        }
+        quoted("NewGameWindow", "Continuar a partida");
+        quoted("NewGameWindow", "Modificar regras");
+        quoted("StatisticsWindow", "Zerar estatísticas");
+        quoted("GameMessageBox", "Placar da partida");
+        quoted("HelpWindow", "Fechar");
     }
 
     // Every link of every page leads to a part of that page itself.
