@@ -554,7 +554,7 @@ Se repartirán las fichas de nuevo</translation>
     </message>
     <message>
         <source>Cada pinta nas peças que restaram dos adversários valerá um ponto para a dupla ou jogador que bateu</source>
-        <translation>Cada punto de las fichas que les quedaron a los contrarios valdrá un punto para la pareja o el jugador que dominó</translation>
+        <translation>Cada punto de las fichas que les quedan a los contrarios vale un punto para quien dominó</translation>
     </message>
     <message>
         <source>Batida simples vale 1 ponto, batida dupla ou carroção vale 2 pontos, batida dupla &apos;e&apos; carroção vale 4 pontos.</source>
@@ -633,7 +633,7 @@ Se repartirán las fichas de nuevo</translation>
     </message>
     <message>
         <source>Ganha o jogo quem primeiro fizer</source>
-        <translation>Gana el juego quien primero haga</translation>
+        <translation>Gana quien primero haga</translation>
     </message>
     <message>
         <source>pontos</source>
@@ -641,7 +641,7 @@ Se repartirán las fichas de nuevo</translation>
     </message>
     <message>
         <source>Cada pinta nas peças que restaram dos adversários valerá um ponto para a dupla ou jogador que bateu</source>
-        <translation>Cada punto de las fichas que les quedaron a los contrarios valdrá un punto para la pareja o el jugador que dominó</translation>
+        <translation>Cada punto de las fichas que les quedan a los contrarios vale un punto para quien dominó</translation>
     </message>
     <message>
         <source>Inicio:</source>
