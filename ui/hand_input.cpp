@@ -17,6 +17,7 @@
 #include "ui/dialogs/statistics_window.h"
 #include "ui/hint_advisor.h"
 #include "ui/items.h"
+#include "ui/language/language.h"
 #include "ui/main_window.h"
 #include "ui/review/review_opening.h"
 #include "ui/table_view.h"
@@ -370,7 +371,9 @@ MainWindow::Hot MainWindow::hotOf(art::MenuCommand command) {
 }
 
 void MainWindow::openHelp() {
-    dialogs::HelpWindow::showFor(this, findDataFile(QStringLiteral("ajuda.html")));
+    dialogs::HelpWindow::showFor(this, findDataFile(QStringLiteral("ajuda.html")), [this] {
+        return languageCode(languageOfSetting(m_preferences.Idioma));
+    });
 }
 
 }  // namespace lajota

@@ -50,7 +50,8 @@ SettingsLocations locationsUnder(const QString& dir) {
 // Prints where each data file is found; false when one is missing.
 bool checkDataFiles() {
     bool all = true;
-    QStringList names = {QStringLiteral("ajuda.html")};
+    QStringList names = {QStringLiteral("ajuda.html"), QStringLiteral("help.en.html"),
+                         QStringLiteral("ayuda.es.html")};
     for (const Sound sound : {Sound::Clic1, Sound::Clic2, Sound::Clic3, Sound::Clic4, Sound::Clic5,
                               Sound::Mistura, Sound::Passou}) {
         names << QString::fromLatin1(soundFileName(sound));

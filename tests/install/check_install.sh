@@ -38,7 +38,27 @@ check_data "$prefix"
 mv "$prefix" "$work/moved"
 check_data "$work/moved"
 
-desktop-file-validate "$work/moved/share/applications/lajota.desktop" || fail "desktop entry"
-appstreamcli validate --no-net --pedantic "$work/moved/share/metainfo/io.github.lajota.Lajota.metainfo.xml" ||
-    fail "AppStream metadata"
+desktop="$work/moved/share/applications/lajota.desktop"
+metainfo="$work/moved/share/metainfo/io.github.lajota.Lajota.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "AppStream metadata"
+
+# The names and comments in each language the game speaks.
+for key in Name GenericName Comment Keywords; do
+    for lang in pt_BR en es; do
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "desktop entry without $key[$lang]"
+    done
+done
+for lang in pt-BR es; do
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || fail "AppStream without <$element> in $lang"
+    done
+done
+for lang in pt-BR en es; do
+    grep -q "<lang>$lang</lang>" "$metainfo" || fail "AppStream does not list $lang"
+done
+# Each language's help page is installed beside the Portuguese one.
+for page in ajuda.html help.en.html ayuda.es.html; do
+    [ -s "$work/moved/share/lajota/$page" ] || fail "help page $page not installed"
+done
 echo "install checks passed"
