@@ -54,12 +54,18 @@ TEST(HandReplay, EachStepIsTheTableTheGameHeldAfterThatMove) {
     EXPECT_GT(hands, 8);
 }
 
-TEST(HandReplay, TheHumansPassesAreForcedDecisionsAndHisLaysAreNot) {
+TEST(HandReplay, TheHumansDecisionsSeeWhatHeSawThenAndOnlyHisLaysCount) {
     int passes = 0;
     int lays = 0;
     for (const testing::PlayedHand& played : testing::playedHands(SettingsValues{}, 11)) {
         const HandReplay replay(played.history);
-        for (const DecisionPoint& d : decisionsOf(replay, kHuman)) {
+        const std::vector<DecisionPoint> decisions = decisionsOf(replay, kHuman);
+        ASSERT_EQ(decisions.size(), played.humanViews.size());
+        for (std::size_t i = 0; i < decisions.size(); ++i) {
+            // The very view the hint was asked with at the table.
+            EXPECT_TRUE(decisions[i].view == played.humanViews[i]) << i;
+        }
+        for (const DecisionPoint& d : decisions) {
             const ReplayStep& step = replay.step(d.step);
             EXPECT_EQ(step.seat, kHuman);
             EXPECT_EQ(d.view.ownHand(), step.before.table.hands[kHuman]);

@@ -61,10 +61,14 @@ std::vector<PlayedHand> playedHands(const SettingsValues& settings, std::uint32_
     for (int action = 0; action < 100'000 && game.phase() != Phase::Finished; ++action) {
         const int movesBefore = collector.moves;
         const int handsBefore = game.state().handsPlayed;
-        const bool taken = game.needsAdvancing() ? game.advance() : human.take(game);
+        const bool humans = !game.needsAdvancing();
+        const SeatView view(game.position(), game.rules(), game.state().scores, kHuman,
+                            laidInOrder(game.state()));
+        const bool taken = humans ? human.take(game) : game.advance();
         if (!taken) break;
         if (collector.moves != movesBefore) {
             collector.current.afterMoves.push_back(game.savedState()->table);
+            if (humans) collector.current.humanViews.push_back(view);
         }
         if (game.state().handsPlayed != handsBefore) {
             collector.current.settled = game.savedState()->table;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/players/seat_view.h"
 #include "engine/review/hand_history.h"
 #include "engine/settings_values.h"
 #include "engine/table_events.h"
@@ -19,6 +20,8 @@ struct PlayedHand {
     std::vector<int> movers;
     std::vector<Tile> tiles;
     GameState settled;
+    // What the human's seat saw before each of his moves, as the hint reads it.
+    std::vector<SeatView> humanViews;
 };
 
 // The hands of one seeded match, the human's seat played by a seeded random
