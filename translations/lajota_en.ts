@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Placar da partida</source>
-        <translation>Match score sheet</translation>
+        <translation>Score sheet</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Placar da partida</source>
-        <translation>Match score sheet</translation>
+        <translation>Score sheet</translation>
     </message>
     <message>
         <source>Mão</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Seu nome:</source>
-        <translation>Your name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Tipo de jogo:</source>
@@ -633,7 +633,7 @@ The tiles will be dealt again</translation>
     </message>
     <message>
         <source>Ganha o jogo quem primeiro fizer</source>
-        <translation>The game goes to the first to score</translation>
+        <translation>The game is played to</translation>
     </message>
     <message>
         <source>pontos</source>

@@ -457,6 +457,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
         values.JogoRapido = changed.JogoRapido;
         values.MarcarUltimaPeca = changed.MarcarUltimaPeca;
         values.PassarAutomaticamente = changed.PassarAutomaticamente;
+        values.Idioma = changed.Idioma;
         values.JanelaX = changed.JanelaX;
         values.JanelaY = changed.JanelaY;
         values.JanelaLargura = changed.JanelaLargura;
