@@ -174,6 +174,40 @@ TEST(TakeBack, EachTakeBackWalksOneMoveFurtherBackUntilTheHandsFirstTurn) {
     EXPECT_EQ(t.board.calls.size(), calls);
 }
 
+// Two seeded matches in which every move of the human's is taken back once and
+// made again log the same as the matches played straight, once the lines
+// taken back (and the take-back's own) are left out.
+TEST(TakeBack, MatchesWhoseEveryMoveIsTakenBackAndMadeAgainLogTheSame) {
+    const auto logOf = [](bool takingBack, int& takenBack) {
+        TakeBackTable t(31, true);
+        bool madeAgain = false;
+        for (int action = 0; action < 20'000 && t.game.phase() != Phase::Finished; ++action) {
+            if (!t.playUntil([&] { return t.game.phase() == Phase::HumanToPlay; })) break;
+            if (takingBack && !madeAgain && t.game.humanMayTakeBack()) {
+                const std::string kept = t.log.str().substr(0, t.turns.back().logLength);
+                EXPECT_TRUE(t.game.takeBack());
+                ++takenBack;
+                madeAgain = true;
+                t.log.str(kept);
+                t.log.seekp(0, std::ios::end);
+            } else {
+                madeAgain = false;
+            }
+            t.moveAndNote();
+        }
+        EXPECT_EQ(t.game.phase(), Phase::Finished);
+        return t.log.str();
+    };
+    int none = 0;
+    int takenBack = 0;
+    const std::string straight = logOf(false, none);
+    const std::string withTakeBacks = logOf(true, takenBack);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(takenBack, 20);
+    EXPECT_GT(straight.size(), 0u);
+    EXPECT_TRUE(withTakeBacks == straight) << "the logs part";
+}
+
 // Through a whole match of a human who also turns tiles over, rearranges his
 // hand and drops tiles where they are refused: at each of his turns after a
 // move of his, the take-back brings back the table just before that move; his
