@@ -115,13 +115,19 @@ private slots:
     }
 
 private:
-    static constexpr int kWindows = 10;
-    static constexpr const char* kNames[kWindows] = {
-        "Opções",       "Regras",
-        "Novo jogo",    "Novo jogo com partida gravada",
-        "Estatísticas", "Placar da partida",
-        "Placar vazio", "Caixa com placar",
-        "Confirmação",  "Fim de jogo"};
+    static constexpr int kWindows = 12;
+    static constexpr const char* kNames[kWindows] = {"Opções",
+                                                     "Regras",
+                                                     "Novo jogo",
+                                                     "Novo jogo com partida gravada",
+                                                     "Estatísticas",
+                                                     "Placar da partida",
+                                                     "Placar vazio",
+                                                     "Caixa com placar",
+                                                     "Confirmação",
+                                                     "Fim de jogo",
+                                                     "Placar com a revisão das mãos",
+                                                     "Fim de jogo com a revisão da mão"};
 
     std::unique_ptr<QWidget> open(int window) {
         SettingsValues values;
@@ -152,11 +158,18 @@ private:
                 return std::make_unique<GameMessageBox>(QStringLiteral("Ana"), nullptr, hands);
             case 8:
                 return std::make_unique<ConfirmationBox>(QStringLiteral("Ana?"));
+            case 10: {
+                ReviewOffer review{std::vector<bool>(hands.size(), true), [](int, QWidget*) {}};
+                return std::make_unique<MatchScoreSheet>(hands, nullptr, std::move(review));
+            }
             default: {
                 MatchResult result;
                 result.names = {"Ana", "Oraldo", "Lirena", "Ceniro"};
                 result.points = 4;
                 result.ranking = {{"Ana", 4}, {"Oraldo", 2}, {"Lirena", 1}, {"Ceniro", 0}};
+                if (window == 11)
+                    return std::make_unique<EndOfMatchWindow>(endOfMatchText(result), nullptr,
+                                                              [](QWidget*) {});
                 return std::make_unique<EndOfMatchWindow>(endOfMatchText(result));
             }
         }

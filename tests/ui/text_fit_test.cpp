@@ -20,6 +20,7 @@
 #include "store/single_instance_lock.h"
 #include "store/store_texts.h"
 #include "tests/dialogs/recorded_matches.h"
+#include "tests/ui/seeded_hands.h"
 #include "tests/ui/text_room.h"
 #include "tests/ui/window_test_support.h"
 #include "texts/match_texts.h"
@@ -40,6 +41,7 @@
 #include "ui/language/shown_notices.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/review/hand_review_window.h"
 #include "ui/table_view.h"
 
 using namespace lajota;
@@ -210,8 +212,9 @@ private slots:
             for (const char* window :
                  {"table", "Opções", "new game", "new game with a saved match", "rules",
                   "end of hand", "closed game", "Fim de jogo, individual", "Fim de jogo, duplas",
-                  "Placar da partida", "Estatísticas", "Estatísticas without a database", "help",
-                  "confirmation", "message", "splash"}) {
+                  "Fim de jogo, duplas, with the review offer", "Placar da partida",
+                  "Placar da partida with the review offer", "Rever a mão", "Estatísticas",
+                  "Estatísticas without a database", "help", "confirmation", "message", "splash"}) {
                 QTest::addRow("%s, %s", code, window)
                     << static_cast<int>(language) << QString::fromUtf8(window);
             }
@@ -265,17 +268,27 @@ private:
         }
         if (window.startsWith("Fim de jogo")) {
             RuleSet rules = pairRules();
-            rules.pairs = window.endsWith("duplas");
+            rules.pairs = window.contains("duplas");
             rules.pointsLimit = 200;
             const Scores scores = rules.pairs ? Scores{96, 204, 96, 204} : Scores{204, 188, 96, 7};
             const std::optional<MatchResult> result = matchOutcome(scores, rules, kNames);
             if (!result) return nullptr;
             EndOfMatchText text = endOfMatchText(*result);
             text.line = shownWinnerLine(*result).toStdString();
+            if (window.endsWith("review offer"))
+                return keep(
+                    std::make_unique<dialogs::EndOfMatchWindow>(text, nullptr, [](QWidget*) {}));
             return keep(std::make_unique<dialogs::EndOfMatchWindow>(text));
         }
         if (window == "Placar da partida")
             return keep(std::make_unique<dialogs::MatchScoreSheet>(everyKindOfHand()));
+        if (window == "Placar da partida with the review offer") {
+            const dialogs::HandResults hands = everyKindOfHand();
+            dialogs::ReviewOffer review{std::vector<bool>(hands.size(), true),
+                                        [](int, QWidget*) {}};
+            return keep(std::make_unique<dialogs::MatchScoreSheet>(hands, nullptr, review));
+        }
+        if (window == "Rever a mão") return openReview();
         if (window == "Estatísticas") return openStatistics();
         if (window == "Estatísticas without a database") {
             m_database = std::make_unique<store::GameDatabase>(QString());
@@ -314,6 +327,28 @@ private:
         m_database = std::make_unique<store::GameDatabase>(m_dir->path());
         if (!dialogs::testing::recordMatches(*m_database, someMatches())) return nullptr;
         return keep(std::make_unique<dialogs::StatisticsWindow>(*m_database, name(0)));
+    }
+
+    // A seeded hand's review, its decisions rated on a few deals, at the
+    // decision whose line is the longest.
+    QWidget* openReview() {
+        const std::vector<PlayedHand> hands = seededHands(23, 1);
+        if (hands.empty()) return nullptr;
+        auto review = std::make_unique<HandReviewWindow>(hands.front().history, nullptr, 2, 16);
+        HandReviewWindow& window = *review;
+        keep(std::move(review));
+        if (!QTest::qWaitFor([&window] { return !window.working(); }, kWaitMs)) return nullptr;
+        int longest = 0;
+        qsizetype longestText = -1;
+        for (const DecisionPoint& decision : window.decisions()) {
+            window.showStep(decision.step);
+            if (window.decisionLine()->text().size() > longestText) {
+                longestText = window.decisionLine()->text().size();
+                longest = decision.step;
+            }
+        }
+        window.showStep(longest);
+        return &window;
     }
 
     // The table at the human's first turn, the boxes of the game answered.

@@ -179,7 +179,8 @@ EndOfMatchWindow::EndOfMatchWindow(const EndOfMatchText& result, QWidget* parent
         // On a plate of its own at the bottom left, level with the plate of "OK".
         m_reviewPlate = QRect(kReviewPlateAt, kReviewPlateSize);
         const PlateCommand review =
-            makePlateCommand(tr("Rever a mão"), QStringLiteral("review"), m_reviewPlate, 9, this);
+            makePlateCommand(QCoreApplication::translate("EndOfMatchWindow", "Rever a mão"),
+                             QStringLiteral("review"), m_reviewPlate, 9, this);
         onClick(review, this, [this, reviewLastHand] { reviewLastHand(this); });
     }
 

@@ -169,8 +169,8 @@ MatchScoreSheet::MatchScoreSheet(const HandResults& hands, QWidget* parent, Revi
     onClick(m_ok, this, &QDialog::accept);
     if (offered) {
         m_reviewPlate = QRect(platesAt, kReviewPlateSize);
-        m_review =
-            makePlateCommand(tr("Rever a mão"), QStringLiteral("review"), m_reviewPlate, 9, this);
+        m_review = makePlateCommand(QCoreApplication::translate("MatchScoreSheet", "Rever a mão"),
+                                    QStringLiteral("review"), m_reviewPlate, 9, this);
         QPalette greyed = m_review.label->palette();
         greyed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
         m_review.label->setPalette(greyed);

@@ -174,7 +174,9 @@ PreferencesWindow::PreferencesWindow(const SettingsValues& current,
     m_autoPass =
         addTableOption(QCoreApplication::translate("PreferencesWindow", "Passar automaticamente"),
                        QStringLiteral("CheckPassar"));
-    m_allowTakeBack = addTableOption(tr("Permitir desfazer"), QStringLiteral("CheckDesfazer"));
+    m_allowTakeBack =
+        addTableOption(QCoreApplication::translate("PreferencesWindow", "Permitir desfazer"),
+                       QStringLiteral("CheckDesfazer"));
     const int tableOptionsHeight =
         kOptionRowTop + (optionRows - 1) * kOptionRowStep + kOptionRowHeight + kFrameBottomMargin;
     tableOptions->setGeometry(twipsRect(90, kTableOptionsTop, 4200, tableOptionsHeight));

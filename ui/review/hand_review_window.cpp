@@ -1,5 +1,6 @@
 #include "ui/review/hand_review_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -15,12 +16,12 @@
 #include <cmath>
 
 #include "engine/layout.h"
-#include "texts/review_texts.h"
 #include "ui/art/colours.h"
 #include "ui/dialogs/bold_font.h"
 #include "ui/dialogs/match_score_sheet.h"
 #include "ui/review/review_table.h"
 #include "ui/review/review_work.h"
+#include "ui/review/shown_review_texts.h"
 #include "ui/table_view.h"
 
 namespace lajota {
@@ -252,11 +253,14 @@ void HandReviewWindow::placeTable() {
 
 void HandReviewWindow::retranslate() {
     const HandHistory& history = m_replay.history();
-    setWindowTitle(history.handNumber > 0 ? tr("Rever a mão %1").arg(history.handNumber)
-                                          : tr("Rever a mão"));
-    m_close->setText(tr("Fechar"));
-    m_slider->setAccessibleName(tr("Passo da mão"));
-    m_progress->setAccessibleName(tr("Avaliação das jogadas"));
+    setWindowTitle(history.handNumber > 0
+                       ? QCoreApplication::translate("HandReviewWindow", "Rever a mão %1")
+                             .arg(history.handNumber)
+                       : QCoreApplication::translate("HandReviewWindow", "Rever a mão"));
+    m_close->setText(QCoreApplication::translate("HandReviewWindow", "Fechar"));
+    m_slider->setAccessibleName(QCoreApplication::translate("HandReviewWindow", "Passo da mão"));
+    m_progress->setAccessibleName(
+        QCoreApplication::translate("HandReviewWindow", "Avaliação das jogadas"));
     showTexts();
 }
 
@@ -268,7 +272,9 @@ int HandReviewWindow::decisionAt(int step) const {
 }
 
 QString HandReviewWindow::stepText(const ReplayStep& shown) const {
-    const QString counter = tr("Passo %1 de %2").arg(m_step + 1).arg(m_replay.stepCount());
+    const QString counter = QCoreApplication::translate("HandReviewWindow", "Passo %1 de %2")
+                                .arg(m_step + 1)
+                                .arg(m_replay.stepCount());
     const SeatNames& names = m_replay.history().names();
     const QString who = shown.seat >= 0 && shown.seat < kSeats
                             ? QString::fromStdString(names[static_cast<std::size_t>(shown.seat)])
@@ -276,23 +282,26 @@ QString HandReviewWindow::stepText(const ReplayStep& shown) const {
     QString what;
     switch (shown.kind) {
         case ReplayStepKind::Dealt:
-            what = tr("as pedras estão dadas");
+            what = QCoreApplication::translate("HandReviewWindow", "as pedras estão dadas");
             break;
         case ReplayStepKind::Played:
             what = shown.move.side == Side::Opening
-                       ? tr("%1 abre com %2").arg(who, tileText(shown.tile))
+                       ? QCoreApplication::translate("HandReviewWindow", "%1 abre com %2")
+                             .arg(who, tileText(shown.tile))
                    : shown.move.side == Side::B
-                       ? tr("%1 joga %2 na ponta B").arg(who, tileText(shown.tile))
-                       : tr("%1 joga %2 na ponta A").arg(who, tileText(shown.tile));
+                       ? QCoreApplication::translate("HandReviewWindow", "%1 joga %2 na ponta B")
+                             .arg(who, tileText(shown.tile))
+                       : QCoreApplication::translate("HandReviewWindow", "%1 joga %2 na ponta A")
+                             .arg(who, tileText(shown.tile));
             break;
         case ReplayStepKind::Passed:
-            what = tr("%1 passa a vez").arg(who);
+            what = QCoreApplication::translate("HandReviewWindow", "%1 passa a vez").arg(who);
             break;
         case ReplayStepKind::Ended: {
             const std::optional<HandOutcome>& outcome = m_replay.history().outcome;
-            what = outcome
-                       ? tr("fim da mão: %1").arg(dialogs::MatchScoreSheet::endText(outcome->kind))
-                       : tr("fim da mão");
+            what = outcome ? QCoreApplication::translate("HandReviewWindow", "fim da mão: %1")
+                                 .arg(dialogs::MatchScoreSheet::endText(outcome->kind))
+                           : QCoreApplication::translate("HandReviewWindow", "fim da mão");
             break;
         }
     }
@@ -301,25 +310,37 @@ QString HandReviewWindow::stepText(const ReplayStep& shown) const {
 
 QString HandReviewWindow::decisionText(int index) const {
     const DecisionPoint& decision = m_decisions[static_cast<std::size_t>(index)];
-    const auto moveText = [this](const Move& move, const Tile& tile) {
-        if (move.isPass()) return tr("passar a vez");
+    const auto moveText = [](const Move& move, const Tile& tile) {
+        if (move.isPass()) return QCoreApplication::translate("HandReviewWindow", "passar a vez");
         if (move.side == Side::Opening) return tileText(tile);
-        return move.side == Side::B ? tr("%1 na ponta B").arg(tileText(tile))
-                                    : tr("%1 na ponta A").arg(tileText(tile));
+        return move.side == Side::B
+                   ? QCoreApplication::translate("HandReviewWindow", "%1 na ponta B")
+                         .arg(tileText(tile))
+                   : QCoreApplication::translate("HandReviewWindow", "%1 na ponta A")
+                         .arg(tileText(tile));
     };
-    const QString played = tr("Sua jogada: %1").arg(moveText(decision.played, decision.tile));
-    if (decision.forced()) return played + QStringLiteral(" · ") + tr("não havia escolha");
+    const QString played = QCoreApplication::translate("HandReviewWindow", "Sua jogada: %1")
+                               .arg(moveText(decision.played, decision.tile));
+    if (decision.forced())
+        return played + QStringLiteral(" · ") +
+               QCoreApplication::translate("HandReviewWindow", "não havia escolha");
     const std::optional<RatedDecision> rated =
         m_work != nullptr ? m_work->rated(index) : std::nullopt;
-    if (!rated) return played + QStringLiteral(" · ") + tr("a avaliar…");
+    if (!rated)
+        return played + QStringLiteral(" · ") +
+               QCoreApplication::translate("HandReviewWindow", "a avaliar…");
     const Hand& hand = decision.view.ownHand();
     const Move& best = rated->suggested;
     const Tile bestTile = best.isPass() ? Tile() : hand[static_cast<std::size_t>(best.slot)];
-    const QLocale figures(tr("pt_BR", "the locale the figures are written in"));
+    const QLocale figures(QCoreApplication::translate("HandReviewWindow", "pt_BR",
+                                                      "the locale the figures are written in"));
     const QString cost = figures.toString(rated->cost, 'f', 1);
-    return played + QStringLiteral(" · ") + tr("Difícil: %1").arg(moveText(best, bestTile)) +
-           QStringLiteral(" · ") + tr("custo %1 pontos").arg(cost) + QStringLiteral(" · ") +
-           QString::fromStdString(moveRatingName(rated->rating));
+    return played + QStringLiteral(" · ") +
+           QCoreApplication::translate("HandReviewWindow", "Difícil: %1")
+               .arg(moveText(best, bestTile)) +
+           QStringLiteral(" · ") +
+           QCoreApplication::translate("HandReviewWindow", "custo %1 pontos").arg(cost) +
+           QStringLiteral(" · ") + shownRatingName(rated->rating);
 }
 
 Tile HandReviewWindow::suggestedInstead(int index) const {
@@ -333,7 +354,8 @@ Tile HandReviewWindow::suggestedInstead(int index) const {
 
 void HandReviewWindow::showTexts() {
     if (m_replay.stepCount() == 0) {
-        m_stepLine->setText(tr("Esta mão não pode ser revista."));
+        m_stepLine->setText(
+            QCoreApplication::translate("HandReviewWindow", "Esta mão não pode ser revista."));
         return;
     }
     m_stepLine->setText(stepText(m_replay.step(m_step)));
@@ -349,12 +371,13 @@ void HandReviewWindow::showTexts() {
     m_table->markInHumanHand(index >= 0 ? suggestedInstead(index) : Tile());
 
     if (m_work == nullptr || !m_work->done()) {
-        m_summaryLine->setText(tr("A avaliar as jogadas…"));
+        m_summaryLine->setText(
+            QCoreApplication::translate("HandReviewWindow", "A avaliar as jogadas…"));
         return;
     }
     const ReviewSummary summary = summarize(m_work->all());
-    m_summaryLine->setText(QString::fromStdString(reviewSummaryLine(
-        summary.precision, summary.mistakes, summary.inaccurate, summary.counted)));
+    m_summaryLine->setText(shownReviewSummary(summary.precision, summary.mistakes,
+                                              summary.inaccurate, summary.counted));
 }
 
 }  // namespace lajota
