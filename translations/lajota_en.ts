@@ -22,6 +22,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Rever a mão</source>
+        <translation>Review hand</translation>
+    </message>
 </context>
 <context>
     <name>GameMessageBox</name>
@@ -32,6 +36,142 @@
     <message>
         <source>Placar da partida</source>
         <translation>Score sheet</translation>
+    </message>
+</context>
+<context>
+    <name>HandReviewWindow</name>
+    <message>
+        <source>Rever a mão %1</source>
+        <translation>Review hand %1</translation>
+    </message>
+    <message>
+        <source>Rever a mão</source>
+        <translation>Review hand</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Passo da mão</source>
+        <translation>Step of the hand</translation>
+    </message>
+    <message>
+        <source>Avaliação das jogadas</source>
+        <translation>Rating of the moves</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>as pedras estão dadas</source>
+        <translation>the tiles are dealt</translation>
+    </message>
+    <message>
+        <source>%1 abre com %2</source>
+        <translation>%1 opens with %2</translation>
+    </message>
+    <message>
+        <source>%1 joga %2 na ponta B</source>
+        <translation>%1 plays %2 on end B</translation>
+    </message>
+    <message>
+        <source>%1 joga %2 na ponta A</source>
+        <translation>%1 plays %2 on end A</translation>
+    </message>
+    <message>
+        <source>%1 passa a vez</source>
+        <translation>%1 passes</translation>
+    </message>
+    <message>
+        <source>fim da mão: %1</source>
+        <translation>end of the hand: %1</translation>
+    </message>
+    <message>
+        <source>fim da mão</source>
+        <translation>end of the hand</translation>
+    </message>
+    <message>
+        <source>passar a vez</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>%1 na ponta B</source>
+        <translation>%1 on end B</translation>
+    </message>
+    <message>
+        <source>%1 na ponta A</source>
+        <translation>%1 on end A</translation>
+    </message>
+    <message>
+        <source>Sua jogada: %1</source>
+        <translation>Your move: %1</translation>
+    </message>
+    <message>
+        <source>não havia escolha</source>
+        <translation>there was no choice</translation>
+    </message>
+    <message>
+        <source>a avaliar…</source>
+        <translation>rating…</translation>
+    </message>
+    <message>
+        <source>pt_BR</source>
+        <comment>the locale the figures are written in</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>Difícil: %1</source>
+        <translation>Hard: %1</translation>
+    </message>
+    <message>
+        <source>custo %1 pontos</source>
+        <translation>cost %1 points</translation>
+    </message>
+    <message>
+        <source>Esta mão não pode ser revista.</source>
+        <translation>This hand cannot be reviewed.</translation>
+    </message>
+    <message>
+        <source>A avaliar as jogadas…</source>
+        <translation>Rating the moves…</translation>
+    </message>
+    <message>
+        <source>Boa jogada</source>
+        <translation>Good move</translation>
+    </message>
+    <message>
+        <source>Imprecisa</source>
+        <translation>Inaccurate</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Sem decisões a avaliar</source>
+        <translation>No decisions to rate</translation>
+    </message>
+    <message>
+        <source>Precisão %1 %</source>
+        <translation>Accuracy %1%</translation>
+    </message>
+    <message>
+        <source>%1 erro</source>
+        <translation>%1 mistake</translation>
+    </message>
+    <message>
+        <source>%1 erros</source>
+        <translation>%1 mistakes</translation>
+    </message>
+    <message>
+        <source>%1 imprecisão</source>
+        <translation>%1 inaccuracy</translation>
+    </message>
+    <message>
+        <source>%1 imprecisões</source>
+        <translation>%1 inaccuracies</translation>
     </message>
 </context>
 <context>
@@ -183,6 +323,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rever a mão</source>
+        <translation>Review hand</translation>
     </message>
 </context>
 <context>
@@ -522,6 +666,10 @@ The tiles will be dealt again</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Permitir desfazer</source>
+        <translation>Allow undo</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -801,6 +949,42 @@ As partidas e as mãos deste nome serão apagadas; as dos outros nomes ficam com
 
 The matches and hands of this name will be deleted; those of the other names stay as they are.</translation>
     </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Dicas usadas</source>
+        <translation>Hints used</translation>
+    </message>
+    <message>
+        <source>Dicas por partida</source>
+        <translation>Hints per match</translation>
+    </message>
+    <message>
+        <source>Partidas com ajuda</source>
+        <translation>Matches with help</translation>
+    </message>
+    <message>
+        <source>Avaliação</source>
+        <translation>Ratings</translation>
+    </message>
+    <message>
+        <source>Precisão média</source>
+        <translation>Average accuracy</translation>
+    </message>
+    <message>
+        <source>Partidas avaliadas</source>
+        <translation>Matches rated</translation>
+    </message>
+    <message>
+        <source>Precisão</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida avaliada ainda</source>
+        <translation>No match rated yet</translation>
+    </message>
 </context>
 <context>
     <name>StoreTexts</name>
@@ -886,6 +1070,17 @@ The matches and hands of this name will be deleted; those of the other names sta
     <message>
         <source>Placar de %1: %2</source>
         <translation>Score of %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TakeBack</name>
+    <message>
+        <source>Nada a desfazer</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Jogada desfeita</source>
+        <translation>Move undone</translation>
     </message>
 </context>
 <context>

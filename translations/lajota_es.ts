@@ -22,6 +22,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Rever a mão</source>
+        <translation>Revisar la mano</translation>
+    </message>
 </context>
 <context>
     <name>GameMessageBox</name>
@@ -32,6 +36,142 @@
     <message>
         <source>Placar da partida</source>
         <translation>Marcador de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>HandReviewWindow</name>
+    <message>
+        <source>Rever a mão %1</source>
+        <translation>Revisar la mano %1</translation>
+    </message>
+    <message>
+        <source>Rever a mão</source>
+        <translation>Revisar la mano</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Passo da mão</source>
+        <translation>Paso de la mano</translation>
+    </message>
+    <message>
+        <source>Avaliação das jogadas</source>
+        <translation>Evaluación de las jugadas</translation>
+    </message>
+    <message>
+        <source>Passo %1 de %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>as pedras estão dadas</source>
+        <translation>las fichas están repartidas</translation>
+    </message>
+    <message>
+        <source>%1 abre com %2</source>
+        <translation>%1 sale con %2</translation>
+    </message>
+    <message>
+        <source>%1 joga %2 na ponta B</source>
+        <translation>%1 juega %2 en la punta B</translation>
+    </message>
+    <message>
+        <source>%1 joga %2 na ponta A</source>
+        <translation>%1 juega %2 en la punta A</translation>
+    </message>
+    <message>
+        <source>%1 passa a vez</source>
+        <translation>%1 pasa</translation>
+    </message>
+    <message>
+        <source>fim da mão: %1</source>
+        <translation>fin de la mano: %1</translation>
+    </message>
+    <message>
+        <source>fim da mão</source>
+        <translation>fin de la mano</translation>
+    </message>
+    <message>
+        <source>passar a vez</source>
+        <translation>pasar</translation>
+    </message>
+    <message>
+        <source>%1 na ponta B</source>
+        <translation>%1 en la punta B</translation>
+    </message>
+    <message>
+        <source>%1 na ponta A</source>
+        <translation>%1 en la punta A</translation>
+    </message>
+    <message>
+        <source>Sua jogada: %1</source>
+        <translation>Tu jugada: %1</translation>
+    </message>
+    <message>
+        <source>não havia escolha</source>
+        <translation>no había otra opción</translation>
+    </message>
+    <message>
+        <source>a avaliar…</source>
+        <translation>evaluando…</translation>
+    </message>
+    <message>
+        <source>pt_BR</source>
+        <comment>the locale the figures are written in</comment>
+        <translation>es_ES</translation>
+    </message>
+    <message>
+        <source>Difícil: %1</source>
+        <translation>Difícil: %1</translation>
+    </message>
+    <message>
+        <source>custo %1 pontos</source>
+        <translation>cuesta %1 puntos</translation>
+    </message>
+    <message>
+        <source>Esta mão não pode ser revista.</source>
+        <translation>Esta mano no se puede revisar.</translation>
+    </message>
+    <message>
+        <source>A avaliar as jogadas…</source>
+        <translation>Evaluando las jugadas…</translation>
+    </message>
+    <message>
+        <source>Boa jogada</source>
+        <translation>Buena jugada</translation>
+    </message>
+    <message>
+        <source>Imprecisa</source>
+        <translation>Imprecisa</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sem decisões a avaliar</source>
+        <translation>No hay decisiones que evaluar</translation>
+    </message>
+    <message>
+        <source>Precisão %1 %</source>
+        <translation>Precisión %1 %</translation>
+    </message>
+    <message>
+        <source>%1 erro</source>
+        <translation>%1 error</translation>
+    </message>
+    <message>
+        <source>%1 erros</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>%1 imprecisão</source>
+        <translation>%1 imprecisión</translation>
+    </message>
+    <message>
+        <source>%1 imprecisões</source>
+        <translation>%1 imprecisiones</translation>
     </message>
 </context>
 <context>
@@ -75,10 +215,6 @@
 <context>
     <name>KeyboardInput</name>
     <message>
-        <source>Dica (H)</source>
-        <translation>Pista (H)</translation>
-    </message>
-    <message>
         <source>Passar a vez (P)</source>
         <translation>Pasar (P)</translation>
     </message>
@@ -121,10 +257,6 @@
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Dica</source>
-        <translation>Pista</translation>
-    </message>
     <message>
         <source>Passar a vez</source>
         <translation>Pasar</translation>
@@ -192,6 +324,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Rever a mão</source>
+        <translation>Revisar la mano</translation>
+    </message>
 </context>
 <context>
     <name>MenuLine</name>
@@ -214,6 +350,10 @@
     <message>
         <source>Placar</source>
         <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Dica</source>
+        <translation>Pista</translation>
     </message>
 </context>
 <context>
@@ -526,6 +666,10 @@ Se repartirán las fichas de nuevo</translation>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>Permitir desfazer</source>
+        <translation>Permitir deshacer</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -805,6 +949,42 @@ As partidas e as mãos deste nome serão apagadas; as dos outros nomes ficam com
 
 Se borrarán las partidas y las manos de este nombre; las de los otros nombres quedan como están.</translation>
     </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Dicas usadas</source>
+        <translation>Pistas usadas</translation>
+    </message>
+    <message>
+        <source>Dicas por partida</source>
+        <translation>Pistas por partida</translation>
+    </message>
+    <message>
+        <source>Partidas com ajuda</source>
+        <translation>Partidas con ayuda</translation>
+    </message>
+    <message>
+        <source>Avaliação</source>
+        <translation>Evaluación</translation>
+    </message>
+    <message>
+        <source>Precisão média</source>
+        <translation>Precisión media</translation>
+    </message>
+    <message>
+        <source>Partidas avaliadas</source>
+        <translation>Partidas evaluadas</translation>
+    </message>
+    <message>
+        <source>Precisão</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida avaliada ainda</source>
+        <translation>Todavía no hay partidas evaluadas</translation>
+    </message>
 </context>
 <context>
     <name>StoreTexts</name>
@@ -872,22 +1052,6 @@ Se borrarán las partidas y las manos de este nombre; las de los otros nombres q
         <translation>Turno de %1</translation>
     </message>
     <message>
-        <source>Novo Jogo</source>
-        <translation>Nuevo juego</translation>
-    </message>
-    <message>
-        <source>Opções</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Estatísticas</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
         <source>Passar a vez</source>
         <translation>Pasar</translation>
     </message>
@@ -906,6 +1070,17 @@ Se borrarán las partidas y las manos de este nombre; las de los otros nombres q
     <message>
         <source>Placar de %1: %2</source>
         <translation>Puntos de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TakeBack</name>
+    <message>
+        <source>Nada a desfazer</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Jogada desfeita</source>
+        <translation>Jugada deshecha</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/take_back.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <utility>
@@ -63,7 +64,8 @@ void TakeBack::request() {
         return;
     }
     if (m_game->humanMayPlay()) {
-        m_window.showMessageText(tr("Nada a desfazer").toStdString(), kToldMs);
+        m_window.showMessageText(
+            QCoreApplication::translate("TakeBack", "Nada a desfazer").toStdString(), kToldMs);
     }
 }
 
@@ -81,7 +83,8 @@ void TakeBack::takeBackNow() {
                m_game->humanMayTakeBack()) {
             m_game->takeBack();
         }
-        m_window.showMessageText(tr("Jogada desfeita").toStdString(), kToldMs);
+        m_window.showMessageText(
+            QCoreApplication::translate("TakeBack", "Jogada desfeita").toStdString(), kToldMs);
     });
 }
 
