@@ -24,47 +24,11 @@ namespace lajota {
 
 namespace {
 
-// The hot area of the caption bar, in twips.
-const QRectF kCaptionBar(-45, -15, 10230, 900);
-
 // With the ivory style the grab point of the floating tile is moved this much
 // up and left, so the tile settles under the pointer at the first movement.
 constexpr qreal kIvoryGrabShift = 45;
 
-QRectF areaOf(const QGraphicsItem* item) {
-    return item->sceneBoundingRect();
-}
-
 }  // namespace
-
-// The table itself: the felt, the pile and the hands, not a command.
-bool MainWindow::onTable(Hot hot) {
-    return hot == Hot::None || hot == Hot::Pile || hot == Hot::Hand || hot == Hot::Mover;
-}
-
-MainWindow::Hit MainWindow::hitTest(QPointF at) const {
-    if (m_mover->isVisible() && areaOf(m_mover).contains(at)) return {Hot::Mover, 0};
-    for (int slot = 7; slot >= 1; --slot) {
-        if (m_human[slot]->isVisible() && areaOf(m_human[slot]).contains(at)) {
-            return {Hot::Hand, slot};
-        }
-    }
-    for (int p = 28; p >= 1; --p) {
-        if (m_pile[p] != nullptr && m_pile[p]->isVisible() && areaOf(m_pile[p]).contains(at)) {
-            return {Hot::Pile, p};
-        }
-    }
-    if (m_pass->isVisible() && passCommandArea().contains(at)) return {Hot::Pass, 0};
-    for (const art::MenuPlace& place : art::menuLine()) {
-        if (place.area.contains(at)) return {hotOf(place.command), 0};
-    }
-    if (hintCommandArea().contains(at)) return {Hot::Hint, 0};
-    if (closeButtonArea().contains(at)) return {Hot::Close, 0};
-    if (minimiseButtonArea().contains(at)) return {Hot::Minimise, 0};
-    if (displaySwitchButtonArea().contains(at)) return {Hot::DisplaySwitch, 0};
-    if (kCaptionBar.contains(at)) return {Hot::CaptionBar, 0};
-    return {};
-}
 
 void MainWindow::updateCursor(const Hit& hit) {
     switch (hit.hot) {
@@ -88,11 +52,11 @@ void MainWindow::updateCursor(const Hit& hit) {
 
 void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
     if (m_closing) return;
-    const Hit hit = hitTest(at);
+    const Hit hit = m_tableScene.hitTest(at);
     // A press on the table while it runs finishes its animations, and its
     // release does nothing: the commands, the window buttons and a drag in
     // progress keep their clicks.
-    if (!m_drag.active && onTable(hit.hot) && m_skip.request()) {
+    if (!m_drag.active && TableScene::onTable(hit.hot) && m_skip.request()) {
         m_pressed = {};
         m_captionArmed = false;
         return;
@@ -111,8 +75,8 @@ void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
 
     // The tile lifted is the one the floating copy lies over at the press.
     const int slot = m_hoveredSlot;
-    if (slot < 1 || slot > 7 || !m_human[slot]->isVisible()) return;
-    QPointF grab = at - m_mover->pos();
+    if (slot < 1 || slot > 7 || !m_tableScene.human()[slot]->isVisible()) return;
+    QPointF grab = at - m_tableScene.mover()->pos();
     if (m_preferences.tileStyle() == TileStyle::Ivory) {
         grab -= QPointF(kIvoryGrabShift, kIvoryGrabShift);
     }
@@ -131,11 +95,12 @@ void MainWindow::startDrag(int slot, QPointF grab) {
     const int number = m_drag.number;
     const auto stillLifting = [this, number] { return m_drag.active && m_drag.number == number; };
     playSound(Sound::Clic5);
-    m_human[slot]->hide();
-    m_mover->setZValue(50);
-    m_mover->setPicture(m_pictures.floatingTile(pedrax(), dpr()));
-    m_mover->setPos(m_drag.originLeft, layout::kHumanHandTop);
-    dress(m_mover, art::FaceKind::Floating, m_humanTiles[slot]);
+    m_tableScene.human()[slot]->hide();
+    m_tableScene.mover()->setZValue(50);
+    m_tableScene.mover()->setPicture(
+        m_tableScene.pictures().floatingTile(m_tableScene.pedrax(), m_tableScene.dpr()));
+    m_tableScene.mover()->setPos(m_drag.originLeft, layout::kHumanHandTop);
+    m_tableScene.dress(m_tableScene.mover(), art::FaceKind::Floating, m_humanTiles[slot]);
     processEvents();
     if (!stillLifting()) return;
     processEvents();
@@ -154,7 +119,7 @@ void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
         if (windowHandle() != nullptr) windowHandle()->startSystemMove();
         return;
     }
-    const Hit hit = hitTest(at);
+    const Hit hit = m_tableScene.hitTest(at);
     updateCursor(hit);
     if (m_drag.active) {
         if (m_game->busy()) return;
@@ -168,39 +133,40 @@ void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
 }
 
 void MainWindow::hover(int slot) {
-    const TileItem* tile = m_human[slot];
-    m_mover->setPicture(tile->picture());
-    m_mover->setHalves(tile->firstHalf().picture(), tile->firstHalf().pos(),
-                       tile->secondHalf().picture(), tile->secondHalf().pos());
-    m_mover->setPos(tile->pos());
-    m_mover->show();
+    const TileItem* tile = m_tableScene.human()[slot];
+    m_tableScene.mover()->setPicture(tile->picture());
+    m_tableScene.mover()->setHalves(tile->firstHalf().picture(), tile->firstHalf().pos(),
+                                    tile->secondHalf().picture(), tile->secondHalf().pos());
+    m_tableScene.mover()->setPos(tile->pos());
+    m_tableScene.mover()->show();
     m_hoveredSlot = slot;
 }
 
 void MainWindow::dragTo(QPointF at) {
-    const qreal maxLeft = m_background->width() - m_mover->width();
-    const qreal maxTop = m_background->height() - m_mover->height();
+    const qreal maxLeft = m_tableScene.background()->width() - m_tableScene.mover()->width();
+    const qreal maxTop = m_tableScene.background()->height() - m_tableScene.mover()->height();
     // The grab point stays under the pointer; the tile never leaves the window.
     const qreal left = std::clamp(at.x() - m_drag.grab.x(), 0.0, maxLeft);
     const qreal top = std::clamp(at.y() - m_drag.grab.y(), 0.0, maxTop);
-    m_mover->setPos(left, top);
+    m_tableScene.mover()->setPos(left, top);
     rearrange();
 }
 
 void MainWindow::rearrange() {
-    const qreal moverLeft = m_mover->left();
-    const qreal moverWidth = m_mover->width();
-    if (m_mover->top() < layout::kHumanHandTop - m_mover->height() / 1.3) return;
-    const TileItem* first = m_human[1];
-    const TileItem* last = m_human[7];
+    const qreal moverLeft = m_tableScene.mover()->left();
+    const qreal moverWidth = m_tableScene.mover()->width();
+    if (m_tableScene.mover()->top() < layout::kHumanHandTop - m_tableScene.mover()->height() / 1.3)
+        return;
+    const TileItem* first = m_tableScene.human()[1];
+    const TileItem* last = m_tableScene.human()[7];
     if (!(moverLeft > first->left() - first->width() && moverLeft < last->left() + last->width())) {
         return;
     }
     for (int i = 1; i <= 7; ++i) {
         const int selected = m_drag.slot;
-        if (i == selected || !m_human[i]->isVisible()) continue;
-        const qreal w = m_human[i]->width();
-        const qreal l = m_human[i]->left();
+        if (i == selected || !m_tableScene.human()[i]->isVisible()) continue;
+        const qreal w = m_tableScene.human()[i]->width();
+        const qreal l = m_tableScene.human()[i]->left();
         const bool toLeft = i < selected && l - moverWidth < moverLeft && moverLeft < l - w / 5;
         const bool toRight = i > selected && l + w / 5 < moverLeft && moverLeft < l + w;
         if (!toLeft && !toRight) continue;
@@ -210,7 +176,7 @@ void MainWindow::rearrange() {
         if (!moved) return;
         m_drag.slot = i;
         m_hoveredSlot = i;
-        m_human[i]->hide();
+        m_tableScene.human()[i]->hide();
         m_drag.originLeft = static_cast<int>(l);
         m_drag.moved = true;
     }
@@ -224,8 +190,8 @@ void MainWindow::onRelease(QPointF at, Qt::MouseButton button) {
     if (m_drag.active) {
         if (button == Qt::RightButton) return;
         const int slot = m_drag.slot;
-        const int left = static_cast<int>(std::lround(m_mover->left()));
-        const int top = static_cast<int>(std::lround(m_mover->top()));
+        const int left = static_cast<int>(std::lround(m_tableScene.mover()->left()));
+        const int top = static_cast<int>(std::lround(m_tableScene.mover()->top()));
         const bool moved = m_drag.moved;
         endDrag();
         callEngine([this, slot, left, top, moved] {
@@ -245,7 +211,7 @@ void MainWindow::onRelease(QPointF at, Qt::MouseButton button) {
         callEngine([this, p] { m_game->humanPicks(p); });
         return;
     }
-    if (pressed.hot != Hot::None && hitTest(at) == pressed) clickCommand(pressed.hot);
+    if (pressed.hot != Hot::None && m_tableScene.hitTest(at) == pressed) clickCommand(pressed.hot);
 }
 
 void MainWindow::clickCommand(Hot hot) {
@@ -256,7 +222,7 @@ void MainWindow::clickCommand(Hot hot) {
             return;
         case Hot::Options:
             if (m_game->busy()) return;
-            m_mover->hide();
+            m_tableScene.mover()->hide();
             callEngine([this] {
                 playSound(Sound::Clic3);
                 openPreferences();
@@ -268,7 +234,7 @@ void MainWindow::clickCommand(Hot hot) {
             return;
         case Hot::Statistics:
             if (m_game->busy()) return;
-            m_mover->hide();
+            m_tableScene.mover()->hide();
             callEngine([this] {
                 playSound(Sound::Clic3);
                 openStatistics();
@@ -279,7 +245,7 @@ void MainWindow::clickCommand(Hot hot) {
             return;
         case Hot::ScoreSheet:
             if (m_game->busy()) return;
-            m_mover->hide();
+            m_tableScene.mover()->hide();
             callEngine([this] {
                 playSound(Sound::Clic3);
                 openScoreSheet();
@@ -346,22 +312,6 @@ void MainWindow::openScoreSheet() {
     connect(this, &MainWindow::closingStarted, &sheet, &QDialog::reject);
     sheet.exec();
     checkClosing();
-}
-
-MainWindow::Hot MainWindow::hotOf(art::MenuCommand command) {
-    switch (command) {
-        case art::MenuCommand::NewGame:
-            return Hot::NewGame;
-        case art::MenuCommand::Options:
-            return Hot::Options;
-        case art::MenuCommand::Help:
-            return Hot::Help;
-        case art::MenuCommand::Statistics:
-            return Hot::Statistics;
-        case art::MenuCommand::ScoreSheet:
-            return Hot::ScoreSheet;
-    }
-    return Hot::None;
 }
 
 void MainWindow::openHelp() {

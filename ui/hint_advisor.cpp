@@ -59,9 +59,9 @@ HintAdvisor::HintAdvisor(MainWindow& window)
       m_tileFrame(new FocusFrame(FocusFrame::Line::Solid)),
       m_endFrame(new FocusFrame(FocusFrame::Line::Dashed)) {
     for (FocusFrame* frame : {m_tileFrame, m_endFrame}) {
-        m_window.m_scene->addItem(frame);
+        m_window.tableScene().scene()->addItem(frame);
         frame->setZValue(kFrameZ);
-        frame->setBounds(m_window.m_scene->sceneRect());
+        frame->setBounds(m_window.tableScene().scene()->sceneRect());
         frame->hide();
     }
     m_poll.setInterval(kPollMs);
@@ -131,7 +131,7 @@ void HintAdvisor::show(const Hint& hint) {
         return;
     }
     m_tileFrame->surround(
-        m_window.m_human[static_cast<std::size_t>(move.slot)]->sceneBoundingRect());
+        m_window.tableScene().human()[static_cast<std::size_t>(move.slot)]->sceneBoundingRect());
     m_tileFrame->show();
     if (move.side == Side::Opening || position.chainEmpty()) return;
     const Tile& tile = position.hands[kHuman][static_cast<std::size_t>(move.slot)];

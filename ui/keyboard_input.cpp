@@ -75,9 +75,9 @@ KeyboardInput::KeyboardInput(MainWindow& window)
       m_frame(new FocusFrame(FocusFrame::Line::Solid)),
       m_endMarker(new FocusFrame(FocusFrame::Line::Dashed)) {
     for (FocusFrame* frame : {m_frame, m_endMarker}) {
-        m_window.m_scene->addItem(frame);
+        m_window.tableScene().scene()->addItem(frame);
         frame->setZValue(kFrameZ);
-        frame->setBounds(m_window.m_scene->sceneRect());
+        frame->setBounds(m_window.tableScene().scene()->sceneRect());
         frame->hide();
     }
     labelCommands();
@@ -87,13 +87,13 @@ KeyboardInput::KeyboardInput(MainWindow& window)
 // Each command tells its key in its tooltip; the window buttons are painted in
 // the background, so invisible areas over them carry theirs.
 void KeyboardInput::labelCommands() {
-    for (std::size_t i = 0; i < m_window.m_menu.size(); ++i) {
+    for (std::size_t i = 0; i < m_window.tableScene().menu().size(); ++i) {
         const art::MenuEntry& entry = art::kMenuEntries[i];
-        m_window.m_menu[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
+        m_window.tableScene().menu()[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
             QString::fromUtf8(entry.caption), QString::fromUtf8(entry.keyName)));
     }
-    m_window.m_hintCommand->setToolTip(QStringLiteral("Dica (H)"));
-    m_window.m_pass->setToolTip(QStringLiteral("Passar a vez (P)"));
+    m_window.tableScene().hintCommand()->setToolTip(QStringLiteral("Dica (H)"));
+    m_window.tableScene().pass()->setToolTip(QStringLiteral("Passar a vez (P)"));
     const std::pair<QRectF, QString> buttons[] = {
         {MainWindow::minimiseButtonArea(), QStringLiteral("Minimizar (Ctrl+M)")},
         {MainWindow::displaySwitchButtonArea(), QStringLiteral("Trocar o modo da tela (F11)")},
@@ -104,7 +104,7 @@ void KeyboardInput::labelCommands() {
         item->setBrush(Qt::NoBrush);
         item->setToolTip(tip);
         item->setZValue(1);
-        m_window.m_scene->addItem(item);
+        m_window.tableScene().scene()->addItem(item);
     }
 }
 
@@ -145,7 +145,7 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
     std::optional<Hot> command;
     if (modifiers == Qt::NoModifier) {
         for (const art::MenuEntry& entry : art::kMenuEntries) {
-            if (entry.key == key) command = MainWindow::hotOf(entry.command);
+            if (entry.key == key) command = TableScene::hotOf(entry.command);
         }
         if (key == Qt::Key_F11) command = Hot::DisplaySwitch;
     } else if (modifiers == Qt::ControlModifier) {
@@ -172,7 +172,7 @@ bool KeyboardInput::humanMayAct() const {
 PileOnTable KeyboardInput::pileOnTable() const {
     PileOnTable onTable;
     for (int p = 1; p <= kTilesInSet; ++p) {
-        const PictureItem* tile = m_window.m_pile[static_cast<std::size_t>(p)];
+        const PictureItem* tile = m_window.tableScene().pile()[static_cast<std::size_t>(p)];
         onTable[static_cast<std::size_t>(p)] =
             tile != nullptr && tile->isVisible() && m_window.m_game->pileTileAvailable(p);
     }
@@ -268,7 +268,7 @@ void KeyboardInput::handKey(int key, Qt::KeyboardModifiers modifiers) {
 void KeyboardInput::hideHoverCopy() {
     // The floating copy of a hovered tile would stand over a tile the keys change.
     if (m_window.m_drag.active) return;
-    m_window.m_mover->hide();
+    m_window.tableScene().mover()->hide();
     m_window.m_hoveredSlot = 0;
 }
 
@@ -349,12 +349,13 @@ void KeyboardInput::drop(int slot, Side side) {
     // the table, or slides back when refused, from there.
     w.m_hoveredSlot = 0;
     w.playSound(Sound::Clic5);
-    w.m_human[slot]->hide();
-    w.m_mover->setZValue(50);
-    w.m_mover->setPicture(w.m_pictures.floatingTile(w.pedrax(), w.dpr()));
-    w.m_mover->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
-    w.dress(w.m_mover, art::FaceKind::Floating, w.m_humanTiles[slot]);
-    w.m_mover->show();
+    w.tableScene().human()[slot]->hide();
+    w.tableScene().mover()->setZValue(50);
+    w.tableScene().mover()->setPicture(
+        w.tableScene().pictures().floatingTile(w.tableScene().pedrax(), w.tableScene().dpr()));
+    w.tableScene().mover()->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+    w.tableScene().dress(w.tableScene().mover(), art::FaceKind::Floating, w.m_humanTiles[slot]);
+    w.tableScene().mover()->show();
     w.callEngine([&w, &game, slot, side] {
         if (!game.humanPlays(slot, side)) {
             w.showHumanTile(slot, w.m_humanTiles[slot]);
@@ -435,9 +436,13 @@ void KeyboardInput::refresh() {
 QRectF KeyboardInput::targetArea() const {
     switch (m_focus.target) {
         case Target::Pile:
-            return m_window.m_pile[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
+            return m_window.tableScene()
+                .pile()[static_cast<std::size_t>(m_focus.index)]
+                ->sceneBoundingRect();
         case Target::Hand:
-            return m_window.m_human[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
+            return m_window.tableScene()
+                .human()[static_cast<std::size_t>(m_focus.index)]
+                ->sceneBoundingRect();
         case Target::Pass:
             return MainWindow::passCommandArea();
         case Target::None:

@@ -44,11 +44,6 @@ namespace {
 
 using art::kLightGrey;
 
-// The outer edge of the table's wooden frame at the left, and the inner edge
-// of the window's border at the right, in twips.
-constexpr qreal kTableFrameLeft = 1110;
-constexpr qreal kWindowRightEdge = 11955;
-
 // How long a new size rests before the pictures are drawn for its scale.
 constexpr int kSizeRestMs = 120;
 
@@ -69,23 +64,13 @@ SettingsValues loadedSettings(const SettingsStore& store) {
     return values;
 }
 
-TextItem* addText(QGraphicsScene* scene, QRectF twips, const QFont& font, QColor colour,
-                  Qt::Alignment alignment, qreal z, const QString& text = {}) {
-    auto* item = new TextItem(twips.size(), font, colour, alignment);
-    scene->addItem(item);
-    item->setPos(twips.topLeft());
-    item->setZValue(z);
-    item->setText(text);
-    return item;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_store(store),
-      m_scene(new QGraphicsScene(this)),
-      m_view(new TableView(m_scene, this)),
+      m_tableScene(this, m_preferences),
+      m_view(new TableView(m_tableScene.scene(), this)),
       m_resizer(new WindowResizer(this)),
       m_grip(new ResizeGrip(this)) {
     setWindowTitle(QStringLiteral("Lajota"));
@@ -99,7 +84,7 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     m_startPlace = startPlace(m_preferences, screens, screens.front());
     resize(m_startPlace.size());
 
-    buildScene();
+    m_tableScene.build();
     m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool) {
         fitBoard();
         if (!m_closing) saveWindowPlace();
@@ -119,10 +104,10 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     // TimerMsg runs from the start, so its first tick clears the line once.
     m_timerMsg.setInterval(timing::kMessageTimerAtLoadMs);
     connect(&m_timerMsg, &QTimer::timeout, this, [this] {
-        m_message->hide();
-        m_messageShadow->hide();
-        m_message->setText({});
-        m_messageShadow->setText({});
+        m_tableScene.message()->hide();
+        m_tableScene.messageShadow()->hide();
+        m_tableScene.message()->setText({});
+        m_tableScene.messageShadow()->setText({});
         m_timerMsg.stop();
         // A notice over the human's turn has faded: his prompt comes back.
         if (!m_turnPrompt.isEmpty() && m_turnSeat == kHuman && m_humanEnabled &&
@@ -135,13 +120,13 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     m_blinkTimer.setInterval(timing::kBlinkTickMs);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
         ++m_blinkCount;
-        m_message->setVisible(!m_message->isVisible());
-        m_messageShadow->setVisible(!m_messageShadow->isVisible());
+        m_tableScene.message()->setVisible(!m_tableScene.message()->isVisible());
+        m_tableScene.messageShadow()->setVisible(!m_tableScene.messageShadow()->isVisible());
         if (m_blinkCount >= timing::kBlinkTicks) {
             m_blinkTimer.stop();
             m_blinkCount = 0;
-            m_message->show();
-            m_messageShadow->show();
+            m_tableScene.message()->show();
+            m_tableScene.messageShadow()->show();
         }
     });
 
@@ -155,122 +140,6 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::buildScene() {
-    const qreal ratio = dpr();
-    m_scene->setSceneRect(0, 0, layout::kClientWidth, layout::kClientHeight);
-    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-
-    m_background = new PictureItem;
-    m_scene->addItem(m_background);
-    m_background->setPicture(m_pictures.tableBackground(ratio));
-    m_background->setPos(-15, 0);
-
-    const QFont menuFont = art::menuFont();
-    for (std::size_t i = 0; i < m_menu.size(); ++i) {
-        const art::MenuPlace& place = art::menuLine()[i];
-        addText(m_scene, place.area.translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
-                place.caption);
-        m_menu[i] =
-            addText(m_scene, place.area, menuFont, kLightGrey, Qt::AlignLeft, 2, place.caption);
-    }
-    // "Dica" just under the line's start: the line is full up to the top hand.
-    addText(m_scene, hintCommandArea().translated(15, 15), menuFont, Qt::black, Qt::AlignLeft, 1,
-            QStringLiteral("Dica"));
-    m_hintCommand = addText(m_scene, hintCommandArea(), menuFont, kLightGrey, Qt::AlignLeft, 2,
-                            QStringLiteral("Dica"));
-
-    const QFont messageFont = windowFont(QStringLiteral("Arial"), 11.25, true);
-    m_messageShadow = addText(m_scene, {3345, 5925, 5910, 570}, messageFont, QColor(0, 192, 0),
-                              Qt::AlignHCenter | Qt::AlignTop, 20);
-    m_message = addText(m_scene, {3345, 5910, 5910, 570}, messageFont, Qt::black,
-                        Qt::AlignHCenter | Qt::AlignTop, 21);
-    m_messageShadow->hide();
-    m_message->hide();
-
-    const QFont captionFont = windowFont(QStringLiteral("Arial"), 12, true);
-    m_dealCaptionShadow = addText(m_scene, {1065, 7200, 9870, 285}, captionFont, QColor(0, 128, 0),
-                                  Qt::AlignHCenter | Qt::AlignTop, 20);
-    m_dealCaption = addText(m_scene, {1080, 7185, 9870, 285}, captionFont, Qt::black,
-                            Qt::AlignHCenter | Qt::AlignTop, 21);
-    m_dealCaptionShadow->hide();
-    m_dealCaption->hide();
-
-    const QFont passFont = windowFont(QStringLiteral("Arial"), 9, true);
-    // One line, in the middle of the command's area.
-    m_passShadow = addText(m_scene, passCommandArea().translated(15, 15), passFont,
-                           QColor(0, 0, 64), Qt::AlignCenter, 1, QStringLiteral("Passar a vez"));
-    m_pass = addText(m_scene, passCommandArea(), passFont, kLightGrey, Qt::AlignCenter, 2,
-                     QStringLiteral("Passar a vez"));
-    m_passShadow->hide();
-    m_pass->hide();
-
-    // Names and scores; seats 0 and 3 are right-aligned labels sized to their
-    // text. The human's name ends at 4155, left of his hand and clear of it.
-    const QPointF namesAt[4] = {{4155, 8340}, {150, 2790}, {7980, 1155}, {11070, 6765}};
-    const QPointF scoresAt[4] = {{3510, 8070}, {150, 2535}, {7995, 1410}, {11100, 7035}};
-    const QFont nameFont = windowFont(QStringLiteral("Arial"), 9, true);
-    const QFont scoreFont = windowFont(QStringLiteral("Arial"), 8.25, true);
-    for (int seat = 0; seat < 4; ++seat) {
-        const Qt::Alignment align = (seat == 0 || seat == 3) ? Qt::AlignRight : Qt::AlignLeft;
-        m_names[seat] =
-            addText(m_scene, {namesAt[seat], QSizeF(900, 240)}, nameFont, kLightGrey, align, 2);
-        m_names[seat]->setAutoSize(true);
-        // The side seats' names stay between the window's edge and the table's frame.
-        if (seat == 1) m_names[seat]->setMaxWidth(kTableFrameLeft - namesAt[seat].x());
-        if (seat == 3) m_names[seat]->setMaxWidth(kWindowRightEdge - namesAt[seat].x());
-        m_scores[seat] = addText(m_scene, {scoresAt[seat], QSizeF(900, 225)}, scoreFont, kLightGrey,
-                                 align, 2, QStringLiteral("0 pts"));
-        m_scores[seat]->setAutoSize(true);
-        m_scores[seat]->hide();
-    }
-
-    m_turnMark = new TurnMarkItem;
-    m_scene->addItem(m_turnMark);
-    m_turnMark->setZValue(1.5);
-    m_turnMark->hide();
-    m_pairMarks = std::make_unique<PairMarks>(*m_scene);
-
-    // The hands, hidden until the deal shows them.
-    for (int slot = 1; slot <= 7; ++slot) {
-        m_human[slot] = new TileItem;
-        m_scene->addItem(m_human[slot]);
-        m_human[slot]->setZValue(10 + slot * 0.01);
-        m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTopAtLoad);
-        m_human[slot]->hide();
-        for (int seat = 1; seat < 4; ++seat) {
-            auto* image = new PictureItem;
-            m_scene->addItem(image);
-            image->setZValue(10 + slot * 0.01);
-            image->setPos(layout::handSlotLeft(seat, slot), layout::handSlotTop(seat, slot));
-            image->hide();
-            m_computerHands[seat][slot] = image;
-        }
-    }
-
-    // Table tile 0, the opening tile, at its fixed place in the middle of the area.
-    m_table[0] = new TileItem;
-    m_scene->addItem(m_table[0]);
-    m_table[0]->setZValue(5);
-    m_table[0]->setPos(layout::kOpeningLeft, layout::kOpeningTop);
-    m_table[0]->hide();
-    // Above the table tiles, below the hands.
-    m_lastTile = new LastTileMark;
-    m_scene->addItem(m_lastTile);
-    m_lastTile->setZValue(5.5);
-
-    m_flying = new PictureItem;
-    m_scene->addItem(m_flying);
-    m_flying->setZValue(40);
-    m_flying->setPos(225, 7905);
-    m_flying->hide();
-
-    m_mover = new TileItem;
-    m_scene->addItem(m_mover);
-    m_mover->setZValue(30);
-    m_mover->setPos(11430, 7995);
-    m_mover->hide();
-}
 
 // --- Life of the window
 
@@ -317,8 +186,9 @@ void MainWindow::fitBoard() {
     // its scale are drawn once the size has rested. Drawing the first set at a
     // scale takes a while, and resizing by an edge passes through many sizes.
     const qreal shown = m_view->boardScale();
-    m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - m_boardScale) > 1e-6);
-    if (!qFuzzyCompare(pictureScale(shown), m_boardScale)) m_redrawForScale.start();
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform,
+                          std::abs(shown - m_tableScene.boardScale()) > 1e-6);
+    if (!qFuzzyCompare(pictureScale(shown), m_tableScene.boardScale())) m_redrawForScale.start();
     // No grip in full screen, where the window keeps the screen's size.
     m_grip->setVisible(!displaySwitched());
     m_grip->placeInCorner();
@@ -411,11 +281,6 @@ void MainWindow::runTable() {
     }
 }
 
-qreal MainWindow::dpr() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return (screen != nullptr ? screen->devicePixelRatio() : 1.0) * m_boardScale;
-}
-
 void MainWindow::updateBoardScale() {
     // Pictures are drawn for the scale the board is shown at, so that a larger
     // board stays crisp; the scale is rounded up to quarters so that resizing
@@ -426,11 +291,8 @@ void MainWindow::updateBoardScale() {
     const qreal shown = m_view->boardScale();
     const qreal scale = pictureScale(shown);
     m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - scale) > 1e-6);
-    if (qFuzzyCompare(scale, m_boardScale)) return;
-    m_boardScale = scale;
-    // The whole set at once, the tiles drawn beside the background.
-    m_pictures.drawTableSet(pedrax(), dpr());
-    m_background->setPicture(m_pictures.tableBackground(dpr()));
+    if (qFuzzyCompare(scale, m_tableScene.boardScale())) return;
+    m_tableScene.drawForScale(scale);
     redrawTiles();
     // The temporaries of the drawing and the pictures of the scale before are free now.
     returnFreedMemory();
@@ -440,111 +302,71 @@ int MainWindow::veloc() const {
     return std::max(1, m_preferences.Veloc);
 }
 
-int MainWindow::pedrax() const {
-    return m_preferences.Pedrax;
-}
-
-PictureItem* MainWindow::handImage(int seat, int slot) const {
-    if (slot < 1 || slot > 7) return nullptr;
-    if (seat == 0) return m_human[slot];
-    if (seat >= 1 && seat <= 3) return m_computerHands[seat][slot];
-    return nullptr;
-}
-
 // --- For tests
 
 const TileItem* MainWindow::humanTile(int slot) const {
-    return slot >= 1 && slot <= 7 ? m_human[slot] : nullptr;
+    return slot >= 1 && slot <= 7 ? m_tableScene.human()[slot] : nullptr;
 }
 
 const PictureItem* MainWindow::pileTile(int p) const {
-    return p >= 1 && p <= 28 ? m_pile[p] : nullptr;
+    return p >= 1 && p <= 28 ? m_tableScene.pile()[p] : nullptr;
 }
 
 const TileItem* MainWindow::tableTile(int index) const {
-    return index >= 0 && index <= 28 ? m_table[index] : nullptr;
+    return index >= 0 && index <= 28 ? m_tableScene.table()[index] : nullptr;
 }
 
 int MainWindow::tableTilesShown() const {
     int shown = 0;
-    for (const TileItem* tile : m_table) shown += tile != nullptr && tile->isVisible() ? 1 : 0;
+    for (const TileItem* tile : m_tableScene.table())
+        shown += tile != nullptr && tile->isVisible() ? 1 : 0;
     return shown;
 }
 
 QString MainWindow::messageText() const {
-    return m_message->text();
+    return m_tableScene.message()->text();
 }
 
 bool MainWindow::messageVisible() const {
-    return m_message->isVisible();
+    return m_tableScene.message()->isVisible();
 }
 
 QString MainWindow::nameText(int seat) const {
-    return seat >= 0 && seat < 4 ? m_names[seat]->text() : QString();
+    return seat >= 0 && seat < 4 ? m_tableScene.names()[seat]->text() : QString();
 }
 
 QString MainWindow::scoreText(int seat) const {
-    return seat >= 0 && seat < 4 ? m_scores[seat]->text() : QString();
+    return seat >= 0 && seat < 4 ? m_tableScene.scores()[seat]->text() : QString();
 }
 
 bool MainWindow::passCommandVisible() const {
-    return m_pass->isVisible();
+    return m_tableScene.pass()->isVisible();
 }
 
 QString MainWindow::dealCaption() const {
-    return m_dealCaption->text();
+    return m_tableScene.dealCaption()->text();
 }
 
 bool MainWindow::dealCaptionVisible() const {
-    return m_dealCaption->isVisible();
-}
-
-QRectF MainWindow::newGameCommandArea() {
-    return art::menuArea(art::MenuCommand::NewGame);
-}
-
-QRectF MainWindow::statisticsCommandArea() {
-    return art::menuArea(art::MenuCommand::Statistics);
-}
-
-QRectF MainWindow::hintCommandArea() {
-    return {420, 1380, 600, 195};
-}
-
-QRectF MainWindow::passCommandArea() {
-    // Wide enough for "Passar a vez" on one line; it grows to the right, away
-    // from the hand.
-    return {7920, 8160, 1350, 495};
-}
-
-QRectF MainWindow::closeButtonArea() {
-    return {11175, 390, 450, 435};
-}
-
-QRectF MainWindow::minimiseButtonArea() {
-    return {10350, 405, 375, 375};
-}
-
-QRectF MainWindow::displaySwitchButtonArea() {
-    return {10740, 375, 450, 465};
+    return m_tableScene.dealCaption()->isVisible();
 }
 
 // --- The deal
 
 void MainWindow::createPileTile(int p) {
     if (p < 1 || p > 28) return;
-    delete m_pile[p];
+    delete m_tableScene.pile()[p];
     auto* image = new PictureItem;
-    m_scene->addItem(image);
-    image->setPicture(m_pictures.pileBack(pedrax(), dpr()));
+    m_tableScene.scene()->addItem(image);
+    image->setPicture(m_tableScene.pictures().pileBack(m_tableScene.pedrax(), m_tableScene.dpr()));
     image->setPos(layout::pileLeft(p), layout::pileTop(p));
     image->setZValue(6);
     image->hide();
-    m_pile[p] = image;
+    m_tableScene.pile()[p] = image;
 }
 
 void MainWindow::showPileTile(int p) {
-    if (p >= 1 && p <= 28 && m_pile[p] != nullptr) m_pile[p]->show();
+    if (p >= 1 && p <= 28 && m_tableScene.pile()[p] != nullptr) m_tableScene.pile()[p]->show();
 }
 
 void MainWindow::setPileEnabled(bool enabled) {
@@ -553,11 +375,11 @@ void MainWindow::setPileEnabled(bool enabled) {
 }
 
 void MainWindow::flyPileTileToHand(int p, int seat, int slot) {
-    PictureItem* tile = p >= 1 && p <= 28 ? m_pile[p] : nullptr;
-    PictureItem* target = handImage(seat, slot);
+    PictureItem* tile = p >= 1 && p <= 28 ? m_tableScene.pile()[p] : nullptr;
+    PictureItem* target = m_tableScene.handImage(seat, slot);
     if (tile == nullptr || target == nullptr) return;
     m_pileFlying = p;
-    tile->setPicture(m_pictures.plainBackH(pedrax(), dpr()));
+    tile->setPicture(m_tableScene.pictures().plainBackH(m_tableScene.pedrax(), m_tableScene.dpr()));
     tile->setZValue(35);
     const int steps = std::max(1, timing::pickFlightSteps(veloc()));
     const QPointF targetAt(seat == 0 ? layout::humanSlotLeft(slot) : target->left(),
@@ -568,7 +390,7 @@ void MainWindow::flyPileTileToHand(int p, int seat, int slot) {
 }
 
 void MainWindow::removePile() {
-    for (PictureItem*& tile : m_pile) {
+    for (PictureItem*& tile : m_tableScene.pile()) {
         delete tile;
         tile = nullptr;
     }
@@ -577,10 +399,10 @@ void MainWindow::removePile() {
 
 void MainWindow::setDealCaption(int picks, bool visible) {
     const QString shown = visible ? displayText(pickingCaption(picks)) : QString();
-    m_dealCaption->setText(shown);
-    m_dealCaptionShadow->setText(shown);
-    m_dealCaption->setVisible(visible);
-    m_dealCaptionShadow->setVisible(visible);
+    m_tableScene.dealCaption()->setText(shown);
+    m_tableScene.dealCaptionShadow()->setText(shown);
+    m_tableScene.dealCaption()->setVisible(visible);
+    m_tableScene.dealCaptionShadow()->setVisible(visible);
 }
 
 void MainWindow::setNewGameCommandEnabled(bool enabled) {
@@ -591,14 +413,14 @@ void MainWindow::setNewGameCommandEnabled(bool enabled) {
 
 void MainWindow::hideHands() {
     for (int slot = 1; slot <= 7; ++slot) {
-        m_human[slot]->hide();
-        m_human[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
-        for (int seat = 1; seat < 4; ++seat) m_computerHands[seat][slot]->hide();
+        m_tableScene.human()[slot]->hide();
+        m_tableScene.human()[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+        for (int seat = 1; seat < 4; ++seat) m_tableScene.computerHands()[seat][slot]->hide();
     }
 }
 
 void MainWindow::placeHumanSlot(int slot) {
-    m_human[slot]->setPos(layout::humanSlotLeft(slot), humanSlotTop(slot));
+    m_tableScene.human()[slot]->setPos(layout::humanSlotLeft(slot), humanSlotTop(slot));
 }
 
 qreal MainWindow::humanSlotTop(int slot) const {
@@ -612,22 +434,23 @@ qreal MainWindow::humanSlotTop(int slot) const {
 
 void MainWindow::showHumanTile(int slot, const Tile& tile) {
     if (slot < 1 || slot > 7) return;
-    TileItem* image = m_human[slot];
+    TileItem* image = m_tableScene.human()[slot];
     m_humanTiles[slot] = tile;
     if (tile.empty()) {
         image->hide();
         return;
     }
-    dress(image, art::FaceKind::Hand, tile);
+    m_tableScene.dress(image, art::FaceKind::Hand, tile);
     if (!m_drag.active && image->x() == layout::humanSlotLeft(slot)) placeHumanSlot(slot);
     image->show();
 }
 
 void MainWindow::showComputerTile(int seat, int slot) {
-    PictureItem* image = seat >= 1 ? handImage(seat, slot) : nullptr;
+    PictureItem* image = seat >= 1 ? m_tableScene.handImage(seat, slot) : nullptr;
     if (image == nullptr) return;
-    image->setPicture(seat == 2 ? m_pictures.topBack(pedrax(), dpr())
-                                : m_pictures.sideBack(pedrax(), dpr()));
+    image->setPicture(
+        seat == 2 ? m_tableScene.pictures().topBack(m_tableScene.pedrax(), m_tableScene.dpr())
+                  : m_tableScene.pictures().sideBack(m_tableScene.pedrax(), m_tableScene.dpr()));
     image->show();
 }
 
@@ -642,11 +465,12 @@ void MainWindow::revealHands(const std::array<Hand, kSeats>& hands) {
             const Tile& tile = hands[seat][slot];
             if (tile.empty()) continue;
             auto* face = new TileItem;
-            m_scene->addItem(face);
+            m_tableScene.scene()->addItem(face);
             face->setZValue(15);
-            dress(face, seat == 2 ? art::FaceKind::TopRevealed : art::FaceKind::SideRevealed, tile);
-            face->setPos(m_computerHands[seat][slot]->pos());
-            m_revealed.push_back(face);
+            m_tableScene.dress(
+                face, seat == 2 ? art::FaceKind::TopRevealed : art::FaceKind::SideRevealed, tile);
+            face->setPos(m_tableScene.computerHands()[seat][slot]->pos());
+            m_tableScene.revealed().push_back(face);
         }
     }
 }
@@ -657,13 +481,13 @@ void MainWindow::slideHandTiles(int seat, int slot, const Hand& after) {
     // Each later tile slides one slot, 495 twips, toward slot 1.
     const QPointF step = towardFirstSlot(seat) * (495.0 / steps);
     for (int i = slot + 1; i <= 7; ++i) {
-        PictureItem* moving = handImage(seat, i);
+        PictureItem* moving = m_tableScene.handImage(seat, i);
         const QPointF home = moving->pos();
         animate(moving, step, steps, timing::kSlideStepMs);
         if (seat == kHuman) {
             showHumanTile(i - 1, after[i - 1]);
         } else {
-            handImage(seat, i - 1)->setVisible(moving->isVisible());
+            m_tableScene.handImage(seat, i - 1)->setVisible(moving->isVisible());
         }
         moving->hide();
         moving->setPos(home);
@@ -673,7 +497,7 @@ void MainWindow::slideHandTiles(int seat, int slot, const Hand& after) {
 void MainWindow::hopOut(int seat, int slot) {
     m_hopping = nullptr;
     if (seat < 1 || seat > 3 || slot < 1 || slot > 7) return;
-    m_hopping = m_computerHands[seat][slot];
+    m_hopping = m_tableScene.computerHands()[seat][slot];
     const int steps = timing::hopSteps(veloc());
     const int length = static_cast<int>(
         std::floor(1.4 * (seat == 2 ? m_hopping->width() : m_hopping->height()) / steps));
@@ -690,13 +514,15 @@ void MainWindow::hopBack(int seat) {
 
 void MainWindow::setHopBlink(int seat, bool plainBack) {
     if (m_hopping == nullptr) return;
-    const qreal ratio = dpr();
+    const qreal ratio = m_tableScene.dpr();
     if (seat == 2) {
-        m_hopping->setPicture(plainBack ? m_pictures.plainBackH(pedrax(), ratio)
-                                        : m_pictures.topBack(pedrax(), ratio));
+        m_hopping->setPicture(plainBack
+                                  ? m_tableScene.pictures().plainBackH(m_tableScene.pedrax(), ratio)
+                                  : m_tableScene.pictures().topBack(m_tableScene.pedrax(), ratio));
     } else {
-        m_hopping->setPicture(plainBack ? m_pictures.plainBackW(pedrax(), ratio)
-                                        : m_pictures.sideBack(pedrax(), ratio));
+        m_hopping->setPicture(plainBack
+                                  ? m_tableScene.pictures().plainBackW(m_tableScene.pedrax(), ratio)
+                                  : m_tableScene.pictures().sideBack(m_tableScene.pedrax(), ratio));
     }
 }
 
@@ -704,56 +530,48 @@ void MainWindow::setHopBlink(int seat, bool plainBack) {
 
 void MainWindow::setOpeningTile(const Tile& tile) {
     m_tableTiles[0] = tile;
-    dress(m_table[0],
-          tile.isDouble() ? art::FaceKind::OpeningStanding : art::FaceKind::OpeningLying, tile);
-}
-
-void MainWindow::dress(TileItem* item, art::FaceKind kind, const Tile& tile) {
-    const qreal ratio = dpr();
-    const int desloc = m_preferences.pipHalfOffset();
-    const art::HalfPlaces places = art::halfPlaces(kind, pedrax());
-    const auto half = [&](int pips) {
-        return places.standing ? m_pictures.halfH(desloc + pips, ratio)
-                               : m_pictures.halfW(desloc + pips, ratio);
-    };
-    item->setPicture(m_pictures.facePicture(kind, pedrax(), ratio));
-    item->setHalves(half(tile.first()), places.first, half(tile.second()), places.second);
+    m_tableScene.dress(
+        m_tableScene.table()[0],
+        tile.isDouble() ? art::FaceKind::OpeningStanding : art::FaceKind::OpeningLying, tile);
 }
 
 void MainWindow::placeTableTile(const TablePlacement& placement) {
     if (placement.index < 1 || placement.index > 28) return;
-    delete m_table[placement.index];
+    delete m_tableScene.table()[placement.index];
     m_tableTiles[placement.index] = placement.drawn;
     auto* tile = new TileItem;
-    m_scene->addItem(tile);
+    m_tableScene.scene()->addItem(tile);
     tile->setZValue(5);
-    dress(tile, placement.vertical ? art::FaceKind::TableStanding : art::FaceKind::TableLying,
-          placement.drawn);
+    m_tableScene.dress(
+        tile, placement.vertical ? art::FaceKind::TableStanding : art::FaceKind::TableLying,
+        placement.drawn);
     tile->setPos(placement.left, placement.top);
     tile->hide();
-    m_table[placement.index] = tile;
+    m_tableScene.table()[placement.index] = tile;
 }
 
 void MainWindow::prepareFlight(int seat, int slot) {
-    PictureItem* image = seat >= 1 ? handImage(seat, slot) : nullptr;
+    PictureItem* image = seat >= 1 ? m_tableScene.handImage(seat, slot) : nullptr;
     if (image == nullptr) return;
-    m_flying->setPicture(seat == 2 ? m_pictures.plainBackH(pedrax(), dpr())
-                                   : m_pictures.plainBackW(pedrax(), dpr()));
-    m_flying->setPos(image->pos());
-    m_flying->show();
+    m_tableScene.flying()->setPicture(
+        seat == 2 ? m_tableScene.pictures().plainBackH(m_tableScene.pedrax(), m_tableScene.dpr())
+                  : m_tableScene.pictures().plainBackW(m_tableScene.pedrax(), m_tableScene.dpr()));
+    m_tableScene.flying()->setPos(image->pos());
+    m_tableScene.flying()->show();
     image->hide();
 }
 
 void MainWindow::flyToTable(int seat, int slot, int left, int top) {
     const int steps = timing::tableFlightSteps(veloc());
-    PictureItem* holder = seat == kHuman ? static_cast<PictureItem*>(m_mover) : m_flying;
+    PictureItem* holder =
+        seat == kHuman ? static_cast<PictureItem*>(m_tableScene.mover()) : m_tableScene.flying();
     animate(holder, stepTowards(holder->pos(), QPointF(left, top), steps), steps - 1,
             timing::kTableFlightStepMs);
     holder->hide();
     if (seat == kHuman) {
         endDrag();
         if (slot >= 1 && slot <= 7) {
-            m_human[slot]->hide();
+            m_tableScene.human()[slot]->hide();
             placeHumanSlot(slot);
         }
     } else {
@@ -762,23 +580,23 @@ void MainWindow::flyToTable(int seat, int slot, int left, int top) {
 }
 
 void MainWindow::showTableTile(int index) {
-    if (index < 0 || index > 28 || m_table[index] == nullptr) return;
-    m_table[index]->show();
+    if (index < 0 || index > 28 || m_tableScene.table()[index] == nullptr) return;
+    m_tableScene.table()[index]->show();
     // Tiles show in the order they are laid: this one is the last.
-    m_lastTile->mark(m_table[index]->sceneBoundingRect());
+    m_tableScene.lastTile()->mark(m_tableScene.table()[index]->sceneBoundingRect());
     TableAccessibility::tableChanged(*this);
 }
 
 void MainWindow::clearTable() {
     for (int i = 1; i <= 28; ++i) {
-        delete m_table[i];
-        m_table[i] = nullptr;
+        delete m_tableScene.table()[i];
+        m_tableScene.table()[i] = nullptr;
     }
-    for (TileItem* tile : m_revealed) delete tile;
-    m_revealed.clear();
-    m_table[0]->hide();
+    for (TileItem* tile : m_tableScene.revealed()) delete tile;
+    m_tableScene.revealed().clear();
+    m_tableScene.table()[0]->hide();
     m_tableTiles.fill(Tile());
-    m_lastTile->clear();
+    m_tableScene.lastTile()->clear();
     TableAccessibility::tableChanged(*this);
 }
 
@@ -786,19 +604,20 @@ void MainWindow::clearTable() {
 
 void MainWindow::slideDraggedTileBack(int left, int top) {
     const int steps = timing::refusedSlideSteps(veloc());
-    animate(m_mover, stepTowards(m_mover->pos(), QPointF(left, top), steps), steps,
+    animate(m_tableScene.mover(),
+            stepTowards(m_tableScene.mover()->pos(), QPointF(left, top), steps), steps,
             timing::kSlideStepMs);
 }
 
 void MainWindow::hideDraggedTile() {
-    m_mover->hide();
-    m_mover->setZValue(30);
+    m_tableScene.mover()->hide();
+    m_tableScene.mover()->setZValue(30);
     endDrag();
 }
 
 void MainWindow::setPassCommandVisible(bool visible) {
-    m_pass->setVisible(visible);
-    m_passShadow->setVisible(visible);
+    m_tableScene.pass()->setVisible(visible);
+    m_tableScene.passShadow()->setVisible(visible);
     m_autoPass->passOffered(visible);
 }
 
@@ -810,10 +629,10 @@ void MainWindow::showMessage(const Notice& notice, int ms) {
 
 void MainWindow::showMessageText(std::string_view text, int ms) {
     const QString shown = displayText(text);
-    m_message->setText(shown);
-    m_messageShadow->setText(shown);
-    m_message->show();
-    m_messageShadow->show();
+    m_tableScene.message()->setText(shown);
+    m_tableScene.messageShadow()->setText(shown);
+    m_tableScene.message()->show();
+    m_tableScene.messageShadow()->show();
     // With 0 the timer is left alone: a running one still hides the line.
     if (ms > 0) {
         m_timerMsg.setInterval(ms);
@@ -822,10 +641,10 @@ void MainWindow::showMessageText(std::string_view text, int ms) {
 }
 
 void MainWindow::hideMessage() {
-    m_message->hide();
-    m_messageShadow->hide();
-    m_message->setText({});
-    m_messageShadow->setText({});
+    m_tableScene.message()->hide();
+    m_tableScene.messageShadow()->hide();
+    m_tableScene.message()->setText({});
+    m_tableScene.messageShadow()->setText({});
     m_timerMsg.stop();
 }
 
@@ -835,10 +654,12 @@ void MainWindow::blinkMessage() {
 
 void MainWindow::showName(int seat, std::string_view name) {
     if (seat < 0 || seat > 3) return;
-    m_names[seat]->setText(displayText(name));
+    m_tableScene.names()[seat]->setText(displayText(name));
     // The human's name is right-aligned: it ends where it starts at load.
-    if (seat == kHuman) m_names[0]->setPos(4155 - m_names[0]->boundingRect().width(), 8340);
-    m_scores[seat]->show();
+    if (seat == kHuman)
+        m_tableScene.names()[0]->setPos(4155 - m_tableScene.names()[0]->boundingRect().width(),
+                                        8340);
+    m_tableScene.scores()[seat]->show();
     if (m_turnSeat == seat) markTurn(seat);
     updatePairMarks();
 }
@@ -847,10 +668,10 @@ void MainWindow::markTurn(std::optional<int> seat) {
     m_turnSeat = seat;
     if (seat != kHuman) m_turnPrompt.clear();
     if (!seat || *seat < 0 || *seat > 3) {
-        m_turnMark->hide();
+        m_tableScene.turnMark()->hide();
     } else {
-        m_turnMark->markArea(m_names[*seat]->sceneBoundingRect());
-        m_turnMark->show();
+        m_tableScene.turnMark()->markArea(m_tableScene.names()[*seat]->sceneBoundingRect());
+        m_tableScene.turnMark()->show();
     }
     TableAccessibility::tableChanged(*this);
 }
@@ -874,8 +695,9 @@ void MainWindow::showPlayableTiles(const std::array<bool, kTilesInSet>& playable
 
 void MainWindow::showScores(const Scores& scores) {
     for (int seat = 0; seat < 4; ++seat) {
-        m_scores[seat]->setText(QString::number(scores[seat]) + QStringLiteral(" pts"));
-        m_scores[seat]->show();
+        m_tableScene.scores()[seat]->setText(QString::number(scores[seat]) +
+                                             QStringLiteral(" pts"));
+        m_tableScene.scores()[seat]->show();
     }
     m_shownScores = scores;
     updatePairMarks();
@@ -1080,26 +902,28 @@ void MainWindow::repaint() {
 // --- Restyling
 
 void MainWindow::redrawTiles() {
-    const qreal ratio = dpr();
+    const qreal ratio = m_tableScene.dpr();
     for (int slot = 1; slot <= 7; ++slot) {
-        if (m_human[slot]->isVisible()) showHumanTile(slot, m_humanTiles[slot]);
+        if (m_tableScene.human()[slot]->isVisible()) showHumanTile(slot, m_humanTiles[slot]);
     }
     // The backs of the computer hands, visibility unchanged.
     for (int seat = 1; seat < 4; ++seat) {
         for (int slot = 1; slot <= 7; ++slot) {
-            handImage(seat, slot)
-                ->setPicture(seat == 2 ? m_pictures.topBack(pedrax(), ratio)
-                                       : m_pictures.sideBack(pedrax(), ratio));
+            m_tableScene.handImage(seat, slot)
+                ->setPicture(seat == 2
+                                 ? m_tableScene.pictures().topBack(m_tableScene.pedrax(), ratio)
+                                 : m_tableScene.pictures().sideBack(m_tableScene.pedrax(), ratio));
         }
     }
     for (int p = 1; p <= 28; ++p) {
-        if (m_pile[p] != nullptr && m_pile[p]->isVisible()) {
-            m_pile[p]->setPicture(m_pictures.pileBack(pedrax(), ratio));
+        if (m_tableScene.pile()[p] != nullptr && m_tableScene.pile()[p]->isVisible()) {
+            m_tableScene.pile()[p]->setPicture(
+                m_tableScene.pictures().pileBack(m_tableScene.pedrax(), ratio));
         }
     }
     // Table tiles keep their places; each takes the face of its current shape.
     for (int i = 0; i <= 28; ++i) {
-        TileItem* tile = m_table[i];
+        TileItem* tile = m_tableScene.table()[i];
         const Tile& code = m_tableTiles[i];
         if (tile == nullptr || code.empty()) continue;
         const QRectF bounds = tile->boundingRect();
@@ -1107,7 +931,7 @@ void MainWindow::redrawTiles() {
         const art::FaceKind kind =
             i == 0 ? (standing ? art::FaceKind::OpeningStanding : art::FaceKind::OpeningLying)
                    : (standing ? art::FaceKind::TableStanding : art::FaceKind::TableLying);
-        dress(tile, kind, code);
+        m_tableScene.dress(tile, kind, code);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/art/pictures.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/match_hands.h"
+#include "ui/table_scene.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -97,7 +98,7 @@ public:
 
     // What the window shows, for tests.
     const TileItem* humanTile(int slot) const;
-    const TileItem* floatingTile() const { return m_mover; }
+    const TileItem* floatingTile() const { return m_tableScene.mover(); }
     bool dragActive() const { return m_drag.active; }
     const PictureItem* pileTile(int p) const;
     const TileItem* tableTile(int index) const;
@@ -111,13 +112,13 @@ public:
     bool dealCaptionVisible() const;
     const SoundPlayer* soundPlayer() const { return m_sound; }
     // The pictures the window shows, kept for the scale on screen.
-    art::PictureCache& pictures() { return m_pictures; }
+    art::PictureCache& pictures() { return m_tableScene.pictures(); }
     // The aids beside the game: the mark of the last tile laid, the partners'
     // chips, the automatic pass, and the mark of the seat to play.
-    const LastTileMark& lastTileMark() const { return *m_lastTile; }
-    const PairMarks& pairMarks() const { return *m_pairMarks; }
+    const LastTileMark& lastTileMark() const { return *m_tableScene.lastTile(); }
+    const PairMarks& pairMarks() const { return *m_tableScene.pairMarks(); }
     const AutoPass& autoPass() const { return *m_autoPass; }
-    const TurnMarkItem& turnMark() const { return *m_turnMark; }
+    const TurnMarkItem& turnMark() const { return *m_tableScene.turnMark(); }
     // What the keys act on (keyboard_input.h).
     const KeyboardInput& keyboard() const { return *m_keys; }
     // The "Dica" command (hint_advisor.h).
@@ -127,13 +128,16 @@ public:
     AnimationSkip& animationSkip() { return m_skip; }
     const AnimationSkip& animationSkip() const { return m_skip; }
     // The hot areas of the commands, in twips.
-    static QRectF newGameCommandArea();
-    static QRectF statisticsCommandArea();
-    static QRectF hintCommandArea();
-    static QRectF passCommandArea();
-    static QRectF closeButtonArea();
-    static QRectF minimiseButtonArea();
-    static QRectF displaySwitchButtonArea();
+    static QRectF newGameCommandArea() { return TableScene::newGameCommandArea(); }
+    static QRectF statisticsCommandArea() { return TableScene::statisticsCommandArea(); }
+    static QRectF hintCommandArea() { return TableScene::hintCommandArea(); }
+    static QRectF passCommandArea() { return TableScene::passCommandArea(); }
+    static QRectF closeButtonArea() { return TableScene::closeButtonArea(); }
+    static QRectF minimiseButtonArea() { return TableScene::minimiseButtonArea(); }
+    static QRectF displaySwitchButtonArea() { return TableScene::displaySwitchButtonArea(); }
+    // The scene and its items.
+    TableScene& tableScene() { return m_tableScene; }
+    const TableScene& tableScene() const { return m_tableScene; }
 
     // --- Board
     void createPileTile(int p) override;
@@ -206,30 +210,9 @@ private:
     friend class HintAdvisor;
     friend class TableAccessibility;
 
-    enum class Hot {
-        None,
-        CaptionBar,
-        Minimise,
-        DisplaySwitch,
-        Close,
-        NewGame,
-        Options,
-        Help,
-        Statistics,
-        Hint,
-        ScoreSheet,
-        Pass,
-        Pile,
-        Hand,
-        Mover
-    };
-    struct Hit {
-        Hot hot = Hot::None;
-        int index = 0;  // pile position or hand slot
-        bool operator==(const Hit&) const = default;
-    };
+    using Hot = TableScene::Hot;
+    using Hit = TableScene::Hit;
 
-    void buildScene();
     void firstActivation();
     // Runs an engine entry point from a window event, then the table's actions
     // that follow it; a closing program ends here.
@@ -240,7 +223,6 @@ private:
     void answerNewGame();
     void endProgram();
     void checkClosing() const;
-    qreal dpr() const;
     // Lays the board over the whole window at its new size.
     void fitBoard();
     // Keeps the window's place in the normal state, and saves it with the
@@ -248,11 +230,6 @@ private:
     void rememberPlace();
     void saveWindowPlace();
     int veloc() const;
-    int pedrax() const;
-    PictureItem* handImage(int seat, int slot) const;
-    // Gives a tile item the face of `kind` in the current style, with the
-    // pip halves of `tile`.
-    void dress(TileItem* item, art::FaceKind kind, const Tile& tile);
     // The one animation primitive: `moves` moves of `step` twips, `stepMs`
     // apart, letting the window repaint between them.
     void animate(QGraphicsItem* item, QPointF step, int moves, int stepMs);
@@ -266,8 +243,6 @@ private:
     qreal humanSlotTop(int slot) const;
 
     // The mouse (hand_input.cpp).
-    Hit hitTest(QPointF at) const;
-    static bool onTable(Hot hot);
     void onPress(QPointF at, Qt::MouseButton button);
     void onMove(QPointF at, Qt::MouseButtons buttons);
     void onRelease(QPointF at, Qt::MouseButton button);
@@ -279,8 +254,6 @@ private:
     void openHelp();
     void openStatistics();
     void openScoreSheet();
-    // The hot area of the menu line that gives this command.
-    static Hot hotOf(art::MenuCommand command);
     // A message box, offering the score sheet of these hands when given.
     // A message box, with the "Placar da partida" command when given the hands.
     void openMessageBox(std::string_view text, std::optional<dialogs::HandResults> hands);
@@ -305,7 +278,9 @@ private:
     store::GameDatabase* m_database = nullptr;  // owned by the program
     MatchHands m_matchHands;
 
-    QGraphicsScene* m_scene;  // child of this window
+    // The display preferences the window draws and sounds with.
+    SettingsValues m_preferences;
+    TableScene m_tableScene;
     TableView* m_view;
     SoundPlayer* m_sound = nullptr;  // created with the first sound
     std::unique_ptr<dialogs::DisplaySwitch> m_displaySwitch;
@@ -316,51 +291,25 @@ private:
     QElapsedTimer m_clock;  // the pauses' schedule
     qint64 m_due = -1;      // when the last pause was due to end, in ns; -1: no schedule
     QTimer m_timerMsg;
-    QTimer m_blinkTimer;  // (TimerPisca)
+    QTimer m_blinkTimer;      // (TimerPisca)
     QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
     int m_blinkCount = 0;
     AnimationSkip m_skip;
 
-    // Scene items, owned by the scene.
-    PictureItem* m_background = nullptr;
-    std::array<TextItem*, std::size(art::kMenuEntries)> m_menu{};  // in the line's order
-    TextItem* m_hintCommand = nullptr;  // "Dica", under the menu line
-    TextItem* m_message = nullptr;
-    TextItem* m_messageShadow = nullptr;
-    TextItem* m_dealCaption = nullptr;
-    TextItem* m_dealCaptionShadow = nullptr;
-    TextItem* m_pass = nullptr;
-    TextItem* m_passShadow = nullptr;
-    std::array<TextItem*, 4> m_names{};
-    TurnMarkItem* m_turnMark = nullptr;
     std::optional<int> m_turnSeat;
     // The human's turn prompt, shown again when a notice over it fades.
     QString m_turnPrompt;
-    LastTileMark* m_lastTile = nullptr;
-    std::unique_ptr<PairMarks> m_pairMarks;
     Scores m_shownScores{};
     AutoPass* m_autoPass = nullptr;  // child of this window
     // The human's tiles that may be played now, lifted when the player wants.
     std::array<bool, kTilesInSet> m_playable{};
-    std::array<TextItem*, 4> m_scores{};
-    std::array<TileItem*, 8> m_human{};
     // What the window shows, kept for redrawing in another style: the human's
     // tiles by slot, and the table tiles as drawn.
     std::array<Tile, 8> m_humanTiles{};
     std::array<Tile, 29> m_tableTiles{};
-    // The display preferences the window draws and sounds with.
-    SettingsValues m_preferences;
-    std::array<std::array<PictureItem*, 8>, 4> m_computerHands{};
-    std::array<PictureItem*, 29> m_pile{};
-    std::array<TileItem*, 29> m_table{};
-    std::vector<TileItem*> m_revealed;
-    PictureItem* m_flying = nullptr;  // PicMove
-    TileItem* m_mover = nullptr;      // PicMover
     PictureItem* m_hopping = nullptr;
     QPointF m_hopStep;
 
-    qreal m_boardScale = 1.0;      // the scale the pictures are drawn for: quarters, 1 at least
-    art::PictureCache m_pictures;  // the pictures at the scale on screen
     bool m_activated = false;
     bool m_closing = false;
     bool m_deciding = false;

@@ -254,8 +254,8 @@ QAccessibleInterface* TableAccessibility::focusChild() const {
 
 QStringList TableAccessibility::tableTileNames() const {
     QStringList names;
-    for (std::size_t i = 0; i < m_window.m_table.size(); ++i) {
-        const TileItem* tile = m_window.m_table[i];
+    for (std::size_t i = 0; i < m_window.tableScene().table().size(); ++i) {
+        const TileItem* tile = m_window.tableScene().table()[i];
         if (tile == nullptr || !tile->isVisible() || m_window.m_tableTiles[i].empty()) continue;
         names << spokenTile(m_window.m_tableTiles[i]);
     }
@@ -307,7 +307,7 @@ QString TableAccessibility::partName(Part part) const {
         const int seat = handSeatOf(part);
         int held = 0;
         for (int slot = 1; slot <= 7; ++slot)
-            held += m_window.m_computerHands[seat][slot]->isVisible() ? 1 : 0;
+            held += m_window.tableScene().computerHands()[seat][slot]->isVisible() ? 1 : 0;
         return QStringLiteral("%1: %2").arg(m_window.nameText(seat), tileCount(held));
     }
     const int seat = seatOf(part);
@@ -350,7 +350,7 @@ bool TableAccessibility::partShown(Part part) const {
             break;
     }
     if (isScore(part))
-        return m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->isVisible();
+        return m_window.tableScene().scores()[static_cast<std::size_t>(seatOf(part))]->isVisible();
     return true;
 }
 
@@ -396,7 +396,7 @@ QRect TableAccessibility::partRect(Part part) const {
     QRectF twips;
     switch (part) {
         case Part::Message:
-            twips = m_window.m_message->sceneBoundingRect();
+            twips = m_window.tableScene().message()->sceneBoundingRect();
             break;
         case Part::Framed:
             twips = m_window.keyboard().frame().area();
@@ -408,7 +408,8 @@ QRect TableAccessibility::partRect(Part part) const {
             break;
         case Part::Turn:
             twips = m_window.m_turnSeat
-                        ? m_window.m_names[static_cast<std::size_t>(*m_window.m_turnSeat)]
+                        ? m_window.tableScene()
+                              .names()[static_cast<std::size_t>(*m_window.m_turnSeat)]
                               ->sceneBoundingRect()
                         : QRectF();
             break;
@@ -416,8 +417,8 @@ QRect TableAccessibility::partRect(Part part) const {
         case Part::Options:
         case Part::Help:
         case Part::Statistics:
-            twips = m_window
-                        .m_menu[static_cast<std::size_t>(static_cast<int>(part) -
+            twips = m_window.tableScene()
+                        .menu()[static_cast<std::size_t>(static_cast<int>(part) -
                                                          static_cast<int>(Part::NewGame))]
                         ->sceneBoundingRect();
             break;
@@ -437,10 +438,11 @@ QRect TableAccessibility::partRect(Part part) const {
             if (isHand(part)) {
                 const int seat = handSeatOf(part);
                 for (int slot = 1; slot <= 7; ++slot)
-                    twips |= m_window.m_computerHands[seat][slot]->sceneBoundingRect();
+                    twips |= m_window.tableScene().computerHands()[seat][slot]->sceneBoundingRect();
             } else {
-                twips =
-                    m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->sceneBoundingRect();
+                twips = m_window.tableScene()
+                            .scores()[static_cast<std::size_t>(seatOf(part))]
+                            ->sceneBoundingRect();
             }
     }
     const TableView* view = m_window.m_view;
@@ -485,15 +487,15 @@ void TableAccessibility::watch(MainWindow& window) {
     if (existing != nullptr && dynamic_cast<TableAccessibility*>(existing) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
-    window.m_message->setTextHandler([&window] {
+    window.tableScene().message()->setTextHandler([&window] {
         if (TableAccessibility* table = activeFor(window)) table->labelChanged(Part::Message);
     });
     for (int seat = 0; seat < 4; ++seat) {
         const auto follow = [&window, seat] {
             if (TableAccessibility* table = activeFor(window)) table->labelChanged(scorePart(seat));
         };
-        window.m_names[static_cast<std::size_t>(seat)]->setTextHandler(follow);
-        window.m_scores[static_cast<std::size_t>(seat)]->setTextHandler(follow);
+        window.tableScene().names()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
+        window.tableScene().scores()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
     }
 }
 

@@ -16,15 +16,15 @@ void MainWindow::updatePairMarks() {
     std::array<QRectF, 4> names;
     std::array<QRectF, 4> scores;
     for (int seat = 0; seat < 4; ++seat) {
-        names[seat] = m_names[seat]->sceneBoundingRect();
-        scores[seat] = m_scores[seat]->sceneBoundingRect();
+        names[seat] = m_tableScene.names()[seat]->sceneBoundingRect();
+        scores[seat] = m_tableScene.scores()[seat]->sceneBoundingRect();
     }
     const bool pairs = m_game != nullptr && m_game->rules().pairs;
-    m_pairMarks->update(pairs, names, scores, m_shownScores);
+    m_tableScene.pairMarks()->update(pairs, names, scores, m_shownScores);
 }
 
 void MainWindow::applyAids() {
-    m_lastTile->setWanted(m_preferences.MarcarUltimaPeca);
+    m_tableScene.lastTile()->setWanted(m_preferences.MarcarUltimaPeca);
     m_autoPass->setWanted(m_preferences.PassarAutomaticamente);
 }
 
