@@ -51,7 +51,7 @@ void MainWindow::updateCursor(const Hit& hit) {
 }
 
 void MainWindow::onPress(QPointF at, Qt::MouseButton button) {
-    if (m_closing) return;
+    if (m_closing.started()) return;
     const Hit hit = m_tableScene.hitTest(at);
     // A press on the table while it runs finishes its animations, and its
     // release does nothing: the commands, the window buttons and a drag in
@@ -113,7 +113,7 @@ void MainWindow::endDrag() {
 }
 
 void MainWindow::onMove(QPointF at, Qt::MouseButtons buttons) {
-    if (m_closing) return;
+    if (m_closing.started()) return;
     if (m_captionArmed && (buttons & Qt::LeftButton)) {
         m_captionArmed = false;
         if (windowHandle() != nullptr) windowHandle()->startSystemMove();
@@ -183,7 +183,7 @@ void MainWindow::rearrange() {
 }
 
 void MainWindow::onRelease(QPointF at, Qt::MouseButton button) {
-    if (m_closing) return;
+    if (m_closing.started()) return;
     m_captionArmed = false;
     const Hit pressed = m_pressed;
     m_pressed = {};
@@ -277,9 +277,9 @@ void MainWindow::openPreferences() {
     values.MarcarUltimaPeca = m_preferences.MarcarUltimaPeca;
     values.PassarAutomaticamente = m_preferences.PassarAutomaticamente;
     dialogs::PreferencesWindow window(values, m_game->state().names, this);
-    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
     window.exec();
-    checkClosing();
+    m_closing.check();
     const std::optional<SettingsValues> chosen = window.chosen();
     if (!chosen) return;
     m_game->applyPreferences(*chosen);
@@ -301,17 +301,17 @@ void MainWindow::openStatistics() {
     std::unique_ptr<store::GameDatabase> none;
     if (m_database == nullptr) none = std::make_unique<store::GameDatabase>(QString());
     dialogs::StatisticsWindow window(m_database != nullptr ? *m_database : *none, shown, this);
-    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
     window.exec();
-    checkClosing();
+    m_closing.check();
 }
 
 void MainWindow::openScoreSheet() {
-    checkClosing();
+    m_closing.check();
     dialogs::MatchScoreSheet sheet(m_matchHands.hands(), this);
-    connect(this, &MainWindow::closingStarted, &sheet, &QDialog::reject);
+    connect(&m_closing, &WindowClosing::begun, &sheet, &QDialog::reject);
     sheet.exec();
-    checkClosing();
+    m_closing.check();
 }
 
 void MainWindow::openHelp() {

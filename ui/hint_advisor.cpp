@@ -72,7 +72,7 @@ HintAdvisor::~HintAdvisor() = default;
 
 bool HintAdvisor::humanToPlay() const {
     const Game* game = m_window.m_game;
-    return game != nullptr && !m_window.m_closing && !game->busy() &&
+    return game != nullptr && !m_window.programClosing() && !game->busy() &&
            game->phase() == Phase::HumanToPlay && !m_window.m_drag.active;
 }
 

@@ -154,13 +154,13 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (modifiers == Qt::NoModifier && key == Qt::Key_H) command = Hot::Hint;
     if (!command) return false;
-    if (!m_window.m_closing && m_window.m_game != nullptr) m_window.clickCommand(*command);
+    if (!m_window.programClosing() && m_window.m_game != nullptr) m_window.clickCommand(*command);
     return true;
 }
 
 bool KeyboardInput::humanMayAct() const {
     const Game* game = m_window.m_game;
-    if (game == nullptr || m_window.m_closing || game->busy() || m_window.m_drag.active) {
+    if (game == nullptr || m_window.programClosing() || game->busy() || m_window.m_drag.active) {
         return false;
     }
     if (game->phase() == Phase::HumanPicking) return m_window.m_pileEnabled;
@@ -381,7 +381,7 @@ void KeyboardInput::settle() {
 
 void KeyboardInput::refresh() {
     const Game* game = m_window.m_game;
-    const bool busy = game == nullptr || m_window.m_closing || game->busy();
+    const bool busy = game == nullptr || m_window.programClosing() || game->busy();
     m_shown = false;
     if (!busy && humanMayAct()) {
         if (game->phase() == Phase::HumanPicking) {

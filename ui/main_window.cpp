@@ -30,11 +30,13 @@
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/last_tile_mark.h"
+#include "ui/message_line.h"
 #include "ui/pair_marks.h"
 #include "ui/resize_grip.h"
 #include "ui/sound_player.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_view.h"
+#include "ui/window_chrome.h"
 #include "ui/window_place.h"
 #include "ui/window_resizer.h"
 
@@ -43,14 +45,6 @@ namespace lajota {
 namespace {
 
 using art::kLightGrey;
-
-// How long a new size rests before the pictures are drawn for its scale.
-constexpr int kSizeRestMs = 120;
-
-// The scale the pictures are drawn for when the board is shown at `shown`.
-qreal pictureScale(qreal shown) {
-    return std::max(1.0, std::ceil(shown * 4 - 1e-6) / 4);
-}
 
 // Int() of the step computations: rounds towards minus infinity.
 int floorDiv(double value, int by) {
@@ -70,9 +64,7 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_store(store),
       m_tableScene(this, m_preferences),
-      m_view(new TableView(m_tableScene.scene(), this)),
-      m_resizer(new WindowResizer(this)),
-      m_grip(new ResizeGrip(this)) {
+      m_view(new TableView(m_tableScene.scene(), this)) {
     setWindowTitle(QStringLiteral("Lajota"));
     setWindowIcon(art::programIcon());
     // Any size down to half the board's; the board keeps its shape inside it.
@@ -80,55 +72,27 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
                    layout::kClientHeight / layout::kTwipsPerPixel / 2);
 
     m_preferences = loadedSettings(m_store);
-    const std::vector<ScreenArea> screens = applicationScreens();
-    m_startPlace = startPlace(m_preferences, screens, screens.front());
-    resize(m_startPlace.size());
+    m_chrome = std::make_unique<WindowChrome>(*this, *m_view, m_tableScene, m_store, m_preferences,
+                                              m_closing, [this] { redrawTiles(); });
 
     m_tableScene.build();
-    m_displaySwitch = std::make_unique<dialogs::DisplaySwitch>(this, [this](bool) {
-        fitBoard();
-        if (!m_closing) saveWindowPlace();
-    });
-    m_resizer->watchEdges(m_view->viewport());
-    m_resizer->watchGrip(m_grip);
-    m_redrawForScale.setSingleShot(true);
-    m_redrawForScale.setInterval(kSizeRestMs);
-    connect(&m_redrawForScale, &QTimer::timeout, this, &MainWindow::updateBoardScale);
-    fitBoard();
-    updateBoardScale();
+    m_chrome->start();
+    connect(&m_closing, &WindowClosing::begun, this, &MainWindow::closingStarted);
 
     m_view->setMouseHandlers({[this](QPointF at, Qt::MouseButton b) { onPress(at, b); },
                               [this](QPointF at, Qt::MouseButtons b) { onMove(at, b); },
                               [this](QPointF at, Qt::MouseButton b) { onRelease(at, b); }});
 
-    // TimerMsg runs from the start, so its first tick clears the line once.
-    m_timerMsg.setInterval(timing::kMessageTimerAtLoadMs);
-    connect(&m_timerMsg, &QTimer::timeout, this, [this] {
-        m_tableScene.message()->hide();
-        m_tableScene.messageShadow()->hide();
-        m_tableScene.message()->setText({});
-        m_tableScene.messageShadow()->setText({});
-        m_timerMsg.stop();
+    m_messageLine =
+        std::make_unique<MessageLine>(m_tableScene.message(), m_tableScene.messageShadow());
+    m_messageLine->setFadedHandler([this] {
         // A notice over the human's turn has faded: his prompt comes back.
         if (!m_turnPrompt.isEmpty() && m_turnSeat == kHuman && m_humanEnabled &&
             m_game != nullptr && m_game->humanMayPlay()) {
             showMessageText(m_turnPrompt.toStdString(), 0);
         }
     });
-    m_timerMsg.start();
     m_clock.start();
-    m_blinkTimer.setInterval(timing::kBlinkTickMs);
-    connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
-        ++m_blinkCount;
-        m_tableScene.message()->setVisible(!m_tableScene.message()->isVisible());
-        m_tableScene.messageShadow()->setVisible(!m_tableScene.messageShadow()->isVisible());
-        if (m_blinkCount >= timing::kBlinkTicks) {
-            m_blinkTimer.stop();
-            m_blinkCount = 0;
-            m_tableScene.message()->show();
-            m_tableScene.messageShadow()->show();
-        }
-    });
 
     m_keys = new KeyboardInput(*this);
     m_hints = new HintAdvisor(*this);
@@ -145,16 +109,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_activated) return;
-    m_activated = true;
+    if (m_chrome->shown()) return;
+    m_chrome->markShown();
     QTimer::singleShot(0, this, &MainWindow::firstActivation);
 }
 
 void MainWindow::firstActivation() {
-    // CentraJanela, or the place where the last run left the window, full
-    // screen again if it was left so.
-    move(m_startPlace.topLeft());
-    if (m_preferences.TelaCheia) toggleDisplay();
+    m_chrome->placeAtStart();
     if (m_game == nullptr) return;
     callEngine([this] {
         repaint();
@@ -171,53 +132,21 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Resized from an edge or the grip, by the display switch, or by a window
     // manager settling the size.
-    fitBoard();
-    rememberPlace();
+    m_chrome->fitBoard();
+    m_chrome->rememberPlace();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    rememberPlace();
-}
-
-void MainWindow::fitBoard() {
-    m_view->fill(size());
-    // The new size shows at once with the pictures it has, smoothed; those for
-    // its scale are drawn once the size has rested. Drawing the first set at a
-    // scale takes a while, and resizing by an edge passes through many sizes.
-    const qreal shown = m_view->boardScale();
-    m_view->setRenderHint(QPainter::SmoothPixmapTransform,
-                          std::abs(shown - m_tableScene.boardScale()) > 1e-6);
-    if (!qFuzzyCompare(pictureScale(shown), m_tableScene.boardScale())) m_redrawForScale.start();
-    // No grip in full screen, where the window keeps the screen's size.
-    m_grip->setVisible(!displaySwitched());
-    m_grip->placeInCorner();
-}
-
-void MainWindow::rememberPlace() {
-    if (!m_activated || displaySwitched() || isMinimized() || isMaximized() || isFullScreen()) {
-        return;
-    }
-    m_normalPlace = geometry();
-}
-
-void MainWindow::saveWindowPlace() {
-    if (!m_normalPlace.isValid()) return;
-    SettingsValues place = m_preferences;
-    place.JanelaX = m_normalPlace.x();
-    place.JanelaY = m_normalPlace.y();
-    place.JanelaLargura = m_normalPlace.width();
-    place.JanelaAltura = m_normalPlace.height();
-    place.TelaCheia = displaySwitched();
-    m_store.saveWindowPlace(place);
+    m_chrome->rememberPlace();
 }
 
 bool MainWindow::displaySwitched() const {
-    return m_displaySwitch && m_displaySwitch->isSwitched();
+    return m_chrome != nullptr && m_chrome->displaySwitched();
 }
 
 void MainWindow::toggleDisplay() {
-    if (m_displaySwitch && !m_closing) m_displaySwitch->toggle();
+    m_chrome->toggleDisplay();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -226,22 +155,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::endProgram() {
-    if (m_closing) return;
-    m_closing = true;
+    if (m_closing.started()) return;
+    m_closing.start();
     // The place for the next run, taken before the display is given back.
-    saveWindowPlace();
-    // Leave the desktop as it was, from either state of the display.
-    if (m_displaySwitch) m_displaySwitch->restore();
-    emit closingStarted();
+    m_chrome->saveWindowPlace();
+    m_chrome->restoreDisplay();
+    m_closing.announce();
     emit programEnded();
 }
 
-void MainWindow::checkClosing() const {
-    if (m_closing) throw ProgramClosing{};
-}
-
 void MainWindow::callEngine(const std::function<void()>& call) {
-    if (m_closing) return;
+    if (m_closing.started()) return;
     m_due = -1;
     struct Driving {
         AnimationSkip& skip;
@@ -265,7 +189,7 @@ void MainWindow::callEngine(const std::function<void()>& call) {
 void MainWindow::runTable() {
     if (m_game == nullptr) return;
     for (;;) {
-        checkClosing();
+        m_closing.check();
         const Phase phase = m_game->phase();
         if (phase == Phase::AwaitingNewGame) {
             answerNewGame();
@@ -282,20 +206,7 @@ void MainWindow::runTable() {
 }
 
 void MainWindow::updateBoardScale() {
-    // Pictures are drawn for the scale the board is shown at, so that a larger
-    // board stays crisp; the scale is rounded up to quarters so that resizing
-    // draws a new set only at each quarter, not at each pixel. A board smaller
-    // than its own size shows the pictures of its own size, scaled down. Only
-    // pictures shown at another scale than they were drawn for are smoothed,
-    // so a board at its drawn scale keeps every pixel as drawn.
-    const qreal shown = m_view->boardScale();
-    const qreal scale = pictureScale(shown);
-    m_view->setRenderHint(QPainter::SmoothPixmapTransform, std::abs(shown - scale) > 1e-6);
-    if (qFuzzyCompare(scale, m_tableScene.boardScale())) return;
-    m_tableScene.drawForScale(scale);
-    redrawTiles();
-    // The temporaries of the drawing and the pictures of the scale before are free now.
-    returnFreedMemory();
+    m_chrome->updateBoardScale();
 }
 
 int MainWindow::veloc() const {
@@ -324,11 +235,11 @@ int MainWindow::tableTilesShown() const {
 }
 
 QString MainWindow::messageText() const {
-    return m_tableScene.message()->text();
+    return m_messageLine->text();
 }
 
 bool MainWindow::messageVisible() const {
-    return m_tableScene.message()->isVisible();
+    return m_messageLine->visible();
 }
 
 QString MainWindow::nameText(int seat) const {
@@ -628,28 +539,15 @@ void MainWindow::showMessage(const Notice& notice, int ms) {
 }
 
 void MainWindow::showMessageText(std::string_view text, int ms) {
-    const QString shown = displayText(text);
-    m_tableScene.message()->setText(shown);
-    m_tableScene.messageShadow()->setText(shown);
-    m_tableScene.message()->show();
-    m_tableScene.messageShadow()->show();
-    // With 0 the timer is left alone: a running one still hides the line.
-    if (ms > 0) {
-        m_timerMsg.setInterval(ms);
-        m_timerMsg.start();
-    }
+    m_messageLine->show(text, ms);
 }
 
 void MainWindow::hideMessage() {
-    m_tableScene.message()->hide();
-    m_tableScene.messageShadow()->hide();
-    m_tableScene.message()->setText({});
-    m_tableScene.messageShadow()->setText({});
-    m_timerMsg.stop();
+    m_messageLine->hide();
 }
 
 void MainWindow::blinkMessage() {
-    m_blinkTimer.start();
+    m_messageLine->blink();
 }
 
 void MainWindow::showName(int seat, std::string_view name) {
@@ -679,9 +577,7 @@ void MainWindow::markTurn(std::optional<int> seat) {
 void MainWindow::showTurnPrompt(const Notice& notice) {
     const std::string text = noticeText(notice);
     // The prompt stays while the human thinks: no timer hides it.
-    m_timerMsg.stop();
-    m_blinkTimer.stop();
-    m_blinkCount = 0;
+    m_messageLine->holdStill();
     showMessageText(text, 0);
     m_turnPrompt = displayText(text);
 }
@@ -724,12 +620,12 @@ void MainWindow::messageBox(std::string_view text) {
 }
 
 void MainWindow::openMessageBox(std::string_view text, std::optional<dialogs::HandResults> hands) {
-    checkClosing();
+    m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
     dialogs::GameMessageBox box(displayText(text), this, std::move(hands));
-    connect(this, &MainWindow::closingStarted, &box, [&box] { box.done(0); });
+    connect(&m_closing, &WindowClosing::begun, &box, [&box] { box.done(0); });
     box.exec();
-    checkClosing();
+    m_closing.check();
 }
 
 std::optional<NewGameChoice> MainWindow::newGameWindow(const SettingsValues& current,
@@ -756,16 +652,16 @@ std::optional<SettingsValues> MainWindow::newGameWindowOffering(const SavedMatch
 
 NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bool cancelQuits,
                                                     const SavedMatchSummary* saved) {
-    checkClosing();
+    m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
     NewGameWindow window(settings, m_store, cancelQuits, this,
                          saved != nullptr ? std::optional(*saved) : std::nullopt);
-    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
     // The new-game window shows `settings`, and refreshes its summary when the
     // handler returns.
     window.setModifyRulesHandler([this, &window, &settings] {
         dialogs::RulesWindow rules(settings, &window);
-        connect(this, &MainWindow::closingStarted, &rules, &QDialog::reject);
+        connect(&m_closing, &WindowClosing::begun, &rules, &QDialog::reject);
         rules.exec();
         const std::optional<SettingsValues> chosen = rules.chosen();
         if (!chosen) return;
@@ -774,7 +670,7 @@ NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bo
         m_store.saveRules(*chosen);
     });
     window.exec();
-    checkClosing();
+    m_closing.check();
     if (window.outcome() == NewGameWindow::Outcome::Quit) {
         endProgram();
         throw ProgramClosing{};
@@ -783,12 +679,12 @@ NewGameWindow::Outcome MainWindow::runNewGameWindow(SettingsValues& settings, bo
 }
 
 void MainWindow::endOfMatchWindow(const MatchResult& result) {
-    checkClosing();
+    m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
     dialogs::EndOfMatchWindow window(endOfMatchText(result), this);
-    connect(this, &MainWindow::closingStarted, &window, &QDialog::reject);
+    connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
     window.exec();
-    checkClosing();
+    m_closing.check();
 }
 
 // --- Animation
@@ -836,7 +732,7 @@ void MainWindow::playSound(Sound sound) {
 }
 
 void MainWindow::pause(int ms) {
-    checkClosing();
+    m_closing.check();
     if (m_skip.active()) {
         // Skipped: the window repaints, and the schedule starts over after.
         m_due = -1;
@@ -860,14 +756,14 @@ void MainWindow::pause(int ms) {
         const qint64 waitMs = (m_due - now + kNsPerMs - 1) / kNsPerMs;
         QTimer::singleShot(std::chrono::milliseconds(waitMs), Qt::PreciseTimer, &loop,
                            &QEventLoop::quit);
-        connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
+        connect(&m_closing, &WindowClosing::begun, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    checkClosing();
+    m_closing.check();
 }
 
 Move MainWindow::decideDuringPause(int ms, const Thinking& thinking) {
-    checkClosing();
+    m_closing.check();
     m_deciding = true;
     struct Deciding {
         bool& flag;
@@ -880,9 +776,9 @@ Move MainWindow::decideDuringPause(int ms, const Thinking& thinking) {
         QEventLoop loop;
         QTimer::singleShot(std::chrono::milliseconds(5), Qt::PreciseTimer, &loop,
                            &QEventLoop::quit);
-        connect(this, &MainWindow::closingStarted, &loop, &QEventLoop::quit);
+        connect(&m_closing, &WindowClosing::begun, &loop, &QEventLoop::quit);
         loop.exec();
-        checkClosing();
+        m_closing.check();
     }
     // The schedule of pauses starts over after a long think.
     m_due = -1;
@@ -890,9 +786,9 @@ Move MainWindow::decideDuringPause(int ms, const Thinking& thinking) {
 }
 
 void MainWindow::processEvents() {
-    checkClosing();
+    m_closing.check();
     QCoreApplication::processEvents();
-    checkClosing();
+    m_closing.check();
 }
 
 void MainWindow::repaint() {

@@ -20,15 +20,13 @@
 #include "ui/dialogs/new_game_window.h"
 #include "ui/match_hands.h"
 #include "ui/table_scene.h"
+#include "ui/window_closing.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
 
 namespace lajota {
 
-namespace dialogs {
-class DisplaySwitch;
-}
 namespace store {
 class GameDatabase;
 }
@@ -36,6 +34,7 @@ class AutoPass;
 class HintAdvisor;
 class KeyboardInput;
 class LastTileMark;
+class MessageLine;
 class PairMarks;
 class PictureItem;
 class ResizeGrip;
@@ -45,7 +44,7 @@ class TableView;
 class TextItem;
 class TileItem;
 class TurnMarkItem;
-class WindowResizer;
+class WindowChrome;
 
 // Form1: the borderless main window, 800 x 600 unless resized from its edges
 // or its grip; the board scales evenly to any size. It owns the game engine
@@ -85,7 +84,7 @@ public:
     const Game& game() const { return *m_game; }
     const SettingsValues& preferences() const { return m_preferences; }
     TableView* view() const { return m_view; }
-    bool programClosing() const { return m_closing; }
+    bool programClosing() const { return m_closing.started(); }
     bool displaySwitched() const;
     // The display button: full screen with the board scaled up, or back.
     void toggleDisplay();
@@ -222,13 +221,6 @@ private:
     void runTable();
     void answerNewGame();
     void endProgram();
-    void checkClosing() const;
-    // Lays the board over the whole window at its new size.
-    void fitBoard();
-    // Keeps the window's place in the normal state, and saves it with the
-    // display switch's state.
-    void rememberPlace();
-    void saveWindowPlace();
     int veloc() const;
     // The one animation primitive: `moves` moves of `step` twips, `stepMs`
     // apart, letting the window repaint between them.
@@ -283,18 +275,12 @@ private:
     TableScene m_tableScene;
     TableView* m_view;
     SoundPlayer* m_sound = nullptr;  // created with the first sound
-    std::unique_ptr<dialogs::DisplaySwitch> m_displaySwitch;
-    WindowResizer* m_resizer;
-    ResizeGrip* m_grip;
-    QRect m_startPlace;     // where the first activation puts the window
-    QRect m_normalPlace;    // the window's place when last seen in the normal state
-    QElapsedTimer m_clock;  // the pauses' schedule
-    qint64 m_due = -1;      // when the last pause was due to end, in ns; -1: no schedule
-    QTimer m_timerMsg;
-    QTimer m_blinkTimer;      // (TimerPisca)
-    QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
-    int m_blinkCount = 0;
+    QElapsedTimer m_clock;           // the pauses' schedule
+    qint64 m_due = -1;               // when the last pause was due to end, in ns; -1: no schedule
     AnimationSkip m_skip;
+    WindowClosing m_closing;
+    std::unique_ptr<WindowChrome> m_chrome;
+    std::unique_ptr<MessageLine> m_messageLine;
 
     std::optional<int> m_turnSeat;
     // The human's turn prompt, shown again when a notice over it fades.
@@ -310,8 +296,6 @@ private:
     PictureItem* m_hopping = nullptr;
     QPointF m_hopStep;
 
-    bool m_activated = false;
-    bool m_closing = false;
     bool m_deciding = false;
     bool m_pileEnabled = false;
     bool m_humanEnabled = false;

@@ -386,7 +386,8 @@ void TableAccessibility::press(Part part) {
         QMetaObject::invokeMethod(
             window,
             [window, hot = hot] {
-                if (!window->m_closing && window->m_game != nullptr) window->clickCommand(hot);
+                if (!window->programClosing() && window->m_game != nullptr)
+                    window->clickCommand(hot);
             },
             Qt::QueuedConnection);
     }
