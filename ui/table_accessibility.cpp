@@ -2,6 +2,7 @@
 
 #include "engine/layout.h"
 #include "ui/focus_frame.h"
+#include "ui/input_controller.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
@@ -208,7 +209,7 @@ bool TableAccessibility::partListed(Part part) const {
         case Part::Pass:
             return partShown(part);
         case Part::Turn:
-            return m_window.m_turnSeat.has_value();
+            return m_window.board().turnSeat().has_value();
         default:
             return true;
     }
@@ -256,8 +257,9 @@ QStringList TableAccessibility::tableTileNames() const {
     QStringList names;
     for (std::size_t i = 0; i < m_window.tableScene().table().size(); ++i) {
         const TileItem* tile = m_window.tableScene().table()[i];
-        if (tile == nullptr || !tile->isVisible() || m_window.m_tableTiles[i].empty()) continue;
-        names << spokenTile(m_window.m_tableTiles[i]);
+        if (tile == nullptr || !tile->isVisible() || m_window.board().tableTiles()[i].empty())
+            continue;
+        names << spokenTile(m_window.board().tableTiles()[i]);
     }
     return names;
 }
@@ -272,7 +274,7 @@ QString TableAccessibility::partName(Part part) const {
         case Part::Framed:
             return m_window.keyboard().framedName();
         case Part::Ends: {
-            if (m_window.m_game == nullptr || tableTileNames().isEmpty())
+            if (m_window.gamePlayed() == nullptr || tableTileNames().isEmpty())
                 return QStringLiteral("Pontas: mesa vazia");
             const Position& position = m_window.game().position();
             return QStringLiteral("Pontas: %1 e %2")
@@ -281,8 +283,9 @@ QString TableAccessibility::partName(Part part) const {
         case Part::Table:
             return QStringLiteral("Mesa: ") + tileCount(static_cast<int>(tableTileNames().size()));
         case Part::Turn:
-            return m_window.m_turnSeat
-                       ? QStringLiteral("Vez de %1").arg(m_window.nameText(*m_window.m_turnSeat))
+            return m_window.board().turnSeat()
+                       ? QStringLiteral("Vez de %1")
+                             .arg(m_window.nameText(*m_window.board().turnSeat()))
                        : QString();
         case Part::NewGame:
             return QStringLiteral("Novo Jogo");
@@ -345,7 +348,7 @@ bool TableAccessibility::partShown(Part part) const {
         case Part::Pass:
             return m_window.passCommandVisible();
         case Part::Turn:
-            return m_window.m_turnSeat.has_value();
+            return m_window.board().turnSeat().has_value();
         default:
             break;
     }
@@ -355,7 +358,7 @@ bool TableAccessibility::partShown(Part part) const {
 }
 
 bool TableAccessibility::partEnabled(Part part) const {
-    if (part == Part::NewGame) return m_window.m_newGameEnabled;
+    if (part == Part::NewGame) return m_window.board().newGameEnabled();
     if (part == Part::Pass) return m_window.passCommandVisible();
     return true;
 }
@@ -369,7 +372,7 @@ QAccessible::Role TableAccessibility::partRole(Part part) const {
 }
 
 void TableAccessibility::press(Part part) {
-    using Hot = MainWindow::Hot;
+    using Hot = TableScene::Hot;
     const std::pair<Part, Hot> commands[] = {{Part::NewGame, Hot::NewGame},
                                              {Part::Options, Hot::Options},
                                              {Part::Help, Hot::Help},
@@ -386,8 +389,8 @@ void TableAccessibility::press(Part part) {
         QMetaObject::invokeMethod(
             window,
             [window, hot = hot] {
-                if (!window->programClosing() && window->m_game != nullptr)
-                    window->clickCommand(hot);
+                if (!window->programClosing() && window->gamePlayed() != nullptr)
+                    window->input().clickCommand(hot);
             },
             Qt::QueuedConnection);
     }
@@ -408,9 +411,9 @@ QRect TableAccessibility::partRect(Part part) const {
                            layout::kAreaHeight);
             break;
         case Part::Turn:
-            twips = m_window.m_turnSeat
+            twips = m_window.board().turnSeat()
                         ? m_window.tableScene()
-                              .names()[static_cast<std::size_t>(*m_window.m_turnSeat)]
+                              .names()[static_cast<std::size_t>(*m_window.board().turnSeat())]
                               ->sceneBoundingRect()
                         : QRectF();
             break;
@@ -446,7 +449,7 @@ QRect TableAccessibility::partRect(Part part) const {
                             ->sceneBoundingRect();
             }
     }
-    const TableView* view = m_window.m_view;
+    const TableView* view = m_window.view();
     const QRect local = view->mapFromScene(twips).boundingRect();
     return {view->viewport()->mapToGlobal(local.topLeft()), local.size()};
 }

@@ -55,6 +55,24 @@ public:
         bool operator==(const Hit&) const = default;
     };
 
+    // The drag of a hand tile, all of it in one place (PedraSelecionada,
+    // Arrastando, JMoveu, PegaX/PegaY, Origleft). It is reset whenever a drop
+    // ends, whatever its outcome.
+    struct Drag {
+        bool active = false;  // a tile is lifted and follows the pointer
+        int slot = 0;         // the hand slot of the lifted tile
+        bool moved = false;   // the drag rearranged the hand
+        QPointF grab;         // where the tile was grabbed, from its top-left
+        int originLeft = 0;   // the left of the slot it came from
+        int number = 0;       // counts the drags, so that a step of one that
+                              // already ended is never carried on
+        void end() {
+            active = false;
+            moved = false;
+            slot = 0;
+        }
+    };
+
     // The scene is a child of `parent`; `preferences` must outlive it.
     TableScene(QObject* parent, const SettingsValues& preferences);
     ~TableScene();
@@ -119,6 +137,9 @@ public:
     std::vector<TileItem*>& revealed() { return m_revealed; }
     PictureItem* flying() const { return m_flying; }  // PicMove
     TileItem* mover() const { return m_mover; }       // PicMover
+    // The drag of the tile the mover shows.
+    Drag& drag() { return m_drag; }
+    const Drag& drag() const { return m_drag; }
 
 private:
     QGraphicsScene* m_scene;  // child of the parent given
@@ -148,6 +169,7 @@ private:
     std::vector<TileItem*> m_revealed;
     PictureItem* m_flying = nullptr;
     TileItem* m_mover = nullptr;
+    Drag m_drag;
 };
 
 }  // namespace lajota
