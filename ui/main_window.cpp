@@ -145,13 +145,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Resized from an edge or the grip, by the display switch, or by a window
     // manager settling the size.
+    if (m_chrome == nullptr) return;
     m_chrome->fitBoard();
     m_chrome->rememberPlace();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    m_chrome->rememberPlace();
+    if (m_chrome != nullptr) m_chrome->rememberPlace();
 }
 
 bool MainWindow::displaySwitched() const {

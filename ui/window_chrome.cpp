@@ -42,6 +42,10 @@ WindowChrome::WindowChrome(QWidget& window, TableView& view, TableScene& scene,
       m_redrawTiles(std::move(redrawTiles)),
       m_resizer(new WindowResizer(&window)),
       m_grip(new ResizeGrip(&window)) {
+    m_redrawForScale.setSingleShot(true);
+    m_redrawForScale.setInterval(kSizeRestMs);
+    QObject::connect(&m_redrawForScale, &QTimer::timeout, &m_window,
+                     [this] { updateBoardScale(); });
     const std::vector<ScreenArea> screens = applicationScreens();
     m_startPlace = startPlace(m_preferences, screens, screens.front());
     m_window.resize(m_startPlace.size());
@@ -56,10 +60,6 @@ void WindowChrome::start() {
     });
     m_resizer->watchEdges(m_view.viewport());
     m_resizer->watchGrip(m_grip);
-    m_redrawForScale.setSingleShot(true);
-    m_redrawForScale.setInterval(kSizeRestMs);
-    QObject::connect(&m_redrawForScale, &QTimer::timeout, &m_window,
-                     [this] { updateBoardScale(); });
     fitBoard();
     updateBoardScale();
 }
