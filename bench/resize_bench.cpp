@@ -30,19 +30,19 @@ public:
                                               m_dir.filePath("user.ini"),
                                               m_dir.filePath("application.ini"))),
           m_window(std::make_unique<MainWindow>(m_store)) {
-        MainWindow& w = *m_window;
+        BoardAnimator& board = m_window->board();
         for (int p = 1; p <= 28; ++p) {
-            w.createPileTile(p);
-            if (p > 14) w.showPileTile(p);
+            board.createPileTile(p);
+            if (p > 14) board.showPileTile(p);
         }
         const char* hand[] = {"01", "12", "23", "34", "45", "56", "66"};
         for (int slot = 1; slot <= 7; ++slot) {
-            w.showHumanTile(slot, Tile::fromCode(hand[slot - 1]));
-            for (int seat = 1; seat <= 3; ++seat) w.showComputerTile(seat, slot);
+            board.showHumanTile(slot, Tile::fromCode(hand[slot - 1]));
+            for (int seat = 1; seat <= 3; ++seat) board.showComputerTile(seat, slot);
         }
-        w.setOpeningTile(Tile::fromCode("66"));
-        w.showTableTile(0);
-        w.show();
+        board.setOpeningTile(Tile::fromCode("66"));
+        board.showTableTile(0);
+        m_window->show();
         QCoreApplication::processEvents();
     }
     MainWindow& window() { return *m_window; }

@@ -63,9 +63,9 @@ HintAdvisor::HintAdvisor(MainWindow& window)
       m_tileFrame(new FocusFrame(FocusFrame::Line::Solid)),
       m_endFrame(new FocusFrame(FocusFrame::Line::Dashed)) {
     for (FocusFrame* frame : {m_tileFrame, m_endFrame}) {
-        m_window.m_scene->addItem(frame);
+        m_window.tableScene().scene()->addItem(frame);
         frame->setZValue(kFrameZ);
-        frame->setBounds(m_window.m_scene->sceneRect());
+        frame->setBounds(m_window.tableScene().scene()->sceneRect());
         frame->hide();
     }
     m_poll.setInterval(kPollMs);
@@ -75,13 +75,13 @@ HintAdvisor::HintAdvisor(MainWindow& window)
 HintAdvisor::~HintAdvisor() = default;
 
 bool HintAdvisor::humanToPlay() const {
-    const Game* game = m_window.m_game;
-    return game != nullptr && !m_window.m_closing && !game->busy() &&
-           game->phase() == Phase::HumanToPlay && !m_window.m_drag.active;
+    const Game* game = m_window.gamePlayed();
+    return game != nullptr && !m_window.programClosing() && !game->busy() &&
+           game->phase() == Phase::HumanToPlay && !m_window.tableScene().drag().active;
 }
 
 SeatView HintAdvisor::humanView() const {
-    const Game& game = *m_window.m_game;
+    const Game& game = *m_window.gamePlayed();
     return SeatView(game.position(), game.rules(), game.state().scores, kHuman,
                     laidInOrder(game.state()));
 }
@@ -93,7 +93,7 @@ void HintAdvisor::ask() {
         // Asked again: the other moves once the hint is there; the hint
         // under way otherwise.
         if (m_hint) {
-            const Hand& hand = m_window.m_game->position().hands[kHuman];
+            const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
             m_window.showMessageText(otherMovesText(*m_hint, hand).toStdString(), 0);
         }
         return;
@@ -126,7 +126,7 @@ void HintAdvisor::show(const Hint& hint) {
     m_hint = hint;
     ++m_hintsShown;
     if (m_shownHandler) m_shownHandler();
-    const Position& position = m_window.m_game->position();
+    const Position& position = m_window.gamePlayed()->position();
     m_window.showMessageText(hintText(hint, position.hands[kHuman]).toStdString(), 0);
     const Move& move = hint.suggested;
     if (move.isPass()) {
@@ -135,11 +135,11 @@ void HintAdvisor::show(const Hint& hint) {
         return;
     }
     m_tileFrame->surround(
-        m_window.m_human[static_cast<std::size_t>(move.slot)]->sceneBoundingRect());
+        m_window.tableScene().human()[static_cast<std::size_t>(move.slot)]->sceneBoundingRect());
     m_tileFrame->show();
     if (move.side == Side::Opening || position.chainEmpty()) return;
     const Tile& tile = position.hands[kHuman][static_cast<std::size_t>(move.slot)];
-    const EndState& end = m_window.m_game->state().chain.end(move.side);
+    const EndState& end = m_window.gamePlayed()->state().chain.end(move.side);
     const ChainPlacement at = move.side == Side::B
                                   ? placeAtEndB(end, tile.isDouble(), standardTableFrame())
                                   : placeAtEndA(end, tile.isDouble(), standardTableFrame());

@@ -11,7 +11,9 @@
 #include "engine/rules/drop_target.h"
 #include "engine/rules/moves.h"
 #include "ui/art/pictures.h"
+#include "ui/decision_runner.h"
 #include "ui/focus_frame.h"
+#include "ui/input_controller.h"
 #include "ui/items.h"
 #include "ui/main_window.h"
 #include "ui/table_accessibility.h"
@@ -76,9 +78,9 @@ KeyboardInput::KeyboardInput(MainWindow& window)
       m_frame(new FocusFrame(FocusFrame::Line::Solid)),
       m_endMarker(new FocusFrame(FocusFrame::Line::Dashed)) {
     for (FocusFrame* frame : {m_frame, m_endMarker}) {
-        m_window.m_scene->addItem(frame);
+        m_window.tableScene().scene()->addItem(frame);
         frame->setZValue(kFrameZ);
-        frame->setBounds(m_window.m_scene->sceneRect());
+        frame->setBounds(m_window.tableScene().scene()->sceneRect());
         frame->hide();
     }
     labelCommands();
@@ -95,19 +97,20 @@ void KeyboardInput::labelCommands() {
         item->setPen(Qt::NoPen);
         item->setBrush(Qt::NoBrush);
         item->setZValue(1);
-        m_window.m_scene->addItem(item);
+        m_window.tableScene().scene()->addItem(item);
         m_buttonAreas[i] = item;
     }
     retranslate();
 }
 
 void KeyboardInput::retranslate() {
-    for (std::size_t i = 0; i < m_window.m_menu.size(); ++i) {
+    for (std::size_t i = 0; i < m_window.tableScene().menu().size(); ++i) {
         const art::MenuEntry& entry = art::kMenuEntries[i];
-        m_window.m_menu[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
+        m_window.tableScene().menu()[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
             art::menuCaption(entry), QString::fromUtf8(entry.keyName)));
     }
-    m_window.m_pass->setToolTip(QCoreApplication::translate("KeyboardInput", "Passar a vez (P)"));
+    m_window.tableScene().pass()->setToolTip(
+        QCoreApplication::translate("KeyboardInput", "Passar a vez (P)"));
     const QString tips[] = {
         QCoreApplication::translate("KeyboardInput", "Minimizar (Ctrl+M)"),
         QCoreApplication::translate("KeyboardInput", "Trocar o modo da tela (F11)"),
@@ -136,7 +139,7 @@ bool KeyboardInput::handleKey(const QKeyEvent& key) {
     if (!isTableKey(key.key())) return false;
     if (!humanMayAct()) return true;
     refresh();
-    if (m_window.m_game->phase() == Phase::HumanPicking) {
+    if (m_window.gamePlayed()->phase() == Phase::HumanPicking) {
         pileKey(key.key(), modifiers);
     } else if (m_markedEnd) {
         endKey(key.key(), modifiers);
@@ -148,11 +151,11 @@ bool KeyboardInput::handleKey(const QKeyEvent& key) {
 }
 
 bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
-    using Hot = MainWindow::Hot;
+    using Hot = TableScene::Hot;
     std::optional<Hot> command;
     if (modifiers == Qt::NoModifier) {
         for (const art::MenuEntry& entry : art::kMenuEntries) {
-            if (entry.key == key) command = MainWindow::hotOf(entry.command);
+            if (entry.key == key) command = TableScene::hotOf(entry.command);
         }
         if (key == Qt::Key_F11) command = Hot::DisplaySwitch;
     } else if (modifiers == Qt::ControlModifier) {
@@ -160,17 +163,19 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_M) command = Hot::Minimise;
     }
     if (!command) return false;
-    if (!m_window.m_closing && m_window.m_game != nullptr) m_window.clickCommand(*command);
+    if (!m_window.programClosing() && m_window.gamePlayed() != nullptr)
+        m_window.input().clickCommand(*command);
     return true;
 }
 
 bool KeyboardInput::humanMayAct() const {
-    const Game* game = m_window.m_game;
-    if (game == nullptr || m_window.m_closing || game->busy() || m_window.m_drag.active) {
+    const Game* game = m_window.gamePlayed();
+    if (game == nullptr || m_window.programClosing() || game->busy() ||
+        m_window.tableScene().drag().active) {
         return false;
     }
-    if (game->phase() == Phase::HumanPicking) return m_window.m_pileEnabled;
-    return game->humanMayPlay() && m_window.m_humanEnabled;
+    if (game->phase() == Phase::HumanPicking) return m_window.board().pileEnabled();
+    return game->humanMayPlay() && m_window.board().humanEnabled();
 }
 
 // --- The deal
@@ -178,9 +183,9 @@ bool KeyboardInput::humanMayAct() const {
 PileOnTable KeyboardInput::pileOnTable() const {
     PileOnTable onTable;
     for (int p = 1; p <= kTilesInSet; ++p) {
-        const PictureItem* tile = m_window.m_pile[static_cast<std::size_t>(p)];
+        const PictureItem* tile = m_window.tableScene().pile()[static_cast<std::size_t>(p)];
         onTable[static_cast<std::size_t>(p)] =
-            tile != nullptr && tile->isVisible() && m_window.m_game->pileTileAvailable(p);
+            tile != nullptr && tile->isVisible() && m_window.gamePlayed()->pileTileAvailable(p);
     }
     return onTable;
 }
@@ -195,15 +200,15 @@ void KeyboardInput::pileKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void KeyboardInput::pick(int p) {
-    if (!pileOnTable()[static_cast<std::size_t>(p)] || p == m_window.m_pileFlying) return;
-    Game& game = *m_window.m_game;
-    m_window.callEngine([&game, p] { game.humanPicks(p); });
+    if (!pileOnTable()[static_cast<std::size_t>(p)] || p == m_window.board().pileFlying()) return;
+    Game& game = *m_window.gamePlayed();
+    m_window.runner().callEngine([&game, p] { game.humanPicks(p); });
 }
 
 // --- The human's turn
 
 int KeyboardInput::firstSlot() const {
-    const Hand& hand = m_window.m_game->position().hands[kHuman];
+    const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
     for (int slot = 1; slot <= kTilesPerHand; ++slot) {
         if (!hand[slot].empty()) return slot;
     }
@@ -211,7 +216,7 @@ int KeyboardInput::firstSlot() const {
 }
 
 int KeyboardInput::lastSlot() const {
-    const Hand& hand = m_window.m_game->position().hands[kHuman];
+    const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
     for (int slot = kTilesPerHand; slot >= 1; --slot) {
         if (!hand[slot].empty()) return slot;
     }
@@ -223,7 +228,7 @@ bool KeyboardInput::passShown() const {
 }
 
 void KeyboardInput::handKey(int key, Qt::KeyboardModifiers modifiers) {
-    const Hand& hand = m_window.m_game->position().hands[kHuman];
+    const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
     const bool onTile = m_focus.target == Target::Hand;
     const int slot = onTile ? m_focus.index : 0;
     if (modifiers == Qt::ControlModifier) {
@@ -273,37 +278,37 @@ void KeyboardInput::handKey(int key, Qt::KeyboardModifiers modifiers) {
 
 void KeyboardInput::hideHoverCopy() {
     // The floating copy of a hovered tile would stand over a tile the keys change.
-    if (m_window.m_drag.active) return;
-    m_window.m_mover->hide();
-    m_window.m_hoveredSlot = 0;
+    if (m_window.tableScene().drag().active) return;
+    m_window.tableScene().mover()->hide();
+    m_window.input().forgetHover();
 }
 
 void KeyboardInput::turnOver(int slot) {
     hideHoverCopy();
-    Game& game = *m_window.m_game;
-    m_window.callEngine([&game, slot] { game.humanTurnsOver(slot); });
+    Game& game = *m_window.gamePlayed();
+    m_window.runner().callEngine([&game, slot] { game.humanTurnsOver(slot); });
 }
 
 void KeyboardInput::moveInHand(int slot, int to) {
     if (to < 1 || to > kTilesPerHand) return;
     hideHoverCopy();
-    Game& game = *m_window.m_game;
-    m_window.callEngine([this, &game, slot, to] {
+    Game& game = *m_window.gamePlayed();
+    m_window.runner().callEngine([this, &game, slot, to] {
         if (!game.humanMovesInHand(slot, to)) return;
         // A drag keeps the tile in the air until the release; the key sets it
         // down at once, and the frame goes with it.
-        m_window.showHumanTile(to, game.position().hands[kHuman][to]);
+        m_window.board().showHumanTile(to, game.position().hands[kHuman][to]);
         m_focus = {Target::Hand, to};
     });
 }
 
 void KeyboardInput::pass() {
-    if (passShown()) m_window.clickCommand(MainWindow::Hot::Pass);
+    if (passShown()) m_window.input().clickCommand(TableScene::Hot::Pass);
 }
 
 QRectF KeyboardInput::placeAtEnd(int slot, Side side) const {
-    const Tile& tile = m_window.m_game->position().hands[kHuman][slot];
-    const EndState& end = m_window.m_game->state().chain.end(side);
+    const Tile& tile = m_window.gamePlayed()->position().hands[kHuman][slot];
+    const EndState& end = m_window.gamePlayed()->state().chain.end(side);
     const ChainPlacement at = side == Side::B
                                   ? placeAtEndB(end, tile.isDouble(), standardTableFrame())
                                   : placeAtEndA(end, tile.isDouble(), standardTableFrame());
@@ -313,7 +318,7 @@ QRectF KeyboardInput::placeAtEnd(int slot, Side side) const {
 }
 
 void KeyboardInput::play(int slot) {
-    const Position& position = m_window.m_game->position();
+    const Position& position = m_window.gamePlayed()->position();
     const Tile tile = position.hands[kHuman][slot];
     if (tile.empty()) return;
     if (position.opener == kHuman && position.chainEmpty()) {
@@ -322,7 +327,7 @@ void KeyboardInput::play(int slot) {
         return;
     }
     const FittingEnds fits = fittingEnds(position, tile);
-    if (fits.a && fits.b && endsApart(m_window.m_game->state().chain)) {
+    if (fits.a && fits.b && endsApart(m_window.gamePlayed()->state().chain)) {
         // The player chooses the end.
         m_markedEnd = Side::A;
         return;
@@ -350,24 +355,26 @@ void KeyboardInput::endKey(int key, Qt::KeyboardModifiers modifiers) {
 
 void KeyboardInput::drop(int slot, Side side) {
     MainWindow& w = m_window;
-    Game& game = *w.m_game;
+    Game& game = *w.gamePlayed();
     // The tile is lifted from its slot as a drag lifts it, so that it flies to
     // the table, or slides back when refused, from there.
-    w.m_hoveredSlot = 0;
-    w.playSound(Sound::Clic5);
-    w.m_human[slot]->hide();
-    w.m_mover->setZValue(50);
-    w.m_mover->setPicture(w.m_pictures.floatingTile(w.pedrax(), w.dpr()));
-    w.m_mover->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
-    w.dress(w.m_mover, art::FaceKind::Floating, w.m_humanTiles[slot]);
-    w.m_mover->show();
-    w.callEngine([&w, &game, slot, side] {
+    w.input().forgetHover();
+    w.board().playSound(Sound::Clic5);
+    w.tableScene().human()[slot]->hide();
+    w.tableScene().mover()->setZValue(50);
+    w.tableScene().mover()->setPicture(
+        w.tableScene().pictures().floatingTile(w.tableScene().pedrax(), w.tableScene().dpr()));
+    w.tableScene().mover()->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
+    w.tableScene().dress(w.tableScene().mover(), art::FaceKind::Floating,
+                         w.board().humanTiles()[slot]);
+    w.tableScene().mover()->show();
+    w.runner().callEngine([&w, &game, slot, side] {
         if (!game.humanPlays(slot, side)) {
-            w.showHumanTile(slot, w.m_humanTiles[slot]);
-            w.hideDraggedTile();
+            w.board().showHumanTile(slot, w.board().humanTiles()[slot]);
+            w.board().hideDraggedTile();
         }
     });
-    w.endDrag();
+    w.tableScene().drag().end();
 }
 
 // --- The frame
@@ -385,8 +392,8 @@ void KeyboardInput::settle() {
 }
 
 void KeyboardInput::refresh() {
-    const Game* game = m_window.m_game;
-    const bool busy = game == nullptr || m_window.m_closing || game->busy();
+    const Game* game = m_window.gamePlayed();
+    const bool busy = game == nullptr || m_window.programClosing() || game->busy();
     m_shown = false;
     if (!busy && humanMayAct()) {
         if (game->phase() == Phase::HumanPicking) {
@@ -411,7 +418,7 @@ void KeyboardInput::refresh() {
             if (m_focus.target == Target::Hand && m_focus.index == 0) m_focus = {};
         }
         m_shown = m_focus.target != Target::None;
-    } else if (!busy && !m_window.m_drag.active) {
+    } else if (!busy && !m_window.tableScene().drag().active) {
         // Nobody is to act: the next moment of the human starts afresh.
         m_focus = {};
     }
@@ -441,9 +448,13 @@ void KeyboardInput::refresh() {
 QRectF KeyboardInput::targetArea() const {
     switch (m_focus.target) {
         case Target::Pile:
-            return m_window.m_pile[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
+            return m_window.tableScene()
+                .pile()[static_cast<std::size_t>(m_focus.index)]
+                ->sceneBoundingRect();
         case Target::Hand:
-            return m_window.m_human[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
+            return m_window.tableScene()
+                .human()[static_cast<std::size_t>(m_focus.index)]
+                ->sceneBoundingRect();
         case Target::Pass:
             return MainWindow::passCommandArea();
         case Target::None:
@@ -461,7 +472,7 @@ QString KeyboardInput::framedName() const {
                 .arg((p - 1) % 7 + 1);
         }
         case Target::Hand: {
-            const Position& position = m_window.m_game->position();
+            const Position& position = m_window.gamePlayed()->position();
             const QString tile = spokenTile(position.hands[kHuman][m_focus.index]);
             if (!m_markedEnd) return tile;
             const Side side = *m_markedEnd;
@@ -485,7 +496,7 @@ QString KeyboardInput::framedDescription() const {
         case Target::Hand:
             return QCoreApplication::translate("KeyboardInput", "Pedra %1 de %2 da sua mão")
                 .arg(m_focus.index)
-                .arg(m_window.m_game->position().handSize[kHuman]);
+                .arg(m_window.gamePlayed()->position().handSize[kHuman]);
         case Target::Pass:
             return QCoreApplication::translate("KeyboardInput",
                                                "Nenhuma pedra serve; Enter ou P passa a vez");

@@ -1,65 +1,61 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
-#include <array>
-#include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
-#include "engine/board.h"
 #include "engine/game.h"
-#include "engine/random_source.h"
 #include "ui/animation_skip.h"
 #include "ui/art/menu_line.h"
 #include "ui/art/pictures.h"
+#include "ui/board_animator.h"
 #include "ui/dialogs/new_game_window.h"
 #include "ui/match_hands.h"
+#include "ui/table_scene.h"
+#include "ui/window_closing.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
 
 namespace lajota {
 
-namespace dialogs {
-class DisplaySwitch;
-}
 namespace store {
 class GameDatabase;
 }
 class AutoPass;
+class DecisionRunner;
 class HintAdvisor;
+class InputController;
 class KeyboardInput;
 class LastTileMark;
+class MessageLine;
 class PairMarks;
 class PictureItem;
 class ResizeGrip;
 class SettingsStore;
 class SoundPlayer;
-class TakeBack;
+class TableDialogs;
 class TableView;
+class TakeBack;
 class TextItem;
 class TileItem;
 class TurnMarkItem;
-class WindowResizer;
+class WindowChrome;
 
 // Form1: the borderless main window, 800 x 600 unless resized from its edges
-// or its grip; the board scales evenly to any size. It owns the game engine
-// and carries out the engine's board operations on a twip scene: pictures,
-// animations with their steps and pauses, the message line, sounds and the
-// modal windows; it turns the mouse into the engine's entry points. It starts
-// where it was left in the last run, if that place still fits a screen.
-//
-// Pauses and modal windows run nested event loops. When the program is closing
-// every one of them ends at once and the board operation throws ProgramClosing,
-// which unwinds the action under way back to the window's event handler that
-// called it. After each entry point the window drives the table on, one
-// action at a time, until the human is to act again (runTable).
-class MainWindow : public QWidget, public Board {
+// or its grip; the board scales evenly to any size. It owns the game's window
+// side and puts its roles together, each in its own class:
+//   TableScene       the scene and its items, with their hot areas
+//   BoardAnimator    the engine's board: pictures, animations and pauses,
+//                    the message line, sounds and the modal windows
+//   DecisionRunner   the table's driver and the computers' thinking
+//   InputController  the mouse (and the keys' commands) to the game
+//   WindowChrome     the window's place, size, display switch and scale
+// It starts where it was left in the last run, if that place still fits a
+// screen. When the program is closing every nested loop and modal window ends
+// at once (WindowClosing), and the action under way unwinds to the driver.
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // The window draws with the display preferences stored in `store`.
@@ -73,7 +69,7 @@ public:
     void setStartHandler(std::function<void()> handler) { m_startHandler = std::move(handler); }
     // The database "Estatísticas" shows the figures of; without one the
     // statistics window says it has none. It must outlive the window.
-    void setDatabase(store::GameDatabase* database) { m_database = database; }
+    void setDatabase(store::GameDatabase* database);
     // Called with the "Idioma" setting when "Opções" is confirmed; the program
     // puts the language in force (ui/language/language_switch.h).
     void setLanguageHandler(std::function<void(int)> handler) {
@@ -87,10 +83,12 @@ public:
     // The hands of the match in play, that "Placar da partida" lists.
     MatchHands& matchHands() { return m_matchHands; }
     Game& game() { return *m_game; }
+    // The game played, nullptr before play().
+    Game* gamePlayed() const { return m_game; }
     const Game& game() const { return *m_game; }
     const SettingsValues& preferences() const { return m_preferences; }
     TableView* view() const { return m_view; }
-    bool programClosing() const { return m_closing; }
+    bool programClosing() const { return m_closing.started(); }
     bool displaySwitched() const;
     // The display button: full screen with the board scaled up, or back.
     void toggleDisplay();
@@ -103,8 +101,8 @@ public:
 
     // What the window shows, for tests.
     const TileItem* humanTile(int slot) const;
-    const TileItem* floatingTile() const { return m_mover; }
-    bool dragActive() const { return m_drag.active; }
+    const TileItem* floatingTile() const { return m_tableScene.mover(); }
+    bool dragActive() const { return m_tableScene.drag().active; }
     const PictureItem* pileTile(int p) const;
     const TileItem* tableTile(int index) const;
     int tableTilesShown() const;
@@ -115,15 +113,15 @@ public:
     bool passCommandVisible() const;
     QString dealCaption() const;
     bool dealCaptionVisible() const;
-    const SoundPlayer* soundPlayer() const { return m_sound; }
+    const SoundPlayer* soundPlayer() const;
     // The pictures the window shows, kept for the scale on screen.
-    art::PictureCache& pictures() { return m_pictures; }
+    art::PictureCache& pictures() { return m_tableScene.pictures(); }
     // The aids beside the game: the mark of the last tile laid, the partners'
     // chips, the automatic pass, and the mark of the seat to play.
-    const LastTileMark& lastTileMark() const { return *m_lastTile; }
-    const PairMarks& pairMarks() const { return *m_pairMarks; }
+    const LastTileMark& lastTileMark() const { return *m_tableScene.lastTile(); }
+    const PairMarks& pairMarks() const { return *m_tableScene.pairMarks(); }
     const AutoPass& autoPass() const { return *m_autoPass; }
-    const TurnMarkItem& turnMark() const { return *m_turnMark; }
+    const TurnMarkItem& turnMark() const { return *m_tableScene.turnMark(); }
     // What the keys act on (keyboard_input.h).
     const KeyboardInput& keyboard() const { return *m_keys; }
     // The "Dica" command (hint_advisor.h).
@@ -133,66 +131,34 @@ public:
     AnimationSkip& animationSkip() { return m_skip; }
     const AnimationSkip& animationSkip() const { return m_skip; }
     // The hot areas of the commands, in twips.
-    static QRectF newGameCommandArea();
-    static QRectF statisticsCommandArea();
-    static QRectF hintCommandArea();
-    static QRectF passCommandArea();
-    static QRectF closeButtonArea();
-    static QRectF minimiseButtonArea();
-    static QRectF displaySwitchButtonArea();
+    static QRectF newGameCommandArea() { return TableScene::newGameCommandArea(); }
+    static QRectF statisticsCommandArea() { return TableScene::statisticsCommandArea(); }
+    static QRectF hintCommandArea() { return TableScene::hintCommandArea(); }
+    static QRectF passCommandArea() { return TableScene::passCommandArea(); }
+    static QRectF closeButtonArea() { return TableScene::closeButtonArea(); }
+    static QRectF minimiseButtonArea() { return TableScene::minimiseButtonArea(); }
+    static QRectF displaySwitchButtonArea() { return TableScene::displaySwitchButtonArea(); }
+    // The scene and its items.
+    TableScene& tableScene() { return m_tableScene; }
+    const TableScene& tableScene() const { return m_tableScene; }
 
-    // --- Board
-    void createPileTile(int p) override;
-    void showPileTile(int p) override;
-    void setPileEnabled(bool enabled) override;
-    void flyPileTileToHand(int p, int seat, int slot) override;
-    void removePile() override;
-    void setDealCaption(int picks, bool visible) override;
-    void setNewGameCommandEnabled(bool enabled) override;
-    void hideHands() override;
-    void showHumanTile(int slot, const Tile& tile) override;
-    void showComputerTile(int seat, int slot) override;
-    void setHumanEnabled(bool enabled) override;
-    void revealHands(const std::array<Hand, kSeats>& hands) override;
-    void slideHandTiles(int seat, int slot, const Hand& after) override;
-    void hopOut(int seat, int slot) override;
-    void hopBack(int seat) override;
-    void setHopBlink(int seat, bool plainBack) override;
-    void setOpeningTile(const Tile& tile) override;
-    void placeTableTile(const TablePlacement& placement) override;
-    void prepareFlight(int seat, int slot) override;
-    void flyToTable(int seat, int slot, int left, int top) override;
-    void showTableTile(int index) override;
-    void clearTable() override;
-    void slideDraggedTileBack(int left, int top) override;
-    void hideDraggedTile() override;
-    void setPassCommandVisible(bool visible) override;
-    void showMessage(const Notice& notice, int ms) override;
+    // The engine's board on this window.
+    BoardAnimator& board() { return *m_board; }
+    const BoardAnimator& board() const { return *m_board; }
+    // Board operations the tests and the program call on the window.
     void showMessageText(std::string_view text, int ms);
-    void hideMessage() override;
-    void blinkMessage() override;
-    void showName(int seat, std::string_view name) override;
-    void showScores(const Scores& scores) override;
-    void markTurn(std::optional<int> seat) override;
-    void showTurnPrompt(const Notice& notice) override;
-    void showPlayableTiles(const std::array<bool, kTilesInSet>& playable) override;
-    // A hand's end offers "Placar da partida" with the match's hands and this one.
-    void showBox(const BoxNotice& box) override;
     // A message box with this text and one OK button.
     void messageBox(std::string_view text);
-    // Remembers what to show; the window opens once the action has returned.
-    std::optional<NewGameChoice> newGameWindow(const SettingsValues& current,
-                                               bool cancelQuits) override;
-    void endOfMatchWindow(const MatchResult& result) override;
-    void playSound(Sound sound) override;
-    void pause(int ms) override;
-    void processEvents() override;
-    void repaint() override;
+    void showScores(const Scores& scores);
+    void markTurn(std::optional<int> seat);
+    // Repaints the board at once.
+    void repaint();
 
-    // A computer seat's thinking on a worker thread while the window waits out
-    // the pause before its move, and no longer than it needs.
-    Move decideDuringPause(int ms, const Thinking& thinking);
-    bool deciding() const { return m_deciding; }
+    // The table's driver, and whether a computer seat is thinking now.
+    DecisionRunner& runner() { return *m_runner; }
+    // The mouse's and the keys' actions on the table.
+    InputController& input() { return *m_input; }
+    bool deciding() const;
 
 signals:
     // The program is closing: every nested loop and modal window ends.
@@ -209,199 +175,37 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The keys and the table's accessible interface reach the scene as the mouse does.
-    friend class KeyboardInput;
-    friend class HintAdvisor;
-    friend class TableAccessibility;
+    using Hot = TableScene::Hot;
+    using Hit = TableScene::Hit;
 
-    enum class Hot {
-        None,
-        CaptionBar,
-        Minimise,
-        DisplaySwitch,
-        Close,
-        NewGame,
-        Options,
-        Help,
-        Statistics,
-        Hint,
-        ScoreSheet,
-        Pass,
-        Pile,
-        Hand,
-        Mover
-    };
-    struct Hit {
-        Hot hot = Hot::None;
-        int index = 0;  // pile position or hand slot
-        bool operator==(const Hit&) const = default;
-    };
-
-    void buildScene();
     void firstActivation();
-    // Runs an engine entry point from a window event, then the table's actions
-    // that follow it; a closing program ends here.
-    void callEngine(const std::function<void()>& call);
-    // Advances the game while it needs advancing: opens the new-game window it
-    // waits for, and runs a computer seat's thinking during its pause.
-    void runTable();
-    void answerNewGame();
     void endProgram();
-    void checkClosing() const;
-    qreal dpr() const;
-    // Lays the board over the whole window at its new size.
-    void fitBoard();
-    // Keeps the window's place in the normal state, and saves it with the
-    // display switch's state.
-    void rememberPlace();
-    void saveWindowPlace();
-    int veloc() const;
-    int pedrax() const;
-    PictureItem* handImage(int seat, int slot) const;
-    // Gives a tile item the face of `kind` in the current style, with the
-    // pip halves of `tile`.
-    void dress(TileItem* item, art::FaceKind kind, const Tile& tile);
-    // The one animation primitive: `moves` moves of `step` twips, `stepMs`
-    // apart, letting the window repaint between them.
-    void animate(QGraphicsItem* item, QPointF step, int moves, int stepMs);
-    // The step of an animation of `steps` steps from one place toward another.
-    static QPointF stepTowards(QPointF from, QPointF to, int steps);
-    // The direction along a seat's hand from its later slots toward slot 1.
-    static QPointF towardFirstSlot(int seat);
-    void placeHumanSlot(int slot);
-    // The top of a human's slot: lifted a little when its tile may be played
-    // and the player asked for it.
-    qreal humanSlotTop(int slot) const;
-
-    // The mouse (hand_input.cpp).
-    Hit hitTest(QPointF at) const;
-    static bool onTable(Hot hot);
-    void onPress(QPointF at, Qt::MouseButton button);
-    void onMove(QPointF at, Qt::MouseButtons buttons);
-    void onRelease(QPointF at, Qt::MouseButton button);
-    void hover(int slot);
-    void startDrag(int slot, QPointF grab);
-    void dragTo(QPointF at);
-    void rearrange();
-    void clickCommand(Hot hot);
-    void openHelp();
-    void openStatistics();
-    void openScoreSheet();
-    // The hot area of the menu line that gives this command.
-    static Hot hotOf(art::MenuCommand command);
-    // A message box, offering the score sheet of these hands when given.
-    // A message box, with the "Placar da partida" command when given the hands.
-    void openMessageBox(std::string_view text, std::optional<dialogs::HandResults> hands);
-    // The new-game window, with a saved match offered first when given.
-    NewGameWindow::Outcome runNewGameWindow(SettingsValues& settings, bool cancelQuits,
-                                            const SavedMatchSummary* saved);
-    void openPreferences();
+    // The preferences chosen in "Opções": the window draws and sounds with them.
+    void applyPreferences(const SettingsValues& chosen);
     // The window's own aids follow the preferences.
     void applyAids();
     void retranslate();
-    void updatePairMarks();
-    void updateCursor(const Hit& hit);
 
     SettingsStore& m_store;
     Game* m_game = nullptr;  // owned by the program
     std::function<void()> m_startHandler;
     std::function<void(int)> m_languageHandler;
-    // What the new-game window the game waits for shows.
-    struct NewGameRequest {
-        SettingsValues current;
-        bool cancelQuits = true;
-    };
-    NewGameRequest m_newGameAsked;
-    store::GameDatabase* m_database = nullptr;  // owned by the program
     MatchHands m_matchHands;
 
-    QGraphicsScene* m_scene;  // child of this window
-    TableView* m_view;
-    SoundPlayer* m_sound = nullptr;  // created with the first sound
-    std::unique_ptr<dialogs::DisplaySwitch> m_displaySwitch;
-    WindowResizer* m_resizer;
-    ResizeGrip* m_grip;
-    QRect m_startPlace;     // where the first activation puts the window
-    QRect m_normalPlace;    // the window's place when last seen in the normal state
-    QElapsedTimer m_clock;  // the pauses' schedule
-    qint64 m_due = -1;      // when the last pause was due to end, in ns; -1: no schedule
-    QTimer m_timerMsg;
-    QTimer m_blinkTimer;  // (TimerPisca)
-    QTimer m_redrawForScale;  // the pictures for a new size, once it has rested
-    int m_blinkCount = 0;
-    AnimationSkip m_skip;
-
-    // Scene items, owned by the scene.
-    PictureItem* m_background = nullptr;
-    std::array<TextItem*, std::size(art::kMenuEntries)> m_menu{};  // in the line's order
-    std::array<TextItem*, std::size(art::kMenuEntries)> m_menuShadows{};
-    TextItem* m_message = nullptr;
-    TextItem* m_messageShadow = nullptr;
-    TextItem* m_dealCaption = nullptr;
-    TextItem* m_dealCaptionShadow = nullptr;
-    TextItem* m_pass = nullptr;
-    TextItem* m_passShadow = nullptr;
-    std::array<TextItem*, 4> m_names{};
-    TurnMarkItem* m_turnMark = nullptr;
-    std::optional<int> m_turnSeat;
-    // The human's turn prompt, shown again when a notice over it fades.
-    QString m_turnPrompt;
-    // What the message line, the prompt and the deal's caption tell, so that
-    // a change of language says it again in the new words.
-    std::optional<Notice> m_shownNotice;
-    std::optional<Notice> m_turnNotice;
-    int m_dealPicks = 0;
-    LastTileMark* m_lastTile = nullptr;
-    std::unique_ptr<PairMarks> m_pairMarks;
-    Scores m_shownScores{};
-    AutoPass* m_autoPass = nullptr;  // child of this window
-    // The human's tiles that may be played now, lifted when the player wants.
-    std::array<bool, kTilesInSet> m_playable{};
-    std::array<TextItem*, 4> m_scores{};
-    std::array<TileItem*, 8> m_human{};
-    // What the window shows, kept for redrawing in another style: the human's
-    // tiles by slot, and the table tiles as drawn.
-    std::array<Tile, 8> m_humanTiles{};
-    std::array<Tile, 29> m_tableTiles{};
     // The display preferences the window draws and sounds with.
     SettingsValues m_preferences;
-    std::array<std::array<PictureItem*, 8>, 4> m_computerHands{};
-    std::array<PictureItem*, 29> m_pile{};
-    std::array<TileItem*, 29> m_table{};
-    std::vector<TileItem*> m_revealed;
-    PictureItem* m_flying = nullptr;  // PicMove
-    TileItem* m_mover = nullptr;      // PicMover
-    PictureItem* m_hopping = nullptr;
-    QPointF m_hopStep;
+    TableScene m_tableScene;
+    TableView* m_view;
+    AnimationSkip m_skip;
+    WindowClosing m_closing;
+    std::unique_ptr<WindowChrome> m_chrome;
+    std::unique_ptr<MessageLine> m_messageLine;
+    std::unique_ptr<TableDialogs> m_dialogs;
+    std::unique_ptr<BoardAnimator> m_board;
+    std::unique_ptr<DecisionRunner> m_runner;
+    std::unique_ptr<InputController> m_input;
 
-    qreal m_boardScale = 1.0;      // the scale the pictures are drawn for: quarters, 1 at least
-    art::PictureCache m_pictures;  // the pictures at the scale on screen
-    bool m_activated = false;
-    bool m_closing = false;
-    bool m_deciding = false;
-    bool m_pileEnabled = false;
-    bool m_humanEnabled = false;
-    bool m_newGameEnabled = false;
-    int m_pileFlying = 0;
-
-    // The drag of a hand tile, all of it in one place (PedraSelecionada,
-    // Arrastando, JMoveu, PegaX/PegaY, Origleft). It is reset whenever a drop
-    // ends, whatever its outcome.
-    struct DragState {
-        bool active = false;  // a tile is lifted and follows the pointer
-        int slot = 0;         // the hand slot of the lifted tile
-        bool moved = false;   // the drag rearranged the hand
-        QPointF grab;         // where the tile was grabbed, from its top-left
-        int originLeft = 0;   // the left of the slot it came from
-        int number = 0;       // counts the drags, so that a step of one that
-                              // already ended is never carried on
-    };
-    void endDrag();
-    DragState m_drag;
-    // The hand slot the floating copy lies over while the pointer hovers.
-    int m_hoveredSlot = 0;
-    Hit m_pressed;
-    bool m_captionArmed = false;
+    AutoPass* m_autoPass = nullptr;   // child of this window
     KeyboardInput* m_keys = nullptr;  // child of this window
     HintAdvisor* m_hints = nullptr;   // child of this window
     TakeBack* m_takeBack = nullptr;   // child of this window (take_back.h)

@@ -84,7 +84,7 @@ TableProgram::TableProgram(SettingsStore& store, const Options& options,
       m_random(
           std::make_unique<SeededRandom>(options.seed ? *options.seed : std::random_device{}())),
       m_window(std::make_unique<MainWindow>(store)) {
-    m_game = std::make_unique<Game>(*m_window, *m_random, m_window->preferences());
+    m_game = std::make_unique<Game>(m_window->board(), *m_random, m_window->preferences());
     if (!options.logFile.isEmpty()) {
         m_logStream.open(options.logFile.toStdString(), std::ios::out | std::ios::trunc);
         if (m_logStream) {

@@ -4,6 +4,7 @@
 
 #include "engine/layout.h"
 #include "ui/focus_frame.h"
+#include "ui/input_controller.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
@@ -220,7 +221,7 @@ bool TableAccessibility::partListed(Part part) const {
         case Part::Pass:
             return partShown(part);
         case Part::Turn:
-            return m_window.m_turnSeat.has_value();
+            return m_window.board().turnSeat().has_value();
         default:
             return true;
     }
@@ -266,10 +267,11 @@ QAccessibleInterface* TableAccessibility::focusChild() const {
 
 QStringList TableAccessibility::tableTileNames() const {
     QStringList names;
-    for (std::size_t i = 0; i < m_window.m_table.size(); ++i) {
-        const TileItem* tile = m_window.m_table[i];
-        if (tile == nullptr || !tile->isVisible() || m_window.m_tableTiles[i].empty()) continue;
-        names << spokenTile(m_window.m_tableTiles[i]);
+    for (std::size_t i = 0; i < m_window.tableScene().table().size(); ++i) {
+        const TileItem* tile = m_window.tableScene().table()[i];
+        if (tile == nullptr || !tile->isVisible() || m_window.board().tableTiles()[i].empty())
+            continue;
+        names << spokenTile(m_window.board().tableTiles()[i]);
     }
     return names;
 }
@@ -286,7 +288,7 @@ QString TableAccessibility::partName(Part part) const {
         case Part::Framed:
             return m_window.keyboard().framedName();
         case Part::Ends: {
-            if (m_window.m_game == nullptr || tableTileNames().isEmpty())
+            if (m_window.gamePlayed() == nullptr || tableTileNames().isEmpty())
                 return QCoreApplication::translate("TableAccessibility", "Pontas: mesa vazia");
             const Position& position = m_window.game().position();
             return QCoreApplication::translate("TableAccessibility", "Pontas: %1 e %2")
@@ -296,9 +298,9 @@ QString TableAccessibility::partName(Part part) const {
             return QCoreApplication::translate("TableAccessibility", "Mesa: %1")
                 .arg(tileCount(static_cast<int>(tableTileNames().size())));
         case Part::Turn:
-            return m_window.m_turnSeat
+            return m_window.board().turnSeat()
                        ? QCoreApplication::translate("TableAccessibility", "Vez de %1")
-                             .arg(m_window.nameText(*m_window.m_turnSeat))
+                             .arg(m_window.nameText(*m_window.board().turnSeat()))
                        : QString();
         case Part::Pass:
             return QCoreApplication::translate("TableAccessibility", "Passar a vez");
@@ -316,7 +318,7 @@ QString TableAccessibility::partName(Part part) const {
         const int seat = handSeatOf(part);
         int held = 0;
         for (int slot = 1; slot <= 7; ++slot)
-            held += m_window.m_computerHands[seat][slot]->isVisible() ? 1 : 0;
+            held += m_window.tableScene().computerHands()[seat][slot]->isVisible() ? 1 : 0;
         return QStringLiteral("%1: %2").arg(m_window.nameText(seat), tileCount(held));
     }
     const int seat = seatOf(part);
@@ -348,19 +350,19 @@ bool TableAccessibility::partShown(Part part) const {
         case Part::Pass:
             return m_window.passCommandVisible();
         case Part::Turn:
-            return m_window.m_turnSeat.has_value();
+            return m_window.board().turnSeat().has_value();
         default:
             break;
     }
     if (isScore(part))
-        return m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->isVisible();
+        return m_window.tableScene().scores()[static_cast<std::size_t>(seatOf(part))]->isVisible();
     return true;
 }
 
 bool TableAccessibility::partEnabled(Part part) const {
     const art::MenuEntry* entry = menuEntryOf(part);
     if (entry != nullptr && entry->command == art::MenuCommand::NewGame)
-        return m_window.m_newGameEnabled;
+        return m_window.board().newGameEnabled();
     if (part == Part::Pass) return m_window.passCommandVisible();
     return true;
 }
@@ -374,10 +376,10 @@ QAccessible::Role TableAccessibility::partRole(Part part) const {
 }
 
 void TableAccessibility::press(Part part) {
-    using Hot = MainWindow::Hot;
+    using Hot = TableScene::Hot;
     Hot hot = Hot::None;
     if (const art::MenuEntry* entry = menuEntryOf(part)) {
-        hot = MainWindow::hotOf(entry->command);
+        hot = TableScene::hotOf(entry->command);
     } else {
         const std::pair<Part, Hot> commands[] = {{Part::Pass, Hot::Pass},
                                                  {Part::Minimise, Hot::Minimise},
@@ -394,7 +396,8 @@ void TableAccessibility::press(Part part) {
     QMetaObject::invokeMethod(
         window,
         [window, hot] {
-            if (!window->m_closing && window->m_game != nullptr) window->clickCommand(hot);
+            if (!window->programClosing() && window->gamePlayed() != nullptr)
+                window->input().clickCommand(hot);
         },
         Qt::QueuedConnection);
 }
@@ -403,7 +406,7 @@ QRect TableAccessibility::partRect(Part part) const {
     QRectF twips;
     switch (part) {
         case Part::Message:
-            twips = m_window.m_message->sceneBoundingRect();
+            twips = m_window.tableScene().message()->sceneBoundingRect();
             break;
         case Part::Framed:
             twips = m_window.keyboard().frame().area();
@@ -414,8 +417,9 @@ QRect TableAccessibility::partRect(Part part) const {
                            layout::kAreaHeight);
             break;
         case Part::Turn:
-            twips = m_window.m_turnSeat
-                        ? m_window.m_names[static_cast<std::size_t>(*m_window.m_turnSeat)]
+            twips = m_window.board().turnSeat()
+                        ? m_window.tableScene()
+                              .names()[static_cast<std::size_t>(*m_window.board().turnSeat())]
                               ->sceneBoundingRect()
                         : QRectF();
             break;
@@ -433,20 +437,21 @@ QRect TableAccessibility::partRect(Part part) const {
             break;
         default:
             if (menuEntryOf(part) != nullptr) {
-                twips = m_window
-                            .m_menu[static_cast<std::size_t>(static_cast<int>(part) -
+                twips = m_window.tableScene()
+                            .menu()[static_cast<std::size_t>(static_cast<int>(part) -
                                                              static_cast<int>(Part::Menu))]
                             ->sceneBoundingRect();
             } else if (isHand(part)) {
                 const int seat = handSeatOf(part);
                 for (int slot = 1; slot <= 7; ++slot)
-                    twips |= m_window.m_computerHands[seat][slot]->sceneBoundingRect();
+                    twips |= m_window.tableScene().computerHands()[seat][slot]->sceneBoundingRect();
             } else {
-                twips =
-                    m_window.m_scores[static_cast<std::size_t>(seatOf(part))]->sceneBoundingRect();
+                twips = m_window.tableScene()
+                            .scores()[static_cast<std::size_t>(seatOf(part))]
+                            ->sceneBoundingRect();
             }
     }
-    const TableView* view = m_window.m_view;
+    const TableView* view = m_window.view();
     const QRect local = view->mapFromScene(twips).boundingRect();
     return {view->viewport()->mapToGlobal(local.topLeft()), local.size()};
 }
@@ -488,15 +493,15 @@ void TableAccessibility::watch(MainWindow& window) {
     if (existing != nullptr && dynamic_cast<TableAccessibility*>(existing) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
-    window.m_message->setTextHandler([&window] {
+    window.tableScene().message()->setTextHandler([&window] {
         if (TableAccessibility* table = activeFor(window)) table->labelChanged(Part::Message);
     });
     for (int seat = 0; seat < 4; ++seat) {
         const auto follow = [&window, seat] {
             if (TableAccessibility* table = activeFor(window)) table->labelChanged(scorePart(seat));
         };
-        window.m_names[static_cast<std::size_t>(seat)]->setTextHandler(follow);
-        window.m_scores[static_cast<std::size_t>(seat)]->setTextHandler(follow);
+        window.tableScene().names()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
+        window.tableScene().scores()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
     }
 }
 

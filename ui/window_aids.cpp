@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/auto_pass.h"
+#include "ui/board_animator.h"
 #include "ui/items.h"
 #include "ui/last_tile_mark.h"
 #include "ui/main_window.h"
@@ -13,19 +14,17 @@
 
 namespace lajota {
 
-void MainWindow::updatePairMarks() {
-    std::array<QRectF, 4> names;
-    std::array<QRectF, 4> scores;
-    for (int seat = 0; seat < 4; ++seat) {
-        names[seat] = m_names[seat]->sceneBoundingRect();
-        scores[seat] = m_scores[seat]->sceneBoundingRect();
-    }
-    const bool pairs = m_game != nullptr && m_game->rules().pairs;
-    m_pairMarks->update(pairs, names, scores, m_shownScores);
+void MainWindow::applyPreferences(const SettingsValues& chosen) {
+    const bool restyled = chosen.pipHalfOffset() != m_preferences.pipHalfOffset();
+    m_preferences = chosen;
+    applyAids();
+    if (m_languageHandler) m_languageHandler(m_preferences.Idioma);
+    if (restyled) m_board->redrawTiles();
+    m_board->showPlayableTiles(m_board->playable());
 }
 
 void MainWindow::applyAids() {
-    m_lastTile->setWanted(m_preferences.MarcarUltimaPeca);
+    m_tableScene.lastTile()->setWanted(m_preferences.MarcarUltimaPeca);
     m_autoPass->setWanted(m_preferences.PassarAutomaticamente);
     m_takeBack->setWanted(m_preferences.PermitirDesfazer);
 }

@@ -68,7 +68,8 @@ private slots:
         HandRatingWorker worker(
             [&delivered](qint64 key, int hand, const record::HandRating& rating) {
                 delivered.push_back(
-                    {key, hand, rating, QThread::currentThread() == qApp->thread()});
+                    {key, hand, rating,
+                     QThread::currentThread() == QCoreApplication::instance()->thread()});
             },
             kDeals);
         for (const HandHistory& hand : hands) worker.rate(7, hand);

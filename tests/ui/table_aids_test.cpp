@@ -372,7 +372,7 @@ private slots:
         window().resize(size);
         QTRY_COMPARE(window().size(), size);
         for (int seat = 1; seat < 4; ++seat) {
-            for (int slot = 1; slot <= 7; ++slot) window().showComputerTile(seat, slot);
+            for (int slot = 1; slot <= 7; ++slot) window().board().showComputerTile(seat, slot);
         }
         QList<QRectF> tiles;
         for (const QGraphicsItem* item : window().view()->scene()->items()) {

@@ -466,8 +466,8 @@ private slots:
         QVERIFY(!documented.preferences().JogoRapido);
         QVERIFY(fast.preferences().JogoRapido);
         SeededRandom random(5);
-        Game documentedGame(documented, random, documented.preferences());
-        Game fastGame(fast, random, fast.preferences());
+        Game documentedGame(documented.board(), random, documented.preferences());
+        Game fastGame(fast.board(), random, fast.preferences());
         for (MainWindow* window : {&documented, &fast}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));

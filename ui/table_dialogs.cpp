@@ -1,0 +1,119 @@
+#include "ui/table_dialogs.h"
+
+#include <QDialog>
+#include <memory>
+
+#include "engine/board.h"
+#include "settings/settings_store.h"
+#include "store/game_database.h"
+#include "texts/match_texts.h"
+#include "ui/animation_skip.h"
+#include "ui/data_files.h"
+#include "ui/dialogs/end_of_match_window.h"
+#include "ui/dialogs/game_message_box.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/preferences_window.h"
+#include "ui/dialogs/rules_window.h"
+#include "ui/dialogs/statistics_window.h"
+#include "ui/dialogs/text_forms.h"
+#include "ui/language/language.h"
+#include "ui/language/shown_notices.h"
+#include "ui/match_hands.h"
+#include "ui/review/review_opening.h"
+#include "ui/window_closing.h"
+
+namespace lajota {
+
+TableDialogs::TableDialogs(QWidget& window, SettingsStore& store, const SettingsValues& preferences,
+                           const WindowClosing& closing, AnimationSkip& skip,
+                           std::function<void()> endProgram)
+    : m_window(window),
+      m_store(store),
+      m_preferences(preferences),
+      m_closing(closing),
+      m_skip(skip),
+      m_endProgram(std::move(endProgram)) {}
+
+void TableDialogs::messageBox(std::string_view text, std::optional<dialogs::HandResults> hands) {
+    m_closing.check();
+    const AnimationSkip::Reading reading(m_skip);
+    dialogs::GameMessageBox box(displayText(text), &m_window, std::move(hands));
+    QObject::connect(&m_closing, &WindowClosing::begun, &box, [&box] { box.done(0); });
+    box.exec();
+    m_closing.check();
+}
+
+NewGameWindow::Outcome TableDialogs::newGame(SettingsValues& settings, bool cancelQuits,
+                                             const SavedMatchSummary* saved) {
+    m_closing.check();
+    const AnimationSkip::Reading reading(m_skip);
+    NewGameWindow window(settings, m_store, cancelQuits, &m_window,
+                         saved != nullptr ? std::optional(*saved) : std::nullopt);
+    QObject::connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
+    // The new-game window shows `settings`, and refreshes its summary when the
+    // handler returns.
+    window.setModifyRulesHandler([this, &window, &settings] {
+        dialogs::RulesWindow rules(settings, &window);
+        QObject::connect(&m_closing, &WindowClosing::begun, &rules, &QDialog::reject);
+        rules.exec();
+        const std::optional<SettingsValues> chosen = rules.chosen();
+        if (!chosen) return;
+        // The rules window changes only the rules of the values it was given.
+        settings = *chosen;
+        m_store.saveRules(*chosen);
+    });
+    window.exec();
+    m_closing.check();
+    if (window.outcome() == NewGameWindow::Outcome::Quit) {
+        m_endProgram();
+        throw ProgramClosing{};
+    }
+    return window.outcome();
+}
+
+void TableDialogs::endOfMatch(const MatchResult& result, const MatchHands& hands) {
+    m_closing.check();
+    const AnimationSkip::Reading reading(m_skip);
+    EndOfMatchText text = endOfMatchText(result);
+    text.line = shownWinnerLine(result).toStdString();
+    dialogs::EndOfMatchWindow window(text, &m_window, lastHandReviewFor(hands));
+    QObject::connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
+    window.exec();
+    m_closing.check();
+}
+
+std::optional<SettingsValues> TableDialogs::preferences(const SettingsValues& current,
+                                                        const std::array<std::string, 4>& names) {
+    dialogs::PreferencesWindow window(current, names, &m_window);
+    QObject::connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
+    window.exec();
+    m_closing.check();
+    return window.chosen();
+}
+
+void TableDialogs::statistics(store::GameDatabase* database, const QString& name) {
+    // Without a database the window says it has no figures, as with one that
+    // cannot be opened.
+    std::unique_ptr<store::GameDatabase> none;
+    if (database == nullptr) none = std::make_unique<store::GameDatabase>(QString());
+    dialogs::StatisticsWindow window(database != nullptr ? *database : *none, name, &m_window);
+    QObject::connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
+    window.exec();
+    m_closing.check();
+}
+
+void TableDialogs::scoreSheet(const MatchHands& hands) {
+    m_closing.check();
+    dialogs::MatchScoreSheet sheet(hands.hands(), &m_window, reviewOfferFor(hands));
+    QObject::connect(&m_closing, &WindowClosing::begun, &sheet, &QDialog::reject);
+    sheet.exec();
+    m_closing.check();
+}
+
+void TableDialogs::help() {
+    dialogs::HelpWindow::showFor(&m_window, findDataFile(QStringLiteral("ajuda.html")), [this] {
+        return languageCode(languageOfSetting(m_preferences.Idioma));
+    });
+}
+
+}  // namespace lajota
