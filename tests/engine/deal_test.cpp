@@ -32,11 +32,11 @@ protected:
 };
 
 TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
-    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(driven(*game, game->start()));
     for (int hand = 0; hand < 20; ++hand) {
         if (hand > 0) {
             board.clear();
-            ASSERT_TRUE(driven(game, game.newGameCommand())) << "hand " << hand;
+            ASSERT_TRUE(driven(*game, game->newGameCommand())) << "hand " << hand;
         }
         humanPicksAll();
         std::set<std::string> pile;
@@ -74,8 +74,8 @@ TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
 }
 
 TEST_F(Deal, HumanPicksFirstAtTheStartOfAMatch) {
-    ASSERT_TRUE(driven(game, game.start()));
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    ASSERT_TRUE(driven(*game, game->start()));
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_TRUE(board.called("caption:Escolha as suas peças:1"));
     EXPECT_EQ(state().pickingOrder, (std::array<int, 4>{0, 1, 2, 3}));
     // The pile is laid out row by row, a shuffle sound at the start of each row.
@@ -98,16 +98,16 @@ TEST_F(Deal, HumanPicksFirstAtTheStartOfAMatch) {
 }
 
 TEST_F(Deal, EachHumanPickIsShownAndCaptioned) {
-    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(driven(*game, game->start()));
     board.clear();
-    ASSERT_TRUE(driven(game, game.humanPicks(9)));
+    ASSERT_TRUE(driven(*game, game->humanPicks(9)));
     const Tile picked = state().pile[9];
     EXPECT_EQ(table().hands[kHuman][1], picked);
     EXPECT_TRUE(board.inOrder({"pick:9:0:1", "sound:clic5.wav", "caption:Escolha a sua 2ª peça:1",
                                "showHumanTile:1:" + picked.code()}));
     // He is first to pick: no automatic pick follows, he picks again.
     EXPECT_EQ(board.count("pick:"), 1);
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_EQ(state().humanPicks, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Deal, PickingStartsWithThePreviousWinner) {
     EXPECT_EQ(state().pickingOrder, (std::array<int, 4>{2, 3, 0, 1}));
     // Seats 2 and 3 picked, then it is the human's turn to pick.
     EXPECT_EQ(pickOrder(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_EQ(table().hands[2][7].empty(), false);
     EXPECT_EQ(table().hands[3][7].empty(), false);
     EXPECT_TRUE(table().hands[1][1].empty());
@@ -127,11 +127,11 @@ TEST_F(Deal, PickingStartsWithThePreviousWinner) {
 
 TEST_F(Deal, HumanLastPicksOnceAndTheRestIsPickedForHim) {
     dealNextHandOpenedBy(1);
-    ASSERT_EQ(game.phase(), Phase::HumanPicking);
+    ASSERT_EQ(game->phase(), Phase::HumanPicking);
     board.clear();
     int p = 1;
-    while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    while (!game->pileTileAvailable(p)) ++p;
+    ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     // His click and six automatic picks, each after a 100 ms pause, then the deal is told.
     EXPECT_EQ(board.count("pick:"), 7);
     EXPECT_EQ(board.count("pause:100"), 6);
@@ -152,8 +152,8 @@ TEST_F(Deal, FiveDoublesForceANewDeal) {
     board.clear();
     // Seats 1, 2, 3 picked; the human picks last and the deal completes.
     int p = 1;
-    while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    while (!game->pileTileAvailable(p)) ++p;
+    ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);
     EXPECT_EQ(board.redeals[0], (std::pair<int, int>{1, 5}));
     ASSERT_EQ(board.deals.size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(Deal, FiveDoublesForceANewDeal) {
     EXPECT_EQ(state().pickingOrder[0], kHuman);
     EXPECT_TRUE(table().firstHand);
     EXPECT_FALSE(table().opener.has_value());
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_EQ(state().pileTaken.count(), 0u);
 }
 
@@ -179,8 +179,8 @@ TEST_F(Deal, FourDoublesDoNot) {
     scriptPicks(1);
     dealNextHandOpenedBy(1);
     int p = 1;
-    while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    while (!game->pileTileAvailable(p)) ++p;
+    ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     EXPECT_TRUE(board.redeals.empty());
     ASSERT_EQ(board.deals.size(), 1u);
     EXPECT_EQ(doublesIn(board.deals[0].hands[1]), 4);
@@ -201,7 +201,7 @@ protected:
     std::vector<Opening> openings;
 
     void playHands(int count) {
-        ASSERT_TRUE(driven(game, game.start()));
+        ASSERT_TRUE(driven(*game, game->start()));
         std::size_t seenPlays = 0;
         int guard = 0;
         while (static_cast<int>(openings.size()) < count && guard++ < 5000) {
@@ -209,28 +209,28 @@ protected:
                 const auto& play = board.plays[seenPlays];
                 if (play.side == Side::Opening) openings.push_back({play.seat, play.tile});
             }
-            if (game.phase() == Phase::HumanPicking) {
+            if (game->phase() == Phase::HumanPicking) {
                 humanPicksAll();
-            } else if (game.phase() == Phase::HumanToPlay) {
+            } else if (game->phase() == Phase::HumanToPlay) {
                 playHumanTurn();
             }
         }
     }
 
     void playHumanTurn() {
-        if (game.humanMayPass()) {
-            ASSERT_TRUE(driven(game, game.humanPasses()));
+        if (game->humanMayPass()) {
+            ASSERT_TRUE(driven(*game, game->humanPasses()));
             return;
         }
-        const MoveList moves = legalMoves(game.position(), game.rules(), kHuman);
+        const MoveList moves = legalMoves(game->position(), game->rules(), kHuman);
         ASSERT_FALSE(moves.empty()) << "no move for the human";
         const Move move = moves.moves[0];
         if (move.side == Side::Opening) {
-            ASSERT_TRUE(driven(game, game.humanDrops(move.slot, 5000, 4000, false)));
+            ASSERT_TRUE(driven(*game, game->humanDrops(move.slot, 5000, 4000, false)));
             return;
         }
         const EndState& end = state().chain.end(move.side);
-        ASSERT_TRUE(driven(game, game.humanDrops(move.slot, end.left, end.top, false)));
+        ASSERT_TRUE(driven(*game, game->humanDrops(move.slot, end.left, end.top, false)));
     }
 };
 
@@ -297,12 +297,12 @@ TEST_F(Deal, ForcedRedealUnderRotationOpensWithTheDoubleSixAndTheRotationGoesOn)
     scriptPicks(15);  // seat 3
 
     dealNextHandOpenedBy(2);
-    ASSERT_EQ(game.phase(), Phase::HumanPicking);
-    for (int p = 15; p <= 21; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    ASSERT_EQ(game->phase(), Phase::HumanPicking);
+    for (int p = 15; p <= 21; ++p) ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);
     EXPECT_EQ(board.redeals[0].first, 2);
-    ASSERT_EQ(game.phase(), Phase::HumanPicking);  // he picks first in the new deal
-    for (int p = 1; p <= 7; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    ASSERT_EQ(game->phase(), Phase::HumanPicking);  // he picks first in the new deal
+    for (int p = 1; p <= 7; ++p) ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     EXPECT_TRUE(random.scriptDone());
     ASSERT_EQ(board.deals.size(), 2u);
     EXPECT_EQ(board.deals[1].opener, 1);

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
 #include "engine/layout.h"
+#include "engine/random_source.h"
 #include "engine/rules/position.h"
 #include "engine/run_table.h"
+#include "engine/saved_match_state.h"
 #include "tests/support/position_builder.h"
 #include "tests/support/recording_board.h"
 #include "tests/support/scripted_random.h"
@@ -20,23 +23,81 @@ namespace lajota::testing {
 // that put the table in a given position. Every helper that edits the hands or
 // the table recounts the per-value counts the rules read; a test that edits
 // them itself calls recountTable().
+//
+// The positions are small on purpose (a few tiles a hand, the same tile in two
+// hands, a chain no play reaches), so the saved-state check would refuse them:
+// they are written into the game through its test hooks. A test whose position
+// is a moment a match can reach builds it as a saved state and restores a
+// fresh game from it instead (restoreGame).
 class TableFixture : public ::testing::Test {
 protected:
     RecordingBoard board;
     ScriptedRandom random{7};
-    Game game{board, random};
+    std::optional<Game> game;
 
-    TableFixture() { game.addListener(board); }
+    TableFixture() { makeGame({}); }
 
-    GameState& state() { return game.stateForTest(); }
-    Position& table() { return game.stateForTest().table; }
+    GameState& state() { return game->stateForTest(); }
+    Position& table() { return game->stateForTest().table; }
 
-    // Changes the settings the game runs with: changeSettings([](auto& s) { ... }).
+    // The game runs with other settings: changeSettings([](auto& s) { ... }).
+    // A new game is made with them, at the position the old one was set to.
     template <typename Edit>
     void changeSettings(Edit edit) {
-        SettingsValues values = game.settings();
+        SettingsValues values = game->settings();
         edit(values);
-        game.setSettingsForTest(values);
+        const GameState position = game->state();
+        const Phase phase = game->phase();
+        const bool passOffered = game->passCommandOffered();
+        makeGame(values);
+        state() = position;
+        game->setPhaseForTest(phase);
+        game->setPassOfferedForTest(passOffered);
+    }
+
+    // The first hand of a match just dealt, the human to open it with these
+    // seven tiles, the computer seats holding the rest of the set in its order.
+    SavedMatchState humanOpensFirstHand(const std::vector<const char*>& humanHand) {
+        SavedMatchState saved;
+        saved.version = 1;
+        saved.settings = game->settings();
+        saved.phase = SavedPhase::HumanToPlay;
+        saved.random = SeededRandom(7).saveState();
+        GameState& s = saved.table;
+        s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
+        s.pickingOrder = {0, 1, 2, 3};
+        const std::vector<Tile> set = wholeSet();
+        for (int p = 1; p <= kTilesInSet; ++p) {
+            s.pile[p] = set[static_cast<std::size_t>(p - 1)];
+            s.pileTaken.set(static_cast<std::size_t>(p));
+        }
+        Position& t = s.table;
+        t.laidBy.fill(-1);
+        t.hands[kHuman] = handOf(humanHand);
+        int seat = 1;
+        int slot = 1;
+        for (const Tile& tile : set) {
+            bool his = false;
+            for (const Tile& held : t.hands[kHuman])
+                his = his || (!held.empty() && held.canonical() == tile);
+            if (his) continue;
+            t.hands[seat][slot] = tile;
+            if (++slot > kTilesPerHand) {
+                ++seat;
+                slot = 1;
+            }
+        }
+        t.opener = kHuman;
+        t.toMove = kHuman;
+        t.firstHand = true;
+        return saved;
+    }
+
+    // A fresh game, restored at the saved moment.
+    void restoreGame(const SavedMatchState& saved) {
+        makeGame(saved.settings);
+        std::string error;
+        ASSERT_TRUE(game->restore(saved, error)) << error;
     }
 
     void recountTable() { recount(table(), state().tableTiles.data() + 1, table().tilesOnTable); }
@@ -82,7 +143,7 @@ protected:
         auto& s = state();
         s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
         s.table.opener = 1;
-        game.setPhaseForTest(Phase::HumanToPlay);
+        game->setPhaseForTest(Phase::HumanToPlay);
     }
 
     // The seat has just gone out with a simple play (the 36 on the open 3 of
@@ -94,16 +155,23 @@ protected:
         for (int other = 0; other < kSeats; ++other) setHand(other, {"00"});
         setHand(seat, {});
         table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
-        ASSERT_TRUE(driven(game, game.endHandIfOutForTest(seat)));
+        ASSERT_TRUE(driven(*game, game->endHandIfOutForTest(seat)));
     }
 
     // The human clicks the lowest free pile positions until his turn to pick ends.
     void humanPicksAll() {
-        while (game.phase() == Phase::HumanPicking) {
+        while (game->phase() == Phase::HumanPicking) {
             int p = 1;
-            while (!game.pileTileAvailable(p)) ++p;
-            ASSERT_TRUE(driven(game, game.humanPicks(p)));
+            while (!game->pileTileAvailable(p)) ++p;
+            ASSERT_TRUE(driven(*game, game->humanPicks(p)));
         }
+    }
+
+private:
+    void makeGame(const SettingsValues& settings) {
+        game.reset();
+        game.emplace(board, random, settings);
+        game->addListener(board);
     }
 };
 
