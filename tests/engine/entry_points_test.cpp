@@ -203,7 +203,7 @@ TEST_F(EntryPoints, ClosingUnwindsTheEngineAndLeavesItIdle) {
 class Preferences : public TableFixture {};
 
 TEST_F(Preferences, NamesChangeOnTheTableAtOnceAndTheRulesStay) {
-    humanToPlay();
+    restoreGame(humanOpensFirstHand({"66", "06", "16", "26", "36", "46", "56"}));
     SettingsValues chosen = game->settings();
     chosen.names = {"Jogador", "Bia", "Lirena", "Ceniro"};
     chosen.Veloc = 20;

@@ -288,16 +288,21 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
     SetUp();
     endsThreeAndFive({"35", "01"});
     for (const int slot : {0, 3, kTilesPerHand + 1}) EXPECT_FALSE(game->humanPlays(slot, Side::A));
-    game->setPhaseForTest(Phase::HumanPicking);
-    EXPECT_FALSE(game->humanPlays(1, Side::A));
     EXPECT_TRUE(board.calls.empty());
 
     // The same tile at an end it fits is laid there.
-    game->setPhaseForTest(Phase::HumanToPlay);
     ASSERT_TRUE(driven(*game, game->humanPlays(1, Side::B)));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().side, Side::B);
     EXPECT_TRUE(board.refusals.empty());
+
+    // While he picks no move is taken, not even the 6:6 he has picked to open with.
+    board.clear();
+    restoreGame(humanPicking({"00", "01", "02", "03", "04", "05", "06", "66"}, 1));
+    ASSERT_EQ(table().hands[kHuman][1], Tile('6', '6'));
+    EXPECT_FALSE(game->humanPlays(1, Side::Opening));
+    EXPECT_FALSE(game->humanPlays(1, Side::A));
+    EXPECT_TRUE(board.calls.empty());
 }
 
 TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {

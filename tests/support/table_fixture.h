@@ -93,6 +93,37 @@ protected:
         return saved;
     }
 
+    // The human picking in the first hand of a match: the pile laid out with
+    // these tiles first, seat 3 picking first, each seat before the human
+    // holding the next seven tiles of the pile, then the human his picks.
+    SavedMatchState humanPicking(const std::vector<const char*>& pileFirst, int humanPicks) {
+        SavedMatchState saved;
+        saved.version = 1;
+        saved.settings = game->settings();
+        saved.phase = SavedPhase::HumanPicking;
+        saved.random = SeededRandom(7).saveState();
+        GameState& s = saved.table;
+        s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
+        s.humanPicks = humanPicks;
+        s.table.laidBy.fill(-1);
+        const std::vector<Tile> pile = pileStartingWith(pileFirst);
+        for (int p = 1; p <= kTilesInSet; ++p) s.pile[p] = pile[static_cast<std::size_t>(p - 1)];
+        int taken = 0;
+        int seat = 3;
+        bool humanDone = false;
+        for (int k = 0; k < kSeats; ++k) {
+            s.pickingOrder[static_cast<std::size_t>(k)] = seat;
+            const int count = humanDone ? 0 : seat == kHuman ? humanPicks : kTilesPerHand;
+            for (int slot = 1; slot <= count; ++slot) {
+                s.table.hands[seat][slot] = s.pile[++taken];
+                s.pileTaken.set(static_cast<std::size_t>(taken));
+            }
+            humanDone = humanDone || seat == kHuman;
+            seat = nextSeat(seat, saved.settings.SentidoHorario);
+        }
+        return saved;
+    }
+
     // A fresh game, restored at the saved moment.
     void restoreGame(const SavedMatchState& saved) {
         makeGame(saved.settings);
