@@ -2,6 +2,7 @@
 // the automatic ones, the doubles redeal, and who opens under each start rule.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/rules/moves.h"
@@ -23,6 +24,22 @@ protected:
             }
         }
         return seats;
+    }
+
+    // The match restored between two hands that `seat` won, with `edit` made
+    // to the saved moment; then the scripted draws, and the next hand is dealt.
+    template <typename Edit>
+    void nextHandOpenedBy(int seat, Edit edit, const std::function<void()>& script) {
+        SavedMatchState saved = handWonBy(seat);
+        edit(saved);
+        restoreGame(saved);
+        script();
+        ASSERT_TRUE(driven(*game, game->goOn()));
+    }
+    void nextHandOpenedBy(
+        int seat, const std::function<void()>& script = [] {}) {
+        nextHandOpenedBy(
+            seat, [](SavedMatchState&) {}, script);
     }
 
     // Seven pile positions, 1..7 from `first`, drawn for a seat's picks.
@@ -112,7 +129,7 @@ TEST_F(Deal, EachHumanPickIsShownAndCaptioned) {
 }
 
 TEST_F(Deal, PickingStartsWithThePreviousWinner) {
-    dealNextHandOpenedBy(2);
+    nextHandOpenedBy(2);
     EXPECT_EQ(state().pickingOrder, (std::array<int, 4>{2, 3, 0, 1}));
     // Seats 2 and 3 picked, then it is the human's turn to pick.
     EXPECT_EQ(pickOrder(), (std::vector<int>{2, 3}));
@@ -126,7 +143,7 @@ TEST_F(Deal, PickingStartsWithThePreviousWinner) {
 }
 
 TEST_F(Deal, HumanLastPicksOnceAndTheRestIsPickedForHim) {
-    dealNextHandOpenedBy(1);
+    nextHandOpenedBy(1);
     ASSERT_EQ(game->phase(), Phase::HumanPicking);
     board.clear();
     int p = 1;
@@ -146,9 +163,10 @@ TEST_F(Deal, HumanLastPicksOnceAndTheRestIsPickedForHim) {
 TEST_F(Deal, FiveDoublesForceANewDeal) {
     // Seat 1 won the last hand, so it picks first, and takes positions 1..7 of a
     // pile that starts with five doubles.
-    random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
-    scriptPicks(1);
-    dealNextHandOpenedBy(1);
+    nextHandOpenedBy(1, [this] {
+        random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
+        scriptPicks(1);
+    });
     board.clear();
     // Seats 1, 2, 3 picked; the human picks last and the deal completes.
     int p = 1;
@@ -175,9 +193,10 @@ TEST_F(Deal, FiveDoublesForceANewDeal) {
 }
 
 TEST_F(Deal, FourDoublesDoNot) {
-    random.pushPile(pileStartingWith({"00", "11", "22", "33", "03", "01", "02"}));
-    scriptPicks(1);
-    dealNextHandOpenedBy(1);
+    nextHandOpenedBy(1, [this] {
+        random.pushPile(pileStartingWith({"00", "11", "22", "33", "03", "01", "02"}));
+        scriptPicks(1);
+    });
     int p = 1;
     while (!game->pileTileAvailable(p)) ++p;
     ASSERT_TRUE(driven(*game, game->humanPicks(p)));
@@ -284,19 +303,21 @@ TEST_F(Openers, RuleOneTheWinnerOpensWithAnyTile) {
 TEST_F(Deal, ForcedRedealUnderRotationOpensWithTheDoubleSixAndTheRotationGoesOn) {
     // A later hand under the rotation rule: seat 2 won the last hand, so it picks
     // first, and takes five doubles; seat 3 would open next in the rotation.
-    changeSettings([](SettingsValues& s) { s.TipoInicio = 3; });
-    state().nextOpener = 3;
-    random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
-    scriptPicks(1);   // seat 2
-    scriptPicks(8);   // seat 3
-    scriptPicks(22);  // seat 1, after the human
-    // The new deal: the set in order, so the 6:6 lies at position 28, which seat 1 takes.
-    random.pushPile(wholeSet());
-    scriptPicks(22);  // seat 1
-    scriptPicks(8);   // seat 2
-    scriptPicks(15);  // seat 3
-
-    dealNextHandOpenedBy(2);
+    const auto rotationFromThree = [](SavedMatchState& saved) {
+        saved.settings.TipoInicio = 3;
+        saved.table.nextOpener = 3;
+    };
+    nextHandOpenedBy(2, rotationFromThree, [this] {
+        random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
+        scriptPicks(1);   // seat 2
+        scriptPicks(8);   // seat 3
+        scriptPicks(22);  // seat 1, after the human
+        // The new deal: the set in order, so the 6:6 lies at position 28, which seat 1 takes.
+        random.pushPile(wholeSet());
+        scriptPicks(22);  // seat 1
+        scriptPicks(8);   // seat 2
+        scriptPicks(15);  // seat 3
+    });
     ASSERT_EQ(game->phase(), Phase::HumanPicking);
     for (int p = 15; p <= 21; ++p) ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);

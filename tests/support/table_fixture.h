@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -121,6 +122,60 @@ protected:
             humanDone = humanDone || seat == kHuman;
             seat = nextSeat(seat, saved.settings.SentidoHorario);
         }
+        return saved;
+    }
+
+    // Between the first two hands of a match: `seat` has gone out, so it opens
+    // the next hand, which goOn deals. The chain 66 65 54 43 32 21 10 runs from
+    // the opening tile at end A; the other seats hold the rest of the set in
+    // its order.
+    SavedMatchState handWonBy(int seat) {
+        SavedMatchState saved;
+        saved.version = 1;
+        saved.settings = game->settings();
+        saved.phase = SavedPhase::BetweenHands;
+        saved.random = SeededRandom(7).saveState();
+        GameState& s = saved.table;
+        s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
+        s.pickingOrder = {0, 1, 2, 3};
+        s.handsPlayed = 1;
+        const std::vector<Tile> set = wholeSet();
+        for (int p = 1; p <= kTilesInSet; ++p) {
+            s.pile[p] = set[static_cast<std::size_t>(p - 1)];
+            s.pileTaken.set(static_cast<std::size_t>(p));
+        }
+        Position& t = s.table;
+        t.laidBy.fill(-1);
+        const char* const chain[] = {"66", "65", "54", "43", "32", "21", "10"};
+        for (int i = 1; i <= 7; ++i) {
+            const Tile tile = Tile::fromCode(chain[i - 1]);
+            const double left =
+                i == 1 ? layout::kOpeningLeft : layout::kOpeningLeft - 600.0 * (i - 1);
+            s.tableTiles[i] = tile;
+            s.placements[i] = TablePlacement{i, left, double(layout::kOpeningTop), false, tile};
+            t.laidBy[static_cast<std::size_t>(canonicalIndex(tile))] =
+                static_cast<std::int8_t>(seat);
+        }
+        t.tilesOnTable = 7;
+        t.tilesAtA = 6;
+        t.endA = 0;
+        t.endB = 6;
+        s.chain.endA =
+            EndState{roundTwips(s.placements[7].left), layout::kOpeningTop, false, kLeft};
+        s.chain.endB = EndState{layout::kOpeningLeft, layout::kOpeningTop, true, kRight};
+        int holder = seat == 0 ? 1 : 0;
+        int slot = 1;
+        for (const Tile& tile : set) {
+            if (t.laidBy[static_cast<std::size_t>(canonicalIndex(tile))] >= 0) continue;
+            t.hands[holder][slot] = tile;
+            if (++slot > kTilesPerHand) {
+                slot = 1;
+                if (++holder == seat) ++holder;
+            }
+        }
+        t.opener = seat;
+        t.toMove = seat;
+        t.firstHand = false;
         return saved;
     }
 
