@@ -20,14 +20,6 @@ protected:
         setHand(3, {"22", "23", "24"});
     }
 
-    // The human opens the first hand of a match.
-    void humanOpens(std::initializer_list<const char*> hand) {
-        setTable({}, 6, 6);
-        table().opener = kHuman;
-        table().firstHand = true;
-        setHand(0, hand);
-    }
-
     // Ends 3 (A, left of the opening tile) and 5 (B, right of it).
     void endsThreeAndFive(const std::vector<const char*>& hand) {
         setTable({"44", "34", "45"}, 3, 5);
@@ -77,10 +69,10 @@ TEST_F(HumanMove, OpeningObligationByStartRule) {
     };
     for (const auto& c : cases) {
         board.clear();
-        SetUp();
-        changeSettings([&](SettingsValues& s) { s.TipoInicio = c.startRule; });
-        humanOpens({"25", "66", "01"});
-        table().firstHand = c.firstHand;
+        SavedMatchState saved = humanOpensFirstHand({"25", "66", "01", "02", "03", "04", "05"});
+        saved.settings.TipoInicio = c.startRule;
+        saved.table.table.firstHand = c.firstHand;  // false: a later hand he opens
+        restoreGame(saved);
         ASSERT_TRUE(driven(*game, game->humanDrops(1, kInsideLeft, kInsideTop, false)));
         EXPECT_EQ(board.called("message:Você deve jogar o 6:6:1200"), !c.opens) << c.startRule;
         if (!c.opens) {
@@ -264,7 +256,7 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
         board.clear();
         SetUp();
         if (c.opening) {
-            humanOpens(std::initializer_list<const char*>{c.hand[0], c.hand[1]});
+            restoreGame(humanOpensFirstHand({c.hand[0], c.hand[1], "06", "16", "26", "36", "46"}));
         } else {
             endsThreeAndFive(c.hand);
         }
