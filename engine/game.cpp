@@ -19,11 +19,6 @@ Game::Game(Board& board, RandomSource& random, const SettingsValues& settings)
     m_state.table.laidBy.fill(-1);
 }
 
-void Game::setSettingsForTest(const SettingsValues& settings) {
-    m_settings = settings;
-    m_rules = ruleSetOf(settings);
-}
-
 bool Game::computerTurnForTest(int seat) {
     if (busy()) return false;
     BusyScope scope(*this);

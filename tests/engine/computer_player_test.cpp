@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ComputerTurn, LaysTheLaddersChoiceAndTellsIt) {
     workedExample();
-    driven(game, game.computerTurnForTest(1));
+    driven(*game, game->computerTurnForTest(1));
     ASSERT_FALSE(board.plays.empty());
     const PlayRecord& play = board.plays.front();
     EXPECT_EQ(play.seat, 1);
@@ -64,17 +64,17 @@ TEST_F(ComputerTurn, LaysTheLaddersChoiceAndTellsIt) {
 
 TEST_F(ComputerTurn, TheChainGoesOnUntilTheHumansTurn) {
     workedExample();
-    driven(game, game.computerTurnForTest(1));
+    driven(*game, game->computerTurnForTest(1));
     // Seats 2 and 3 cannot follow the 6 and 5 and pass; the human cannot either.
     EXPECT_EQ(board.plays.size(), 1u);
     EXPECT_TRUE(board.inOrder({"event:played:1:36:A", "pause:200", "event:message:Lirena passou!",
                                "event:passed:2", "pause:200", "event:message:Ceniro passou!",
                                "event:passed:3", "humanEnabled:1", "passCommand:1",
                                "event:message:Clique em 'Passar a vez':0"}));
-    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
+    EXPECT_EQ(game->phase(), Phase::HumanToPlay);
     EXPECT_EQ(table().toMove, kHuman);
     EXPECT_EQ(table().passesInRow, 2);
-    EXPECT_TRUE(game.passCommandOffered());
+    EXPECT_TRUE(game->passCommandOffered());
 }
 
 TEST_F(ComputerTurn, PassIsShownRecordedAndTheTurnGoesOn) {
@@ -85,7 +85,7 @@ TEST_F(ComputerTurn, PassIsShownRecordedAndTheTurnGoesOn) {
     setHand(2, {"22", "44"});
     setHand(1, {"00"});
     setHand(0, {"00"});
-    driven(game, game.computerTurnForTest(3));
+    driven(*game, game->computerTurnForTest(3));
     EXPECT_TRUE(table().lacks[3].contains(2));
     EXPECT_TRUE(table().lacks[3].contains(5));
     EXPECT_FALSE(table().lacks[3].contains(0));
@@ -109,9 +109,9 @@ TEST_F(ComputerTurn, PassIsShownRecordedAndTheTurnGoesOn) {
     EXPECT_EQ(board.passes[1].endA, 2);
     EXPECT_TRUE(table().lacks[1].contains(2));
     EXPECT_TRUE(table().lacks[1].contains(5));
-    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
+    EXPECT_EQ(game->phase(), Phase::HumanToPlay);
     EXPECT_EQ(table().passesInRow, 1);
-    EXPECT_TRUE(game.passCommandOffered());
+    EXPECT_TRUE(game->passCommandOffered());
     EXPECT_TRUE(board.called("message:Clique em 'Passar a vez':0"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ComputerTurn, TheOpenerLeadsTheDoubleSixAtTheMiddle) {
     setHand(3, {"00"});
     setHand(0, {"00"});
     setHand(1, {"00"});
-    driven(game, game.computerTurnForTest(2));
+    driven(*game, game->computerTurnForTest(2));
     ASSERT_FALSE(board.plays.empty());
     const PlayRecord& play = board.plays.front();
     EXPECT_EQ(play.tile.code(), "66");
@@ -150,7 +150,7 @@ TEST_F(ComputerTurn, OnlyComputerSeatsTakeATurn) {
     setTable({"33"}, 3, 3);
     setHand(0, {"34"});
     for (const int seat : {0, 4, -1}) {
-        driven(game, game.computerTurnForTest(seat));
+        driven(*game, game->computerTurnForTest(seat));
         EXPECT_TRUE(board.calls.empty()) << seat;
     }
     EXPECT_EQ(table().hands[0], handOf({"34"}));

@@ -2,6 +2,7 @@
 // the automatic ones, the doubles redeal, and who opens under each start rule.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/rules/moves.h"
@@ -25,6 +26,22 @@ protected:
         return seats;
     }
 
+    // The match restored between two hands that `seat` won, with `edit` made
+    // to the saved moment; then the scripted draws, and the next hand is dealt.
+    template <typename Edit>
+    void nextHandOpenedBy(int seat, Edit edit, const std::function<void()>& script) {
+        SavedMatchState saved = handWonBy(seat);
+        edit(saved);
+        restoreGame(saved);
+        script();
+        ASSERT_TRUE(driven(*game, game->goOn()));
+    }
+    void nextHandOpenedBy(
+        int seat, const std::function<void()>& script = [] {}) {
+        nextHandOpenedBy(
+            seat, [](SavedMatchState&) {}, script);
+    }
+
     // Seven pile positions, 1..7 from `first`, drawn for a seat's picks.
     void scriptPicks(int first) {
         for (int r = first; r < first + kTilesPerHand; ++r) random.pushPosition(r);
@@ -32,11 +49,11 @@ protected:
 };
 
 TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
-    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(driven(*game, game->start()));
     for (int hand = 0; hand < 20; ++hand) {
         if (hand > 0) {
             board.clear();
-            ASSERT_TRUE(driven(game, game.newGameCommand())) << "hand " << hand;
+            ASSERT_TRUE(driven(*game, game->newGameCommand())) << "hand " << hand;
         }
         humanPicksAll();
         std::set<std::string> pile;
@@ -74,8 +91,8 @@ TEST_F(Deal, EveryDealCoversTheWholeSetSevenTilesEach) {
 }
 
 TEST_F(Deal, HumanPicksFirstAtTheStartOfAMatch) {
-    ASSERT_TRUE(driven(game, game.start()));
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    ASSERT_TRUE(driven(*game, game->start()));
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_TRUE(board.called("caption:Escolha as suas peças:1"));
     EXPECT_EQ(state().pickingOrder, (std::array<int, 4>{0, 1, 2, 3}));
     // The pile is laid out row by row, a shuffle sound at the start of each row.
@@ -98,25 +115,25 @@ TEST_F(Deal, HumanPicksFirstAtTheStartOfAMatch) {
 }
 
 TEST_F(Deal, EachHumanPickIsShownAndCaptioned) {
-    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(driven(*game, game->start()));
     board.clear();
-    ASSERT_TRUE(driven(game, game.humanPicks(9)));
+    ASSERT_TRUE(driven(*game, game->humanPicks(9)));
     const Tile picked = state().pile[9];
     EXPECT_EQ(table().hands[kHuman][1], picked);
     EXPECT_TRUE(board.inOrder({"pick:9:0:1", "sound:clic5.wav", "caption:Escolha a sua 2ª peça:1",
                                "showHumanTile:1:" + picked.code()}));
     // He is first to pick: no automatic pick follows, he picks again.
     EXPECT_EQ(board.count("pick:"), 1);
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_EQ(state().humanPicks, 1);
 }
 
 TEST_F(Deal, PickingStartsWithThePreviousWinner) {
-    dealNextHandOpenedBy(2);
+    nextHandOpenedBy(2);
     EXPECT_EQ(state().pickingOrder, (std::array<int, 4>{2, 3, 0, 1}));
     // Seats 2 and 3 picked, then it is the human's turn to pick.
     EXPECT_EQ(pickOrder(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_EQ(table().hands[2][7].empty(), false);
     EXPECT_EQ(table().hands[3][7].empty(), false);
     EXPECT_TRUE(table().hands[1][1].empty());
@@ -126,12 +143,12 @@ TEST_F(Deal, PickingStartsWithThePreviousWinner) {
 }
 
 TEST_F(Deal, HumanLastPicksOnceAndTheRestIsPickedForHim) {
-    dealNextHandOpenedBy(1);
-    ASSERT_EQ(game.phase(), Phase::HumanPicking);
+    nextHandOpenedBy(1);
+    ASSERT_EQ(game->phase(), Phase::HumanPicking);
     board.clear();
     int p = 1;
-    while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    while (!game->pileTileAvailable(p)) ++p;
+    ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     // His click and six automatic picks, each after a 100 ms pause, then the deal is told.
     EXPECT_EQ(board.count("pick:"), 7);
     EXPECT_EQ(board.count("pause:100"), 6);
@@ -146,14 +163,15 @@ TEST_F(Deal, HumanLastPicksOnceAndTheRestIsPickedForHim) {
 TEST_F(Deal, FiveDoublesForceANewDeal) {
     // Seat 1 won the last hand, so it picks first, and takes positions 1..7 of a
     // pile that starts with five doubles.
-    random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
-    scriptPicks(1);
-    dealNextHandOpenedBy(1);
+    nextHandOpenedBy(1, [this] {
+        random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
+        scriptPicks(1);
+    });
     board.clear();
     // Seats 1, 2, 3 picked; the human picks last and the deal completes.
     int p = 1;
-    while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    while (!game->pileTileAvailable(p)) ++p;
+    ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);
     EXPECT_EQ(board.redeals[0], (std::pair<int, int>{1, 5}));
     ASSERT_EQ(board.deals.size(), 1u);
@@ -170,17 +188,18 @@ TEST_F(Deal, FiveDoublesForceANewDeal) {
     EXPECT_EQ(state().pickingOrder[0], kHuman);
     EXPECT_TRUE(table().firstHand);
     EXPECT_FALSE(table().opener.has_value());
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
     EXPECT_EQ(state().pileTaken.count(), 0u);
 }
 
 TEST_F(Deal, FourDoublesDoNot) {
-    random.pushPile(pileStartingWith({"00", "11", "22", "33", "03", "01", "02"}));
-    scriptPicks(1);
-    dealNextHandOpenedBy(1);
+    nextHandOpenedBy(1, [this] {
+        random.pushPile(pileStartingWith({"00", "11", "22", "33", "03", "01", "02"}));
+        scriptPicks(1);
+    });
     int p = 1;
-    while (!game.pileTileAvailable(p)) ++p;
-    ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    while (!game->pileTileAvailable(p)) ++p;
+    ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     EXPECT_TRUE(board.redeals.empty());
     ASSERT_EQ(board.deals.size(), 1u);
     EXPECT_EQ(doublesIn(board.deals[0].hands[1]), 4);
@@ -201,7 +220,7 @@ protected:
     std::vector<Opening> openings;
 
     void playHands(int count) {
-        ASSERT_TRUE(driven(game, game.start()));
+        ASSERT_TRUE(driven(*game, game->start()));
         std::size_t seenPlays = 0;
         int guard = 0;
         while (static_cast<int>(openings.size()) < count && guard++ < 5000) {
@@ -209,28 +228,28 @@ protected:
                 const auto& play = board.plays[seenPlays];
                 if (play.side == Side::Opening) openings.push_back({play.seat, play.tile});
             }
-            if (game.phase() == Phase::HumanPicking) {
+            if (game->phase() == Phase::HumanPicking) {
                 humanPicksAll();
-            } else if (game.phase() == Phase::HumanToPlay) {
+            } else if (game->phase() == Phase::HumanToPlay) {
                 playHumanTurn();
             }
         }
     }
 
     void playHumanTurn() {
-        if (game.humanMayPass()) {
-            ASSERT_TRUE(driven(game, game.humanPasses()));
+        if (game->humanMayPass()) {
+            ASSERT_TRUE(driven(*game, game->humanPasses()));
             return;
         }
-        const MoveList moves = legalMoves(game.position(), game.rules(), kHuman);
+        const MoveList moves = legalMoves(game->position(), game->rules(), kHuman);
         ASSERT_FALSE(moves.empty()) << "no move for the human";
         const Move move = moves.moves[0];
         if (move.side == Side::Opening) {
-            ASSERT_TRUE(driven(game, game.humanDrops(move.slot, 5000, 4000, false)));
+            ASSERT_TRUE(driven(*game, game->humanDrops(move.slot, 5000, 4000, false)));
             return;
         }
         const EndState& end = state().chain.end(move.side);
-        ASSERT_TRUE(driven(game, game.humanDrops(move.slot, end.left, end.top, false)));
+        ASSERT_TRUE(driven(*game, game->humanDrops(move.slot, end.left, end.top, false)));
     }
 };
 
@@ -284,25 +303,27 @@ TEST_F(Openers, RuleOneTheWinnerOpensWithAnyTile) {
 TEST_F(Deal, ForcedRedealUnderRotationOpensWithTheDoubleSixAndTheRotationGoesOn) {
     // A later hand under the rotation rule: seat 2 won the last hand, so it picks
     // first, and takes five doubles; seat 3 would open next in the rotation.
-    changeSettings([](SettingsValues& s) { s.TipoInicio = 3; });
-    state().nextOpener = 3;
-    random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
-    scriptPicks(1);   // seat 2
-    scriptPicks(8);   // seat 3
-    scriptPicks(22);  // seat 1, after the human
-    // The new deal: the set in order, so the 6:6 lies at position 28, which seat 1 takes.
-    random.pushPile(wholeSet());
-    scriptPicks(22);  // seat 1
-    scriptPicks(8);   // seat 2
-    scriptPicks(15);  // seat 3
-
-    dealNextHandOpenedBy(2);
-    ASSERT_EQ(game.phase(), Phase::HumanPicking);
-    for (int p = 15; p <= 21; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    const auto rotationFromThree = [](SavedMatchState& saved) {
+        saved.settings.TipoInicio = 3;
+        saved.table.nextOpener = 3;
+    };
+    nextHandOpenedBy(2, rotationFromThree, [this] {
+        random.pushPile(pileStartingWith({"00", "11", "22", "33", "44", "01", "02"}));
+        scriptPicks(1);   // seat 2
+        scriptPicks(8);   // seat 3
+        scriptPicks(22);  // seat 1, after the human
+        // The new deal: the set in order, so the 6:6 lies at position 28, which seat 1 takes.
+        random.pushPile(wholeSet());
+        scriptPicks(22);  // seat 1
+        scriptPicks(8);   // seat 2
+        scriptPicks(15);  // seat 3
+    });
+    ASSERT_EQ(game->phase(), Phase::HumanPicking);
+    for (int p = 15; p <= 21; ++p) ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     ASSERT_EQ(board.redeals.size(), 1u);
     EXPECT_EQ(board.redeals[0].first, 2);
-    ASSERT_EQ(game.phase(), Phase::HumanPicking);  // he picks first in the new deal
-    for (int p = 1; p <= 7; ++p) ASSERT_TRUE(driven(game, game.humanPicks(p)));
+    ASSERT_EQ(game->phase(), Phase::HumanPicking);  // he picks first in the new deal
+    for (int p = 1; p <= 7; ++p) ASSERT_TRUE(driven(*game, game->humanPicks(p)));
     EXPECT_TRUE(random.scriptDone());
     ASSERT_EQ(board.deals.size(), 2u);
     EXPECT_EQ(board.deals[1].opener, 1);

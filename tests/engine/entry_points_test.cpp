@@ -144,13 +144,20 @@ TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
     ASSERT_TRUE(driven(game, game.start()));
     pickAll();
     ASSERT_EQ(game.phase(), Phase::HumanToPlay);
-    game.stateForTest().scores = {1, 2, 0, 3};
-    const GameState before = game.state();
+    // The same moment with scores in the match: a fresh game restored there.
+    std::optional<SavedMatchState> saved = game.savedState();
+    ASSERT_TRUE(saved);
+    saved->table.scores = {1, 2, 0, 3};
+    Game restored(board, random);
+    restored.addListener(board);
+    std::string error;
+    ASSERT_TRUE(restored.restore(*saved, error)) << error;
+    const GameState before = restored.state();
     board.clear();
     board.newGameAnswers.push_back(NewGameAnswer::Cancel);
-    ASSERT_TRUE(driven(game, game.newGameCommand()));
+    ASSERT_TRUE(driven(restored, restored.newGameCommand()));
     ASSERT_EQ(board.newGameCancelQuits, std::vector<bool>{false});
-    const GameState& after = game.state();
+    const GameState& after = restored.state();
     EXPECT_EQ(after.scores, before.scores);
     EXPECT_EQ(after.table.hands, before.table.hands);
     EXPECT_EQ(after.tableTiles, before.tableTiles);
@@ -160,17 +167,17 @@ TEST_F(EntryPoints, CancelledNewGameKeepsTheRunningMatch) {
     EXPECT_EQ(after.table.opener, before.table.opener);
     EXPECT_EQ(after.pile, before.pile);
     EXPECT_EQ(after.names, before.names);
-    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
+    EXPECT_EQ(restored.phase(), Phase::HumanToPlay);
     EXPECT_FALSE(board.called("createPile"));
     EXPECT_FALSE(board.called("event:matchStarted"));
-    EXPECT_TRUE(game.humanMayPlay());
+    EXPECT_TRUE(restored.humanMayPlay());
 
     // Confirmed, it starts a new match: scores back to zero and a fresh deal.
     board.clear();
-    ASSERT_TRUE(driven(game, game.newGameCommand()));
-    EXPECT_EQ(game.state().scores, (Scores{0, 0, 0, 0}));
+    ASSERT_TRUE(driven(restored, restored.newGameCommand()));
+    EXPECT_EQ(restored.state().scores, (Scores{0, 0, 0, 0}));
     EXPECT_TRUE(board.called("createPile:28"));
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(restored.phase(), Phase::HumanPicking);
 }
 
 TEST_F(EntryPoints, SairAtTheFirstWindowEndsThePlay) {
@@ -196,24 +203,24 @@ TEST_F(EntryPoints, ClosingUnwindsTheEngineAndLeavesItIdle) {
 class Preferences : public TableFixture {};
 
 TEST_F(Preferences, NamesChangeOnTheTableAtOnceAndTheRulesStay) {
-    humanToPlay();
-    SettingsValues chosen = game.settings();
+    restoreGame(humanOpensFirstHand({"66", "06", "16", "26", "36", "46", "56"}));
+    SettingsValues chosen = game->settings();
     chosen.names = {"Jogador", "Bia", "Lirena", "Ceniro"};
     chosen.Veloc = 20;
     chosen.Pedrax = 1;
     chosen.TocarSom = false;
     chosen.TipoJogo = 2;  // not a preference: the rules wait for the next match
-    game.applyPreferences(chosen);
+    game->applyPreferences(chosen);
     // Only the renamed seat's label is drawn again.
     EXPECT_EQ(board.calls, std::vector<std::string>{"name:1:Bia"});
     EXPECT_EQ(state().names[1], "Bia");
-    EXPECT_EQ(game.settings().names[1], "Bia");
-    EXPECT_EQ(game.settings().Veloc, 20);
-    EXPECT_EQ(game.settings().Pedrax, 1);
-    EXPECT_FALSE(game.settings().TocarSom);
-    EXPECT_EQ(game.settings().TipoJogo, 1);
-    EXPECT_FALSE(game.rules().pairs);
-    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
+    EXPECT_EQ(game->settings().names[1], "Bia");
+    EXPECT_EQ(game->settings().Veloc, 20);
+    EXPECT_EQ(game->settings().Pedrax, 1);
+    EXPECT_FALSE(game->settings().TocarSom);
+    EXPECT_EQ(game->settings().TipoJogo, 1);
+    EXPECT_FALSE(game->rules().pairs);
+    EXPECT_EQ(game->phase(), Phase::HumanToPlay);
 }
 
 }  // namespace

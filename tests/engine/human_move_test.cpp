@@ -20,14 +20,6 @@ protected:
         setHand(3, {"22", "23", "24"});
     }
 
-    // The human opens the first hand of a match.
-    void humanOpens(std::initializer_list<const char*> hand) {
-        setTable({}, 6, 6);
-        table().opener = kHuman;
-        table().firstHand = true;
-        setHand(0, hand);
-    }
-
     // Ends 3 (A, left of the opening tile) and 5 (B, right of it).
     void endsThreeAndFive(const std::vector<const char*>& hand) {
         setTable({"44", "34", "45"}, 3, 5);
@@ -37,20 +29,21 @@ protected:
 };
 
 TEST_F(HumanMove, WrongOpeningTileSlidesBackWithTheRequiredTile) {
-    humanOpens({"45", "66", "01"});
-    ASSERT_TRUE(driven(game, game.humanDrops(1, kInsideLeft, kInsideTop, false)));
+    // All the sixes but the 56 are his: only the seat holding it can follow.
+    restoreGame(humanOpensFirstHand({"45", "66", "06", "16", "26", "36", "46"}));
+    ASSERT_TRUE(driven(*game, game->humanDrops(1, kInsideLeft, kInsideTop, false)));
     EXPECT_TRUE(board.called("slideBack:4305:8010"));
     EXPECT_TRUE(board.called("sound:clic2.wav"));
     EXPECT_TRUE(board.called("message:Você deve jogar o 6:6:1200"));
     EXPECT_TRUE(board.plays.empty());
-    EXPECT_EQ(game.phase(), Phase::HumanToPlay);
-    EXPECT_TRUE(game.humanMayPlay());
+    EXPECT_EQ(game->phase(), Phase::HumanToPlay);
+    EXPECT_TRUE(game->humanMayPlay());
     EXPECT_EQ(table().hands[0][1].code(), "45");
     EXPECT_TRUE(board.inOrder({"slideBack:4305:8010", "showHumanTile:1:45", "hideDraggedTile",
                                "sound:clic2.wav", "event:message:Você deve jogar o 6:6:1200"}));
 
     // The 6:6 anywhere inside the area opens the hand.
-    ASSERT_TRUE(driven(game, game.humanDrops(2, 2000, 7000, false)));
+    ASSERT_TRUE(driven(*game, game->humanDrops(2, 2000, 7000, false)));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().tile.code(), "66");
     EXPECT_EQ(board.plays.front().side, Side::Opening);
@@ -76,11 +69,11 @@ TEST_F(HumanMove, OpeningObligationByStartRule) {
     };
     for (const auto& c : cases) {
         board.clear();
-        SetUp();
-        changeSettings([&](SettingsValues& s) { s.TipoInicio = c.startRule; });
-        humanOpens({"25", "66", "01"});
-        table().firstHand = c.firstHand;
-        ASSERT_TRUE(driven(game, game.humanDrops(1, kInsideLeft, kInsideTop, false)));
+        SavedMatchState saved = humanOpensFirstHand({"25", "66", "01", "02", "03", "04", "05"});
+        saved.settings.TipoInicio = c.startRule;
+        saved.table.table.firstHand = c.firstHand;  // false: a later hand he opens
+        restoreGame(saved);
+        ASSERT_TRUE(driven(*game, game->humanDrops(1, kInsideLeft, kInsideTop, false)));
         EXPECT_EQ(board.called("message:Você deve jogar o 6:6:1200"), !c.opens) << c.startRule;
         if (!c.opens) {
             EXPECT_TRUE(board.plays.empty()) << c.startRule;
@@ -110,7 +103,7 @@ TEST_F(HumanMove, TileFittingBothEndsGoesToTheNearerEnd) {
         board.clear();
         SetUp();
         endsThreeAndFive({"35", "66"});
-        ASSERT_TRUE(driven(game, game.humanDrops(1, c.left, c.top, false)));
+        ASSERT_TRUE(driven(*game, game->humanDrops(1, c.left, c.top, false)));
         ASSERT_FALSE(board.plays.empty());
         EXPECT_EQ(board.plays.front().side, c.side) << c.left << "," << c.top;
     }
@@ -120,11 +113,11 @@ TEST_F(HumanMove, EqualEndsTakeTheNearerEndAndRefuseWhatFitsNeither) {
     setTable({"33"}, 3, 3);
     placeEnds(5400, layout::kOpeningTop, 6270, layout::kOpeningTop);
     setHand(0, {"44", "34"});
-    ASSERT_TRUE(driven(game, game.humanDrops(1, 6270, kInsideTop, false)));
+    ASSERT_TRUE(driven(*game, game->humanDrops(1, 6270, kInsideTop, false)));
     EXPECT_TRUE(board.called("message:Jogada inválida:1200"));
     EXPECT_TRUE(board.called("slideBack:4335:8035"));
     EXPECT_TRUE(board.plays.empty());
-    ASSERT_TRUE(driven(game, game.humanDrops(2, 6270, 4575, false)));
+    ASSERT_TRUE(driven(*game, game->humanDrops(2, 6270, 4575, false)));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().side, Side::B);
     EXPECT_EQ(board.plays.front().endB, 4);
@@ -136,7 +129,7 @@ TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
     placeEnds(4995, 4575, 6675, 4575);
     setHand(0, {"35", "66"});
-    ASSERT_TRUE(driven(game, game.humanDrops(1, 5000, 4575, false)));
+    ASSERT_TRUE(driven(*game, game->humanDrops(1, 5000, 4575, false)));
     ASSERT_EQ(board.boxes.size(), 1u);
     EXPECT_EQ(board.boxes[0], "Você só pode fechar o jogo no natural");
     ASSERT_FALSE(board.plays.empty());
@@ -149,7 +142,7 @@ TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
     placeEnds(4995, 4575, 6675, 4575);
     setHand(0, {"35"});
-    ASSERT_TRUE(driven(game, game.humanDrops(1, 5000, 4575, false)));
+    ASSERT_TRUE(driven(*game, game->humanDrops(1, 5000, 4575, false)));
     ASSERT_FALSE(board.boxes.empty());
     EXPECT_EQ(board.boxes[0], "Jogador bateu.\r\rBatida Lá e Lô   |   vai ganhar 2 pts");
     ASSERT_FALSE(board.plays.empty());
@@ -193,7 +186,7 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
         board.clear();
         SetUp();
         endsThreeAndFive(c.hand);
-        ASSERT_TRUE(driven(game, game.humanDrops(1, kInsideLeft, c.top, c.rearranged))) << c.name;
+        ASSERT_TRUE(driven(*game, game->humanDrops(1, kInsideLeft, c.top, c.rearranged))) << c.name;
         EXPECT_TRUE(board.called("slideBack:4335:8035")) << c.name;
         EXPECT_TRUE(board.called("sound:clic2.wav")) << c.name;
         EXPECT_TRUE(board.plays.empty()) << c.name;
@@ -202,11 +195,11 @@ TEST_F(HumanMove, RefusedDropsAndTheirHints) {
             EXPECT_TRUE(board.called(c.message)) << c.name;
         }
         EXPECT_EQ(board.called("blink"), c.blink) << c.name;
-        EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
-        EXPECT_FALSE(game.busy()) << c.name;
+        EXPECT_EQ(game->phase(), Phase::HumanToPlay) << c.name;
+        EXPECT_FALSE(game->busy()) << c.name;
         EXPECT_EQ(table().passesInRow, 0) << c.name;
         EXPECT_EQ(table().hands[0], handOf(c.hand)) << c.name;
-        EXPECT_TRUE(game.humanMayPlay()) << c.name;
+        EXPECT_TRUE(game->humanMayPlay()) << c.name;
     }
 }
 
@@ -263,12 +256,12 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
         board.clear();
         SetUp();
         if (c.opening) {
-            humanOpens(std::initializer_list<const char*>{c.hand[0], c.hand[1]});
+            restoreGame(humanOpensFirstHand({c.hand[0], c.hand[1], "06", "16", "26", "36", "46"}));
         } else {
             endsThreeAndFive(c.hand);
         }
         const GameState before = state();
-        ASSERT_TRUE(driven(game, game.humanPlays(1, c.side))) << c.name;
+        ASSERT_TRUE(driven(*game, game->humanPlays(1, c.side))) << c.name;
         ASSERT_EQ(board.refusals.size(), 1u) << c.name;
         EXPECT_EQ(board.refusals[0].reason, c.reason) << c.name;
         EXPECT_EQ(board.refusals[0].slot, 1) << c.name;
@@ -276,8 +269,8 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
         EXPECT_TRUE(board.inOrder({"event:refused:1:", "slideBack:", "sound:clic2.wav", c.message}))
             << c.name;
         EXPECT_TRUE(board.plays.empty()) << c.name;
-        EXPECT_EQ(game.phase(), Phase::HumanToPlay) << c.name;
-        EXPECT_TRUE(game.humanMayPlay()) << c.name;
+        EXPECT_EQ(game->phase(), Phase::HumanToPlay) << c.name;
+        EXPECT_TRUE(game->humanMayPlay()) << c.name;
         EXPECT_EQ(table().hands, before.table.hands) << c.name;
         EXPECT_EQ(table().tilesOnTable, before.table.tilesOnTable) << c.name;
     }
@@ -286,24 +279,29 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
     board.clear();
     SetUp();
     endsThreeAndFive({"35", "01"});
-    for (const int slot : {0, 3, kTilesPerHand + 1}) EXPECT_FALSE(game.humanPlays(slot, Side::A));
-    game.setPhaseForTest(Phase::HumanPicking);
-    EXPECT_FALSE(game.humanPlays(1, Side::A));
+    for (const int slot : {0, 3, kTilesPerHand + 1}) EXPECT_FALSE(game->humanPlays(slot, Side::A));
     EXPECT_TRUE(board.calls.empty());
 
     // The same tile at an end it fits is laid there.
-    game.setPhaseForTest(Phase::HumanToPlay);
-    ASSERT_TRUE(driven(game, game.humanPlays(1, Side::B)));
+    ASSERT_TRUE(driven(*game, game->humanPlays(1, Side::B)));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().side, Side::B);
     EXPECT_TRUE(board.refusals.empty());
+
+    // While he picks no move is taken, not even the 6:6 he has picked to open with.
+    board.clear();
+    restoreGame(humanPicking({"00", "01", "02", "03", "04", "05", "06", "66"}, 1));
+    ASSERT_EQ(table().hands[kHuman][1], Tile('6', '6'));
+    EXPECT_FALSE(game->humanPlays(1, Side::Opening));
+    EXPECT_FALSE(game->humanPlays(1, Side::A));
+    EXPECT_TRUE(board.calls.empty());
 }
 
 TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "35"});
-    game.setPassOfferedForTest(true);
-    ASSERT_TRUE(driven(game, game.humanPasses()));
+    game->setPassOfferedForTest(true);
+    ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 6));
     // The command is put away and the message line cleared before the chain,
     // which starts with seat 1 laying its 02.
@@ -314,7 +312,7 @@ TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
     EXPECT_EQ(board.plays.front().tile.code(), "02");
     // Seats 2 and 3 cannot follow 0 and 6, nor can he: the command is offered again.
     EXPECT_EQ(board.count("passCommand:1"), 1);
-    EXPECT_TRUE(game.passCommandOffered());
+    EXPECT_TRUE(game->passCommandOffered());
     EXPECT_EQ(table().passesInRow, 2);
 }
 
@@ -322,8 +320,8 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setTable({"35"}, 3, 5);
     setHand(0, {"11", "66"});
     setHand(1, {"00", "03"});
-    game.setPassOfferedForTest(true);
-    ASSERT_TRUE(driven(game, game.humanPasses()));
+    game->setPassOfferedForTest(true);
+    ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 3 | 1 << 5));
 
     // A second pass at other ends adds to what he is known to lack.
@@ -332,8 +330,8 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setTable({"23"}, 3, 2);
     setHand(0, {"11", "66"});
     table().passesInRow = 0;
-    game.setPassOfferedForTest(true);
-    ASSERT_TRUE(driven(game, game.humanPasses()));
+    game->setPassOfferedForTest(true);
+    ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 3 | 1 << 5));
     ASSERT_FALSE(board.plays.empty());
     EXPECT_EQ(board.plays.front().seat, 1);
@@ -345,8 +343,8 @@ TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
     setHand(1, {"00", "04"});
     setHand(2, {"12", "14"});
     setHand(3, {"44", "24"});
-    game.setPassOfferedForTest(true);
-    ASSERT_TRUE(driven(game, game.humanPasses()));
+    game->setPassOfferedForTest(true);
+    ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(board.count("event:passed:"), 4);
     ASSERT_EQ(board.hands.size(), 1u);
     EXPECT_EQ(board.hands[0].kind, HandEnd::ClosedWon);
@@ -358,11 +356,11 @@ TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
 TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "26"});
-    game.setPassOfferedForTest(true);
-    EXPECT_FALSE(driven(game, game.humanPasses()));
+    game->setPassOfferedForTest(true);
+    EXPECT_FALSE(driven(*game, game->humanPasses()));
     setHand(0, {"33", "35"});
-    game.setPassOfferedForTest(false);
-    EXPECT_FALSE(driven(game, game.humanPasses()));
+    game->setPassOfferedForTest(false);
+    EXPECT_FALSE(driven(*game, game->humanPasses()));
     EXPECT_TRUE(board.calls.empty());
     EXPECT_EQ(table().passesInRow, 0);
     EXPECT_TRUE(table().lacks[0].empty());
@@ -371,31 +369,31 @@ TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
 TEST_F(HumanMove, TurningOverAndRearrangingTheHand) {
     setTable({"44"}, 4, 4);
     setHand(0, {"35", "01", "02", "03", "04"});
-    ASSERT_TRUE(game.humanTurnsOver(1));
+    ASSERT_TRUE(game->humanTurnsOver(1));
     EXPECT_EQ(table().hands[0][1].code(), "53");
     EXPECT_TRUE(board.inOrder({"showHumanTile:1:53", "hideDraggedTile", "sound:clic5.wav"}));
-    ASSERT_TRUE(game.humanTurnsOver(1));
+    ASSERT_TRUE(game->humanTurnsOver(1));
     EXPECT_EQ(table().hands[0][1].code(), "35");
-    EXPECT_FALSE(game.humanTurnsOver(6));  // an empty slot
+    EXPECT_FALSE(game->humanTurnsOver(6));  // an empty slot
 
     // Slot 5 dragged left over slot 4, then slot 3.
     board.clear();
-    ASSERT_TRUE(game.humanMovesInHand(5, 4));
-    ASSERT_TRUE(game.humanMovesInHand(4, 3));
+    ASSERT_TRUE(game->humanMovesInHand(5, 4));
+    ASSERT_TRUE(game->humanMovesInHand(4, 3));
     EXPECT_EQ(board.count("sound:clic5.wav"), 2);
     EXPECT_EQ(table().hands[0], handOf({"35", "01", "04", "02", "03"}));
-    EXPECT_TRUE(game.humanMayPlay());
+    EXPECT_TRUE(game->humanMayPlay());
     // Each move redraws the slots it passed over.
     EXPECT_TRUE(board.inOrder(
         {"showHumanTile:5:03", "sound:clic5.wav", "showHumanTile:4:02", "sound:clic5.wav"}));
     // A move onto the same slot or onto an empty one is refused.
-    EXPECT_FALSE(game.humanMovesInHand(3, 3));
-    EXPECT_FALSE(game.humanMovesInHand(3, 6));  // no tile there
+    EXPECT_FALSE(game->humanMovesInHand(3, 3));
+    EXPECT_FALSE(game->humanMovesInHand(3, 6));  // no tile there
     // The counts are those of the same tiles.
     EXPECT_EQ(table().held[0][0], 4);
     // Dropped below the area: it stays in slot 3 and nothing is said.
     board.clear();
-    ASSERT_TRUE(driven(game, game.humanDrops(3, kInsideLeft, kBelowArea, true)));
+    ASSERT_TRUE(driven(*game, game->humanDrops(3, kInsideLeft, kBelowArea, true)));
     EXPECT_TRUE(board.messages.empty());
     EXPECT_EQ(table().hands[0][3].code(), "04");
 }

@@ -31,10 +31,10 @@ TEST_F(GoingOut, ASeatStillHoldingATileIsNotOut) {
         changeSettings([&](SettingsValues& s) { s.TipoRegra = scoring; });
         setHand(1, {"12"});
         table().lastPlay = LastPlay{true, 3, 5, Tile::fromCode("35")};
-        EXPECT_FALSE(driven(game, game.endHandIfOutForTest(1))) << scoring;
+        EXPECT_FALSE(driven(*game, game->endHandIfOutForTest(1))) << scoring;
         EXPECT_TRUE(board.calls.empty()) << scoring;
     }
-    EXPECT_FALSE(driven(game, game.endHandIfOutForTest(4)));
+    EXPECT_FALSE(driven(*game, game->endHandIfOutForTest(4)));
     EXPECT_TRUE(board.calls.empty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(GoingOut, TheHandEndsInOrderAndTheNextIsDealt) {
         });
         state().scores = {0, 0, 0, 0};
         wentOut(1);
-        ASSERT_TRUE(driven(game, game.endHandIfOutForTest(1))) << c.box;
+        ASSERT_TRUE(driven(*game, game->endHandIfOutForTest(1))) << c.box;
         EXPECT_EQ(board.boxes, std::vector<std::string>{c.box});
         EXPECT_EQ(state().scores, c.scores) << c.box;
         ASSERT_EQ(board.hands.size(), 1u);
@@ -103,7 +103,7 @@ TEST_F(ClosedGame, FewerThanFourPassesChangeNothing) {
         humanToPlay();
         changeSettings([&](SettingsValues& s) { s.TipoJogo = tipoJogo; });
         table().passesInRow = 3;
-        EXPECT_FALSE(driven(game, game.endHandIfClosedForTest())) << tipoJogo;
+        EXPECT_FALSE(driven(*game, game->endHandIfClosedForTest())) << tipoJogo;
         EXPECT_TRUE(board.calls.empty()) << tipoJogo;
         EXPECT_EQ(table().passesInRow, 3) << tipoJogo;
     }
@@ -131,7 +131,7 @@ TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
             s.PontosLimit = 250;
         });
         closeWith({"66"}, {"02"}, {"45"}, {"33"});
-        ASSERT_TRUE(driven(game, game.endHandIfClosedForTest())) << c.name;
+        ASSERT_TRUE(driven(*game, game->endHandIfClosedForTest())) << c.name;
         EXPECT_EQ(state().scores, c.scores) << c.name;
         ASSERT_EQ(board.boxes.size(), 1u) << c.name;
         EXPECT_TRUE(board.inOrder(
@@ -148,7 +148,7 @@ TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
         s.TipoRegra = 1;
     });
     closeWith({"66"}, {"55", "05"}, {"04"}, {"11"});
-    ASSERT_TRUE(driven(game, game.endHandIfClosedForTest()));
+    ASSERT_TRUE(driven(*game, game->endHandIfClosedForTest()));
     EXPECT_EQ(state().scores, (Scores{1, 0, 1, 0}));
     EXPECT_EQ(state().pickingOrder[0], 3);
 }
@@ -166,7 +166,7 @@ TEST_F(ClosedGame, ATieScoresNobodyAndTheHumanPicksFirst) {
     for (const auto& c : cases) {
         changeSettings([&](SettingsValues& s) { s.TipoJogo = c.tipoJogo; });
         closeWith(c.h0, c.h1, c.h2, c.h3);
-        ASSERT_TRUE(driven(game, game.endHandIfClosedForTest())) << c.name;
+        ASSERT_TRUE(driven(*game, game->endHandIfClosedForTest())) << c.name;
         EXPECT_EQ(board.boxes, std::vector<std::string>{"Houve empate na contegem de pontos"});
         EXPECT_EQ(state().scores, (Scores{0, 0, 0, 0})) << c.name;
         ASSERT_EQ(board.hands.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(ClosedGame, ATieScoresNobodyAndTheHumanPicksFirst) {
         // The next hand starts with no opener chosen: the human picks first.
         EXPECT_FALSE(table().opener.has_value()) << c.name;
         EXPECT_EQ(state().pickingOrder[0], kHuman) << c.name;
-        EXPECT_EQ(game.phase(), Phase::HumanPicking) << c.name;
+        EXPECT_EQ(game->phase(), Phase::HumanPicking) << c.name;
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
     setHand(2, {"44"});
     setHand(3, {"06"});
     table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
-    ASSERT_TRUE(driven(game, game.endHandIfOutForTest(1)));
+    ASSERT_TRUE(driven(*game, game->endHandIfOutForTest(1)));
     ASSERT_EQ(board.matches.size(), 1u);
     EXPECT_EQ(matchWinnerLine(board.matches[0]), "O vencedor foi Oraldo com 4 pts");
     EXPECT_EQ(board.matches[0].winner, 1);
@@ -208,7 +208,7 @@ TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
     EXPECT_EQ(state().scores, (Scores{0, 0, 0, 0}));
     EXPECT_FALSE(table().opener.has_value());
     EXPECT_TRUE(table().firstHand);
-    EXPECT_EQ(game.phase(), Phase::HumanPicking);
+    EXPECT_EQ(game->phase(), Phase::HumanPicking);
 }
 
 TEST_F(MatchEnd, BelowTheLimitTheMatchGoesOn) {
@@ -222,7 +222,7 @@ TEST_F(MatchEnd, BelowTheLimitTheMatchGoesOn) {
 }
 
 TEST_F(MatchEnd, TheScoreboardShowsAllFourScores) {
-    ASSERT_TRUE(driven(game, game.start()));
+    ASSERT_TRUE(driven(*game, game->start()));
     EXPECT_TRUE(board.inOrder({"event:matchStarted:Jogador,Oraldo,Lirena,Ceniro", "name:0:Jogador",
                                "name:3:Ceniro", "event:scored:0,0,0,0", "scores:0,0,0,0"}));
 }

@@ -15,16 +15,16 @@ class TurnMarks : public TableFixture {
 protected:
     // What the human's turn must show, checked each time it begins.
     void checkHumanTurn() {
-        const Position& p = game.position();
+        const Position& p = game->position();
         ASSERT_FALSE(board.turnMarks.empty());
         EXPECT_EQ(board.turnMarks.back(), kHuman);
         std::array<bool, kTilesInSet> expected{};
-        for (const Move& move : legalMoves(p, game.rules(), kHuman)) {
+        for (const Move& move : legalMoves(p, game->rules(), kHuman)) {
             expected[canonicalIndex(p.hands[kHuman][move.slot])] = true;
         }
         EXPECT_EQ(board.playable, expected);
         if (p.chainEmpty()) {
-            const bool mustLeadDoubleSix = p.firstHand || game.rules().startRule == 2;
+            const bool mustLeadDoubleSix = p.firstHand || game->rules().startRule == 2;
             ASSERT_EQ(board.prompts.size(), 1u);
             EXPECT_EQ(board.prompts.back(),
                       mustLeadDoubleSix ? "Você deve jogar o 6:6" : "Sua vez");
@@ -39,7 +39,7 @@ protected:
             EXPECT_TRUE(board.prompts.empty());
             // Only the pass is left: its own prompt, and no "Sua vez".
             EXPECT_EQ(board.messages.back().first, "Clique em 'Passar a vez'");
-            EXPECT_TRUE(game.passCommandOffered());
+            EXPECT_TRUE(game->passCommandOffered());
         }
     }
 
@@ -47,29 +47,29 @@ protected:
 
     // Plays whole hands through the entry points, as the ladder would.
     void playHands(int hands) {
-        driven(game, game.start());
+        driven(*game, game->start());
         while (static_cast<int>(board.hands.size()) < hands) {
-            if (game.phase() == Phase::HumanPicking) {
+            if (game->phase() == Phase::HumanPicking) {
                 humanPicksAll();
                 continue;
             }
-            ASSERT_EQ(game.phase(), Phase::HumanToPlay);
+            ASSERT_EQ(game->phase(), Phase::HumanToPlay);
             checkHumanTurn();
             if (HasFatalFailure()) return;
             ++humanTurns;
             // Each turn brings its own prompt.
             board.prompts.clear();
             board.toldPrompts.clear();
-            if (game.humanMayPass()) {
-                ASSERT_TRUE(driven(game, game.humanPasses()));
+            if (game->humanMayPass()) {
+                ASSERT_TRUE(driven(*game, game->humanPasses()));
                 continue;
             }
-            const Position& p = game.position();
-            const Move move = chooseMove(p, game.rules(), kHuman);
+            const Position& p = game->position();
+            const Move move = chooseMove(p, game->rules(), kHuman);
             const EndState& end = state().chain.end(move.side);
             const int left = p.chainEmpty() ? layout::kOpeningLeft : end.left;
             const int top = p.chainEmpty() ? layout::kOpeningTop : end.top;
-            ASSERT_TRUE(driven(game, game.humanDrops(move.slot, left, top, false)));
+            ASSERT_TRUE(driven(*game, game->humanDrops(move.slot, left, top, false)));
         }
     }
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/random_source.h"
@@ -44,6 +46,14 @@ public:
         }
     }
     bool scriptDone() const { return m_script.empty(); }
+    // Once the script is used up the source saves and restores as its seeded
+    // generator does; a script still pending cannot be saved.
+    std::string saveState() const override {
+        return m_script.empty() ? m_fallback.saveState() : std::string();
+    }
+    bool restoreState(std::string_view state) override {
+        return m_script.empty() && m_fallback.restoreState(state);
+    }
 
 private:
     std::deque<double> m_script;

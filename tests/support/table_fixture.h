@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/layout.h"
 #include "engine/rules/position.h"
 #include "engine/run_table.h"
+#include "engine/saved_match_state.h"
 #include "tests/support/position_builder.h"
 #include "tests/support/recording_board.h"
+#include "tests/support/saved_moments.h"
 #include "tests/support/scripted_random.h"
 
 namespace lajota::testing {
@@ -20,23 +23,43 @@ namespace lajota::testing {
 // that put the table in a given position. Every helper that edits the hands or
 // the table recounts the per-value counts the rules read; a test that edits
 // them itself calls recountTable().
+//
+// The positions are small on purpose (a few tiles a hand, the same tile in two
+// hands, a chain no play reaches), so the saved-state check would refuse them:
+// they are written into the game through its test hooks. A test whose position
+// is a moment a match can reach builds it as a saved state (saved_moments.h)
+// and restores a fresh game from it instead (restoreGame).
 class TableFixture : public ::testing::Test {
 protected:
     RecordingBoard board;
     ScriptedRandom random{7};
-    Game game{board, random};
+    std::optional<Game> game;
 
-    TableFixture() { game.addListener(board); }
+    TableFixture() { makeGame({}); }
 
-    GameState& state() { return game.stateForTest(); }
-    Position& table() { return game.stateForTest().table; }
+    GameState& state() { return game->stateForTest(); }
+    Position& table() { return game->stateForTest().table; }
 
-    // Changes the settings the game runs with: changeSettings([](auto& s) { ... }).
+    // The game runs with other settings: changeSettings([](auto& s) { ... }).
+    // A new game is made with them, at the position the old one was set to.
     template <typename Edit>
     void changeSettings(Edit edit) {
-        SettingsValues values = game.settings();
+        SettingsValues values = game->settings();
         edit(values);
-        game.setSettingsForTest(values);
+        const GameState position = game->state();
+        const Phase phase = game->phase();
+        const bool passOffered = game->passCommandOffered();
+        makeGame(values);
+        state() = position;
+        game->setPhaseForTest(phase);
+        game->setPassOfferedForTest(passOffered);
+    }
+
+    // A fresh game, restored at the saved moment.
+    void restoreGame(const SavedMatchState& saved) {
+        makeGame(saved.settings);
+        std::string error;
+        ASSERT_TRUE(game->restore(saved, error)) << error;
     }
 
     void recountTable() { recount(table(), state().tableTiles.data() + 1, table().tilesOnTable); }
@@ -82,7 +105,7 @@ protected:
         auto& s = state();
         s.names = {"Jogador", "Oraldo", "Lirena", "Ceniro"};
         s.table.opener = 1;
-        game.setPhaseForTest(Phase::HumanToPlay);
+        game->setPhaseForTest(Phase::HumanToPlay);
     }
 
     // The seat has just gone out with a simple play (the 36 on the open 3 of
@@ -94,16 +117,23 @@ protected:
         for (int other = 0; other < kSeats; ++other) setHand(other, {"00"});
         setHand(seat, {});
         table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
-        ASSERT_TRUE(driven(game, game.endHandIfOutForTest(seat)));
+        ASSERT_TRUE(driven(*game, game->endHandIfOutForTest(seat)));
     }
 
     // The human clicks the lowest free pile positions until his turn to pick ends.
     void humanPicksAll() {
-        while (game.phase() == Phase::HumanPicking) {
+        while (game->phase() == Phase::HumanPicking) {
             int p = 1;
-            while (!game.pileTileAvailable(p)) ++p;
-            ASSERT_TRUE(driven(game, game.humanPicks(p)));
+            while (!game->pileTileAvailable(p)) ++p;
+            ASSERT_TRUE(driven(*game, game->humanPicks(p)));
         }
+    }
+
+private:
+    void makeGame(const SettingsValues& settings) {
+        game.reset();
+        game.emplace(board, random, settings);
+        game->addListener(board);
     }
 };
 
