@@ -43,32 +43,53 @@ void TableDialogs::messageBox(std::string_view text, std::optional<dialogs::Hand
     m_closing.check();
 }
 
+namespace {
+
+// The summary knows two scoring rules; any other stored value plays as the first.
+void keepAKnownScoringRule(SettingsValues& settings) {
+    if (settings.TipoRegra != 2) settings.TipoRegra = 1;
+}
+
+}  // namespace
+
 NewGameWindow::Outcome TableDialogs::newGame(SettingsValues& settings, bool cancelQuits,
                                              const SavedMatchSummary* saved) {
     m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
-    NewGameWindow window(settings, m_store, cancelQuits, &m_window,
-                         saved != nullptr ? std::optional(*saved) : std::nullopt);
+    m_store.loadRules(settings);
+    keepAKnownScoringRule(settings);
+    NewGameWindow window(settings, QString::fromStdString(m_store.readStoredName()), cancelQuits,
+                         &m_window, saved != nullptr ? std::optional(*saved) : std::nullopt);
     QObject::connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
-    // The new-game window shows `settings`, and refreshes its summary when the
-    // handler returns.
-    window.setModifyRulesHandler([this, &window, &settings] {
+    // The rules chosen in the rules window are stored at once and shown in
+    // the new-game window's summary.
+    window.setModifyRulesHandler([this, &window, &settings]() -> std::optional<SettingsValues> {
         dialogs::RulesWindow rules(settings, &window);
         QObject::connect(&m_closing, &WindowClosing::begun, &rules, &QDialog::reject);
         rules.exec();
         const std::optional<SettingsValues> chosen = rules.chosen();
-        if (!chosen) return;
+        if (!chosen) return std::nullopt;
         // The rules window changes only the rules of the values it was given.
         settings = *chosen;
         m_store.saveRules(*chosen);
+        keepAKnownScoringRule(settings);
+        return settings;
     });
     window.exec();
+    const NewGameWindow::Choice& choice = window.choice();
+    if (choice.outcome == NewGameWindow::Outcome::Play && choice.name) {
+        // "Jogar" stores the name and the rules, then takes the computers'
+        // names as they are stored.
+        settings.names[0] = *choice.name;
+        m_store.saveNewGame(settings);
+        m_store.readComputerNames(settings);
+    }
     m_closing.check();
-    if (window.outcome() == NewGameWindow::Outcome::Quit) {
+    if (choice.outcome == NewGameWindow::Outcome::Quit) {
         m_endProgram();
         throw ProgramClosing{};
     }
-    return window.outcome();
+    return choice.outcome;
 }
 
 void TableDialogs::endOfMatch(const MatchResult& result, const MatchHands& hands) {

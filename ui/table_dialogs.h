@@ -37,8 +37,10 @@ public:
 
     // A message box, with the "Placar da partida" command when given the hands.
     void messageBox(std::string_view text, std::optional<dialogs::HandResults> hands);
-    // The new-game window, with a saved match offered first when given; the
-    // rules chosen in it are saved.
+    // The new-game window, with a saved match offered first when given. Loads
+    // the stored rules into `settings` for it to show, and applies and stores
+    // what is chosen: the rules from "Modificar regras" at once, the name and
+    // rules on "Jogar"; nothing else is written.
     NewGameWindow::Outcome newGame(SettingsValues& settings, bool cancelQuits,
                                    const SavedMatchSummary* saved);
     // The end of the match, offering the review of its last hand.

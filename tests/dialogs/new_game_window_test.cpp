@@ -3,12 +3,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
-#include "settings/settings_store.h"
 #include "tests/dialogs/suites.h"
 #include "ui/dialogs/clickable_label.h"
 #include "ui/dialogs/text_forms.h"
@@ -32,38 +30,25 @@ SavedMatchSummary pairsMatch() {
     return saved;
 }
 
+const QString kStoredName = QStringLiteral("Antes");
+
 class NewGameWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        const QString dir = m_dir->path();
-        m_store = std::make_unique<SettingsStore>(SettingsLocations::iniFiles(
-            dir + "/machine.ini", dir + "/user.ini", dir + "/application.ini"));
-        SettingsValues stored;
-        stored.names[0] = "Antes";
-        m_store->saveNewGame(stored);
-    }
-
-    void cleanup() {
-        m_store.reset();
-        m_dir.reset();
-    }
-
     void withoutASavedMatchTheWindowIsAsAlways() {
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr);
+        NewGameWindow window(settings, kStoredName, true, nullptr);
         QCOMPARE(window.resumeCommand(), nullptr);
         QCOMPARE(window.savedMatchText(), QString());
+        QCOMPARE(window.nameBox()->text(), kStoredName);
         QCOMPARE(window.size(), QSize(479, 298));
         QCOMPARE(window.playCommand()->geometry().top(), 269);
     }
 
     void theSavedMatchShowsItsNamesScoresAndRules() {
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        NewGameWindow window(settings, kStoredName, true, nullptr, pairsMatch());
         const QString text = window.savedMatchText();
         for (const QString& part :
              {QStringLiteral("<b>Zé</b>: 3 pts"), QStringLiteral("Oraldo: 1 pts"),
@@ -85,9 +70,9 @@ private slots:
     // The saved match stands above the rest, which keeps its layout below it.
     void theWindowGrowsAndKeepsItsCommandsInLine() {
         SettingsValues plainSettings;
-        NewGameWindow plain(plainSettings, *m_store, true, nullptr);
+        NewGameWindow plain(plainSettings, kStoredName, true, nullptr);
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        NewGameWindow window(settings, kStoredName, true, nullptr, pairsMatch());
         const int grown = window.height() - plain.height();
         QVERIFY(grown > 0);
         QCOMPARE(window.width(), plain.width());
@@ -127,7 +112,7 @@ private slots:
             saved.scores[seat] = scores[qsizetype(seat)];
         }
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, saved);
+        NewGameWindow window(settings, kStoredName, true, nullptr, saved);
         const QLabel* label = window.savedNamesLabel();
         QVERIFY(!label->wordWrap());
         const QStringList shown = label->text().split(QLatin1Char('\n'));
@@ -151,7 +136,7 @@ private slots:
     // each rule once.
     void theSavedRulesAreOneParagraph() {
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        NewGameWindow window(settings, kStoredName, true, nullptr, pairsMatch());
         const QString rules = window.savedRulesLabel()->text();
         QVERIFY2(!rules.contains(QLatin1Char('\n')), qPrintable(rules));
         for (const QString& part : {scoringRuleText(2), limitText(6), startRuleText(3)}) {
@@ -165,7 +150,7 @@ private slots:
     // text on the felt.
     void continuingIsACommandOnAPlate() {
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        NewGameWindow window(settings, kStoredName, true, nullptr, pairsMatch());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage shown = window.grab().toImage();
@@ -192,12 +177,13 @@ private slots:
 
     void continuingResumesAndChangesNoSetting() {
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        NewGameWindow window(settings, kStoredName, true, nullptr, pairsMatch());
         window.nameBox()->setText(QStringLiteral("Outro"));
         QTest::mouseClick(window.resumeCommand(), Qt::LeftButton);
         QCOMPARE(window.outcome(), NewGameWindow::Outcome::Resume);
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(m_store->readStoredName(), std::string("Antes"));
+        // No name to store: the caller writes nothing.
+        QVERIFY(!window.choice().name.has_value());
     }
 
     // Enter keeps a saved match on offer; without one it plays, as always.
@@ -210,8 +196,9 @@ private slots:
         QFETCH(bool, saved);
         SettingsValues settings;
         const auto window =
-            saved ? std::make_unique<NewGameWindow>(settings, *m_store, true, nullptr, pairsMatch())
-                  : std::make_unique<NewGameWindow>(settings, *m_store, true, nullptr);
+            saved ? std::make_unique<NewGameWindow>(settings, kStoredName, true, nullptr,
+                                                    pairsMatch())
+                  : std::make_unique<NewGameWindow>(settings, kStoredName, true, nullptr);
         QTest::keyClick(window->nameBox(), Qt::Key_Return);
         QCOMPARE(window->outcome(),
                  saved ? NewGameWindow::Outcome::Resume : NewGameWindow::Outcome::Play);
@@ -220,17 +207,12 @@ private slots:
 
     void playingStartsANewMatchAsAlways() {
         SettingsValues settings;
-        NewGameWindow window(settings, *m_store, true, nullptr, pairsMatch());
+        NewGameWindow window(settings, kStoredName, true, nullptr, pairsMatch());
         window.nameBox()->setText(QStringLiteral("Outro"));
         QTest::mouseClick(window.playCommand(), Qt::LeftButton);
         QCOMPARE(window.outcome(), NewGameWindow::Outcome::Play);
-        QCOMPARE(settings.names[0], std::string("Outro"));
-        QCOMPARE(m_store->readStoredName(), std::string("Outro"));
+        QCOMPARE(window.choice().name, std::optional<std::string>("Outro"));
     }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SettingsStore> m_store;
 };
 
 }  // namespace

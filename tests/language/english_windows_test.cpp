@@ -141,11 +141,16 @@ private:
             case 1:
                 return std::make_unique<RulesWindow>(values);
             case 2:
-                return std::make_unique<NewGameWindow>(m_settings, *m_store, true, nullptr);
+                m_store->loadRules(m_settings);
+                return std::make_unique<NewGameWindow>(
+                    m_settings, QString::fromStdString(m_store->readStoredName()), true, nullptr);
             case 3: {
                 SavedMatchSummary saved{
                     {"Ana", "Oraldo", "Lirena", "Ceniro"}, {1, 2, 3, 0}, values};
-                return std::make_unique<NewGameWindow>(m_settings, *m_store, true, nullptr, saved);
+                m_store->loadRules(m_settings);
+                return std::make_unique<NewGameWindow>(
+                    m_settings, QString::fromStdString(m_store->readStoredName()), true, nullptr,
+                    saved);
             }
             case 4:
                 if (!m_database) m_database = std::make_unique<store::GameDatabase>(m_dir.path());

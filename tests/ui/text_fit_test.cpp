@@ -252,8 +252,10 @@ private:
         if (window == "new game" || window == "new game with a saved match") {
             const std::optional<SavedMatchSummary> saved =
                 window == "new game" ? std::nullopt : std::optional(savedPairsMatch());
-            auto newGame =
-                std::make_unique<NewGameWindow>(m_settings, *m_store, true, nullptr, saved);
+            m_store->loadRules(m_settings);
+            auto newGame = std::make_unique<NewGameWindow>(
+                m_settings, QString::fromStdString(m_store->readStoredName()), true, nullptr,
+                saved);
             newGame->nameBox()->setText(name(0));
             return keep(std::move(newGame));
         }

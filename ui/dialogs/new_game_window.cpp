@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <QtMath>
 
-#include "settings/settings_store.h"
 #include "ui/art/command_plate.h"
 #include "ui/art/pictures.h"
 #include "ui/dialogs/clickable_label.h"
@@ -57,11 +56,12 @@ void paintLightGrey(QLabel* label) {
 
 }  // namespace
 
-NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits,
-                             QWidget* parent, const std::optional<SavedMatchSummary>& saved)
+NewGameWindow::NewGameWindow(const SettingsValues& rules, const QString& storedName,
+                             bool cancelQuits, QWidget* parent,
+                             const std::optional<SavedMatchSummary>& saved)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_settings(settings),
-      m_store(store),
+      m_rules(rules),
+      m_storedName(storedName),
       m_cancelQuits(cancelQuits) {
     setWindowTitle(QCoreApplication::translate("NewGameWindow", "Lajota - Novo jogo"));
     setModal(true);
@@ -127,7 +127,6 @@ NewGameWindow::NewGameWindow(SettingsValues& settings, SettingsStore& store, boo
              main.y() + main.height() / 2 - height() / 2 + dialogs::px(kTopOffsetTwips));
     }
 
-    m_store.loadRules(m_settings);
     fillSummary();
 }
 
@@ -197,9 +196,8 @@ QString NewGameWindow::savedMatchText() const {
 }
 
 void NewGameWindow::fillSummary() {
-    m_name->setText(QString::fromStdString(m_store.readStoredName()));
-    if (m_settings.TipoRegra != 2) m_settings.TipoRegra = 1;
-    const RuleSummary summary = ruleSummary(m_settings);
+    m_name->setText(m_storedName);
+    const RuleSummary summary = ruleSummary(m_rules);
     m_gameType->setText(summary.gameType);
     m_direction->setText(summary.direction);
     m_scoring->setText(summary.scoring);
@@ -222,25 +220,25 @@ void NewGameWindow::showEvent(QShowEvent* event) {
 
 void NewGameWindow::play() {
     const QString typed = m_name->text();
-    m_settings.names[0] = typed.isEmpty() ? std::string("Jogador") : typed.toStdString();
-    m_store.saveNewGame(m_settings);
-    m_store.readComputerNames(m_settings);
-    m_outcome = Outcome::Play;
+    m_choice.name = typed.isEmpty() ? std::string("Jogador") : typed.toStdString();
+    m_choice.outcome = Outcome::Play;
     accept();
 }
 
 void NewGameWindow::resume() {
-    m_outcome = Outcome::Resume;
+    m_choice = Choice{Outcome::Resume, std::nullopt};
     accept();
 }
 
 void NewGameWindow::third() {
-    m_outcome = m_cancelQuits ? Outcome::Quit : Outcome::Cancel;
+    m_choice = Choice{m_cancelQuits ? Outcome::Quit : Outcome::Cancel, std::nullopt};
     reject();
 }
 
 void NewGameWindow::modifyRules() {
-    if (m_modifyRules) m_modifyRules();
+    if (m_modifyRules) {
+        if (std::optional<SettingsValues> changed = m_modifyRules()) m_rules = *changed;
+    }
     fillSummary();
 }
 

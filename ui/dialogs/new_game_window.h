@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/settings_values.h"
 #include "ui/dialogs/clickable_label.h"
@@ -14,8 +15,6 @@ class QLabel;
 class QLineEdit;
 
 namespace lajota {
-
-class SettingsStore;
 
 // What the new-game window shows of a saved match: the four names at the table
 // with their scores, and the rules it is played by.
@@ -39,19 +38,29 @@ class NewGameWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Outcome { Play, Cancel, Quit, Resume };
+    // What the player chose; the caller applies and stores it.
+    struct Choice {
+        Outcome outcome = Outcome::Cancel;
+        // The name to play under ("Jogador" when the box was left empty);
+        // only "Jogar" gives one.
+        std::optional<std::string> name;
+    };
 
-    // Loads the rules (loadRules) into `settings` and fills the summary.
-    NewGameWindow(SettingsValues& settings, SettingsStore& store, bool cancelQuits, QWidget* parent,
-                  const std::optional<SavedMatchSummary>& saved = std::nullopt);
+    // Shows `rules` (only the rules are read) and the stored name in its box.
+    NewGameWindow(const SettingsValues& rules, const QString& storedName, bool cancelQuits,
+                  QWidget* parent, const std::optional<SavedMatchSummary>& saved = std::nullopt);
 
-    Outcome outcome() const { return m_outcome; }
-    // Opens the rules window; when it is unset the command does nothing but
-    // refresh the summary.
-    void setModifyRulesHandler(std::function<void()> handler) {
+    const Choice& choice() const { return m_choice; }
+    Outcome outcome() const { return m_choice.outcome; }
+    // Opens the rules window and gives the rules to show from then on, or
+    // nothing when they did not change; when it is unset the command does
+    // nothing but refresh the summary.
+    void setModifyRulesHandler(std::function<std::optional<SettingsValues>()> handler) {
         m_modifyRules = std::move(handler);
     }
-    // Fills the name box and the rule summary from the settings in memory.
-    void fillSummary();  // (ExibirRegras)
+    // Fills the name box with the stored name and the summary with the rules
+    // shown (the old ExibirRegras).
+    void fillSummary();
 
     // For tests.
     QLineEdit* nameBox() const { return m_name; }
@@ -83,11 +92,11 @@ private:
     void resume();
     void addSavedMatch(const SavedMatchSummary& saved);
 
-    SettingsValues& m_settings;
-    SettingsStore& m_store;
+    SettingsValues m_rules;
+    QString m_storedName;
     bool m_cancelQuits;
-    Outcome m_outcome = Outcome::Cancel;
-    std::function<void()> m_modifyRules;
+    Choice m_choice;
+    std::function<std::optional<SettingsValues>()> m_modifyRules;
     QPixmap m_background;
     bool m_dragArmed = false;
     // How far the usual contents stand below their own places: the height of
