@@ -5,12 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game.h"
 #include "engine/layout.h"
 #include "engine/players/worker_decision.h"
 #include "engine/rules/chain_layout.h"
+#include "ui/board_animator.h"
 #include "ui/focus_frame.h"
 #include "ui/items.h"
-#include "ui/main_window.h"
+#include "ui/table_scene.h"
+#include "ui/window_closing.h"
 
 namespace lajota {
 
@@ -57,15 +60,18 @@ QString otherMovesText(const Hint& hint, const Hand& hand) {
         .arg(others.join(QStringLiteral(" · ")));
 }
 
-HintAdvisor::HintAdvisor(MainWindow& window)
-    : QObject(&window),
-      m_window(window),
+HintAdvisor::HintAdvisor(QObject* parent, TableScene& scene, BoardAnimator& board,
+                         const WindowClosing& closing)
+    : QObject(parent),
+      m_scene(scene),
+      m_board(board),
+      m_closing(closing),
       m_tileFrame(new FocusFrame(FocusFrame::Line::Solid)),
       m_endFrame(new FocusFrame(FocusFrame::Line::Dashed)) {
     for (FocusFrame* frame : {m_tileFrame, m_endFrame}) {
-        m_window.tableScene().scene()->addItem(frame);
+        m_scene.scene()->addItem(frame);
         frame->setZValue(kFrameZ);
-        frame->setBounds(m_window.tableScene().scene()->sceneRect());
+        frame->setBounds(m_scene.scene()->sceneRect());
         frame->hide();
     }
     m_poll.setInterval(kPollMs);
@@ -75,13 +81,12 @@ HintAdvisor::HintAdvisor(MainWindow& window)
 HintAdvisor::~HintAdvisor() = default;
 
 bool HintAdvisor::humanToPlay() const {
-    const Game* game = m_window.gamePlayed();
-    return game != nullptr && !m_window.programClosing() && !game->busy() &&
-           game->phase() == Phase::HumanToPlay && !m_window.tableScene().drag().active;
+    return m_game != nullptr && !m_closing.started() && !m_game->busy() &&
+           m_game->phase() == Phase::HumanToPlay && !m_scene.drag().active;
 }
 
 SeatView HintAdvisor::humanView() const {
-    const Game& game = *m_window.gamePlayed();
+    const Game& game = *m_game;
     return SeatView(game.position(), game.rules(), game.state().scores, kHuman,
                     laidInOrder(game.state()));
 }
@@ -93,8 +98,8 @@ void HintAdvisor::ask() {
         // Asked again: the other moves once the hint is there; the hint
         // under way otherwise.
         if (m_hint) {
-            const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
-            m_window.showMessageText(otherMovesText(*m_hint, hand).toStdString(), 0);
+            const Hand& hand = m_game->position().hands[kHuman];
+            m_board.showMessageText(otherMovesText(*m_hint, hand).toStdString(), 0);
         }
         return;
     }
@@ -126,20 +131,20 @@ void HintAdvisor::show(const Hint& hint) {
     m_hint = hint;
     ++m_hintsShown;
     if (m_shownHandler) m_shownHandler();
-    const Position& position = m_window.gamePlayed()->position();
-    m_window.showMessageText(hintText(hint, position.hands[kHuman]).toStdString(), 0);
+    const Position& position = m_game->position();
+    m_board.showMessageText(hintText(hint, position.hands[kHuman]).toStdString(), 0);
     const Move& move = hint.suggested;
     if (move.isPass()) {
-        m_tileFrame->surround(MainWindow::passCommandArea());
+        m_tileFrame->surround(TableScene::passCommandArea());
         m_tileFrame->show();
         return;
     }
     m_tileFrame->surround(
-        m_window.tableScene().human()[static_cast<std::size_t>(move.slot)]->sceneBoundingRect());
+        m_scene.human()[static_cast<std::size_t>(move.slot)]->sceneBoundingRect());
     m_tileFrame->show();
     if (move.side == Side::Opening || position.chainEmpty()) return;
     const Tile& tile = position.hands[kHuman][static_cast<std::size_t>(move.slot)];
-    const EndState& end = m_window.gamePlayed()->state().chain.end(move.side);
+    const EndState& end = m_game->state().chain.end(move.side);
     const ChainPlacement at = move.side == Side::B
                                   ? placeAtEndB(end, tile.isDouble(), standardTableFrame())
                                   : placeAtEndA(end, tile.isDouble(), standardTableFrame());

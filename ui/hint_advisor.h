@@ -13,8 +13,11 @@
 
 namespace lajota {
 
+class BoardAnimator;
 class FocusFrame;
-class MainWindow;
+class Game;
+class TableScene;
+class WindowClosing;
 class WorkerDecision;
 
 // The message line of a hint: "Dica: 6:4 na ponta A (62 % de ganhar a mão)",
@@ -33,8 +36,13 @@ QString otherMovesText(const Hint& hint, const Hand& hand);
 class HintAdvisor : public QObject {
     Q_OBJECT
 public:
-    explicit HintAdvisor(MainWindow& window);
+    // The frames go in `scene`; the message line is the board's.
+    HintAdvisor(QObject* parent, TableScene& scene, BoardAnimator& board,
+                const WindowClosing& closing);
     ~HintAdvisor() override;
+
+    // The game the hints are for.
+    void follow(const Game& game) { m_game = &game; }
 
     // The command: a hint for this turn, or the other moves once it is shown.
     void ask();
@@ -58,7 +66,10 @@ private:
     void show(const Hint& hint);
     void hideFrames();
 
-    MainWindow& m_window;
+    TableScene& m_scene;
+    BoardAnimator& m_board;
+    const WindowClosing& m_closing;
+    const Game* m_game = nullptr;  // owned by the program
     SamplingPlayer m_advisor;
     FocusFrame* m_tileFrame;  // owned by the scene
     FocusFrame* m_endFrame;   // owned by the scene

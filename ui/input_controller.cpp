@@ -102,7 +102,7 @@ void InputController::onPress(QPointF at, Qt::MouseButton button) {
     }
     if (m_game->busy() || !m_game->humanMayPlay()) return;
     if (button == Qt::RightButton) {
-        m_runner.callEngine([this, slot] { m_game->humanTurnsOver(slot); });
+        turnOver(slot);
         return;
     }
     m_runner.callEngine([this, slot, grab] { startDrag(slot, grab); });
@@ -117,15 +117,57 @@ void InputController::startDrag(int slot, QPointF grab) {
     const auto stillLifting = [this, number] {
         return m_scene.drag().active && m_scene.drag().number == number;
     };
+    liftFromHand(slot);
+    m_board.processEvents();
+    if (!stillLifting()) return;
+    m_board.processEvents();
+}
+
+void InputController::liftFromHand(int slot) {
     m_board.playSound(Sound::Clic5);
     m_scene.human()[slot]->hide();
     m_scene.mover()->setZValue(50);
     m_scene.mover()->setPicture(m_scene.pictures().floatingTile(m_scene.pedrax(), m_scene.dpr()));
-    m_scene.mover()->setPos(m_scene.drag().originLeft, layout::kHumanHandTop);
+    m_scene.mover()->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
     m_scene.dress(m_scene.mover(), art::FaceKind::Floating, m_board.humanTiles()[slot]);
-    m_board.processEvents();
-    if (!stillLifting()) return;
-    m_board.processEvents();
+    m_scene.mover()->show();
+}
+
+void InputController::sendHome(int slot) {
+    m_board.showHumanTile(slot, m_board.humanTiles()[slot]);
+    m_board.hideDraggedTile();
+}
+
+void InputController::playTile(int slot, Side side) {
+    m_hoveredSlot = 0;
+    liftFromHand(slot);
+    m_runner.callEngine([this, slot, side] {
+        if (!m_game->humanPlays(slot, side)) sendHome(slot);
+    });
+    m_scene.drag().end();
+}
+
+void InputController::pick(int p) {
+    if (p == m_board.pileFlying()) return;
+    m_runner.callEngine([this, p] { m_game->humanPicks(p); });
+}
+
+void InputController::turnOver(int slot) {
+    m_runner.callEngine([this, slot] { m_game->humanTurnsOver(slot); });
+}
+
+void InputController::setDownInHand(int from, int to, const std::function<void()>& moved) {
+    m_runner.callEngine([this, from, to, &moved] {
+        if (!m_game->humanMovesInHand(from, to)) return;
+        m_board.showHumanTile(to, m_game->position().hands[kHuman][to]);
+        moved();
+    });
+}
+
+void InputController::hideHoverCopy() {
+    if (m_scene.drag().active) return;
+    m_scene.mover()->hide();
+    m_hoveredSlot = 0;
 }
 
 void InputController::onMove(QPointF at, Qt::MouseButtons buttons) {
@@ -210,11 +252,8 @@ void InputController::onRelease(QPointF at, Qt::MouseButton button) {
         const bool moved = m_scene.drag().moved;
         m_scene.drag().end();
         m_runner.callEngine([this, slot, left, top, moved] {
-            if (!m_game->humanDrops(slot, left, top, moved)) {
-                // Not the human's move after all: the tile goes home.
-                m_board.showHumanTile(slot, m_board.humanTiles()[slot]);
-                m_board.hideDraggedTile();
-            }
+            // Not the human's move after all: the tile goes home.
+            if (!m_game->humanDrops(slot, left, top, moved)) sendHome(slot);
         });
         return;
     }
@@ -222,8 +261,8 @@ void InputController::onRelease(QPointF at, Qt::MouseButton button) {
     if (pressed.hot == Hot::Pile) {
         // The pile image that was pressed gets the release, wherever it happens.
         const int p = pressed.index;
-        if (!m_board.pileEnabled() || m_game->busy() || p == m_board.pileFlying()) return;
-        m_runner.callEngine([this, p] { m_game->humanPicks(p); });
+        if (!m_board.pileEnabled() || m_game->busy()) return;
+        pick(p);
         return;
     }
     if (pressed.hot != Hot::None && m_scene.hitTest(at) == pressed) clickCommand(pressed.hot);

@@ -4,6 +4,7 @@
 #include <Qt>
 #include <functional>
 
+#include "engine/rules/position.h"
 #include "ui/table_scene.h"
 
 class QWidget;
@@ -57,14 +58,31 @@ public:
     void onRelease(QPointF at, Qt::MouseButton button);
     // What a click on a command does at this moment.
     void clickCommand(Hot hot);
+
+    // The human's actions on the table, from the mouse and the keys.
+    // Picks pile tile `p`, unless it is on its way to his hand already.
+    void pick(int p);
+    void turnOver(int slot);
+    // Moves the tile at `from` to `to` and sets it down there at once (a drag
+    // keeps it in the air); `moved` runs once it has moved, in the same call.
+    void setDownInHand(int from, int to, const std::function<void()>& moved);
+    // Lifts the tile at `slot` as a drag lifts it and plays it at `side`, so
+    // that it flies to the table, or slides back home when refused, from there.
+    void playTile(int slot, Side side);
+    // The floating copy of a hovered tile goes (not a dragged one's).
+    void hideHoverCopy();
+
     // The hand slot the floating copy lies over while the pointer hovers; 0
     // once the keys have lifted the tile.
     int hoveredSlot() const { return m_hoveredSlot; }
-    void forgetHover() { m_hoveredSlot = 0; }
 
 private:
     void hover(int slot);
     void startDrag(int slot, QPointF grab);
+    // The tile at `slot` leaves its place for the floating tile at the slot.
+    void liftFromHand(int slot);
+    // A lifted tile the game did not take goes back to its slot.
+    void sendHome(int slot);
     void dragTo(QPointF at);
     void rearrange();
     void openPreferences();

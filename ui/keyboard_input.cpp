@@ -5,19 +5,22 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QPen>
+#include <QWidget>
 
+#include "engine/game.h"
 #include "engine/layout.h"
 #include "engine/rules/chain_layout.h"
 #include "engine/rules/drop_target.h"
 #include "engine/rules/moves.h"
+#include "ui/animation_skip.h"
 #include "ui/art/pictures.h"
-#include "ui/decision_runner.h"
+#include "ui/board_animator.h"
 #include "ui/focus_frame.h"
 #include "ui/input_controller.h"
 #include "ui/items.h"
-#include "ui/main_window.h"
-#include "ui/table_accessibility.h"
+#include "ui/table_scene.h"
 #include "ui/tile_names.h"
+#include "ui/window_closing.h"
 
 namespace lajota {
 
@@ -72,15 +75,23 @@ Side otherSide(Side side) {
 
 }  // namespace
 
-KeyboardInput::KeyboardInput(MainWindow& window)
+KeyboardInput::KeyboardInput(QWidget& window, TableScene& scene, const BoardAnimator& board,
+                             InputController& input, const WindowClosing& closing,
+                             AnimationSkip& skip, Hooks hooks)
     : QObject(&window),
       m_window(window),
+      m_scene(scene),
+      m_board(board),
+      m_input(input),
+      m_closing(closing),
+      m_skip(skip),
+      m_hooks(std::move(hooks)),
       m_frame(new FocusFrame(FocusFrame::Line::Solid)),
       m_endMarker(new FocusFrame(FocusFrame::Line::Dashed)) {
     for (FocusFrame* frame : {m_frame, m_endMarker}) {
-        m_window.tableScene().scene()->addItem(frame);
+        m_scene.scene()->addItem(frame);
         frame->setZValue(kFrameZ);
-        frame->setBounds(m_window.tableScene().scene()->sceneRect());
+        frame->setBounds(m_scene.scene()->sceneRect());
         frame->hide();
     }
     labelCommands();
@@ -90,27 +101,26 @@ KeyboardInput::KeyboardInput(MainWindow& window)
 // Each command tells its key in its tooltip; the window buttons are painted in
 // the background, so invisible areas over them carry theirs.
 void KeyboardInput::labelCommands() {
-    const QRectF areas[] = {MainWindow::minimiseButtonArea(), MainWindow::displaySwitchButtonArea(),
-                            MainWindow::closeButtonArea()};
+    const QRectF areas[] = {TableScene::minimiseButtonArea(), TableScene::displaySwitchButtonArea(),
+                            TableScene::closeButtonArea()};
     for (std::size_t i = 0; i < m_buttonAreas.size(); ++i) {
         auto* item = new QGraphicsRectItem(areas[i]);
         item->setPen(Qt::NoPen);
         item->setBrush(Qt::NoBrush);
         item->setZValue(1);
-        m_window.tableScene().scene()->addItem(item);
+        m_scene.scene()->addItem(item);
         m_buttonAreas[i] = item;
     }
     retranslate();
 }
 
 void KeyboardInput::retranslate() {
-    for (std::size_t i = 0; i < m_window.tableScene().menu().size(); ++i) {
+    for (std::size_t i = 0; i < m_scene.menu().size(); ++i) {
         const art::MenuEntry& entry = art::kMenuEntries[i];
-        m_window.tableScene().menu()[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
+        m_scene.menu()[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
             art::menuCaption(entry), QString::fromUtf8(entry.keyName)));
     }
-    m_window.tableScene().pass()->setToolTip(
-        QCoreApplication::translate("KeyboardInput", "Passar a vez (P)"));
+    m_scene.pass()->setToolTip(QCoreApplication::translate("KeyboardInput", "Passar a vez (P)"));
     const QString tips[] = {
         QCoreApplication::translate("KeyboardInput", "Minimizar (Ctrl+M)"),
         QCoreApplication::translate("KeyboardInput", "Trocar o modo da tela (F11)"),
@@ -132,14 +142,14 @@ bool KeyboardInput::handleKey(const QKeyEvent& key) {
     // waited for.
     if (key.key() == Qt::Key_Space) {
         if (key.isAutoRepeat() && m_spaceSkipped) return true;
-        m_spaceSkipped = m_window.animationSkip().request();
+        m_spaceSkipped = m_skip.request();
         if (m_spaceSkipped) return true;
     }
     if (commandKey(key.key(), modifiers)) return true;
     if (!isTableKey(key.key())) return false;
     if (!humanMayAct()) return true;
     refresh();
-    if (m_window.gamePlayed()->phase() == Phase::HumanPicking) {
+    if (m_game->phase() == Phase::HumanPicking) {
         pileKey(key.key(), modifiers);
     } else if (m_markedEnd) {
         endKey(key.key(), modifiers);
@@ -163,19 +173,16 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_M) command = Hot::Minimise;
     }
     if (!command) return false;
-    if (!m_window.programClosing() && m_window.gamePlayed() != nullptr)
-        m_window.input().clickCommand(*command);
+    if (!m_closing.started() && m_game != nullptr) m_input.clickCommand(*command);
     return true;
 }
 
 bool KeyboardInput::humanMayAct() const {
-    const Game* game = m_window.gamePlayed();
-    if (game == nullptr || m_window.programClosing() || game->busy() ||
-        m_window.tableScene().drag().active) {
+    if (m_game == nullptr || m_closing.started() || m_game->busy() || m_scene.drag().active) {
         return false;
     }
-    if (game->phase() == Phase::HumanPicking) return m_window.board().pileEnabled();
-    return game->humanMayPlay() && m_window.board().humanEnabled();
+    if (m_game->phase() == Phase::HumanPicking) return m_board.pileEnabled();
+    return m_game->humanMayPlay() && m_board.humanEnabled();
 }
 
 // --- The deal
@@ -183,9 +190,9 @@ bool KeyboardInput::humanMayAct() const {
 PileOnTable KeyboardInput::pileOnTable() const {
     PileOnTable onTable;
     for (int p = 1; p <= kTilesInSet; ++p) {
-        const PictureItem* tile = m_window.tableScene().pile()[static_cast<std::size_t>(p)];
+        const PictureItem* tile = m_scene.pile()[static_cast<std::size_t>(p)];
         onTable[static_cast<std::size_t>(p)] =
-            tile != nullptr && tile->isVisible() && m_window.gamePlayed()->pileTileAvailable(p);
+            tile != nullptr && tile->isVisible() && m_game->pileTileAvailable(p);
     }
     return onTable;
 }
@@ -200,15 +207,13 @@ void KeyboardInput::pileKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void KeyboardInput::pick(int p) {
-    if (!pileOnTable()[static_cast<std::size_t>(p)] || p == m_window.board().pileFlying()) return;
-    Game& game = *m_window.gamePlayed();
-    m_window.runner().callEngine([&game, p] { game.humanPicks(p); });
+    if (pileOnTable()[static_cast<std::size_t>(p)]) m_input.pick(p);
 }
 
 // --- The human's turn
 
 int KeyboardInput::firstSlot() const {
-    const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
+    const Hand& hand = m_game->position().hands[kHuman];
     for (int slot = 1; slot <= kTilesPerHand; ++slot) {
         if (!hand[slot].empty()) return slot;
     }
@@ -216,7 +221,7 @@ int KeyboardInput::firstSlot() const {
 }
 
 int KeyboardInput::lastSlot() const {
-    const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
+    const Hand& hand = m_game->position().hands[kHuman];
     for (int slot = kTilesPerHand; slot >= 1; --slot) {
         if (!hand[slot].empty()) return slot;
     }
@@ -224,11 +229,11 @@ int KeyboardInput::lastSlot() const {
 }
 
 bool KeyboardInput::passShown() const {
-    return m_window.passCommandVisible();
+    return m_scene.pass()->isVisible();
 }
 
 void KeyboardInput::handKey(int key, Qt::KeyboardModifiers modifiers) {
-    const Hand& hand = m_window.gamePlayed()->position().hands[kHuman];
+    const Hand& hand = m_game->position().hands[kHuman];
     const bool onTile = m_focus.target == Target::Hand;
     const int slot = onTile ? m_focus.index : 0;
     if (modifiers == Qt::ControlModifier) {
@@ -276,39 +281,26 @@ void KeyboardInput::handKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void KeyboardInput::hideHoverCopy() {
-    // The floating copy of a hovered tile would stand over a tile the keys change.
-    if (m_window.tableScene().drag().active) return;
-    m_window.tableScene().mover()->hide();
-    m_window.input().forgetHover();
-}
-
 void KeyboardInput::turnOver(int slot) {
-    hideHoverCopy();
-    Game& game = *m_window.gamePlayed();
-    m_window.runner().callEngine([&game, slot] { game.humanTurnsOver(slot); });
+    // The floating copy of a hovered tile would stand over a tile the keys change.
+    m_input.hideHoverCopy();
+    m_input.turnOver(slot);
 }
 
 void KeyboardInput::moveInHand(int slot, int to) {
     if (to < 1 || to > kTilesPerHand) return;
-    hideHoverCopy();
-    Game& game = *m_window.gamePlayed();
-    m_window.runner().callEngine([this, &game, slot, to] {
-        if (!game.humanMovesInHand(slot, to)) return;
-        // A drag keeps the tile in the air until the release; the key sets it
-        // down at once, and the frame goes with it.
-        m_window.board().showHumanTile(to, game.position().hands[kHuman][to]);
-        m_focus = {Target::Hand, to};
-    });
+    m_input.hideHoverCopy();
+    // The frame goes with the tile.
+    m_input.setDownInHand(slot, to, [this, to] { m_focus = {Target::Hand, to}; });
 }
 
 void KeyboardInput::pass() {
-    if (passShown()) m_window.input().clickCommand(TableScene::Hot::Pass);
+    if (passShown()) m_input.clickCommand(TableScene::Hot::Pass);
 }
 
 QRectF KeyboardInput::placeAtEnd(int slot, Side side) const {
-    const Tile& tile = m_window.gamePlayed()->position().hands[kHuman][slot];
-    const EndState& end = m_window.gamePlayed()->state().chain.end(side);
+    const Tile& tile = m_game->position().hands[kHuman][slot];
+    const EndState& end = m_game->state().chain.end(side);
     const ChainPlacement at = side == Side::B
                                   ? placeAtEndB(end, tile.isDouble(), standardTableFrame())
                                   : placeAtEndA(end, tile.isDouble(), standardTableFrame());
@@ -318,23 +310,23 @@ QRectF KeyboardInput::placeAtEnd(int slot, Side side) const {
 }
 
 void KeyboardInput::play(int slot) {
-    const Position& position = m_window.gamePlayed()->position();
+    const Position& position = m_game->position();
     const Tile tile = position.hands[kHuman][slot];
     if (tile.empty()) return;
     if (position.opener == kHuman && position.chainEmpty()) {
         // Only the opening tile's own check decides.
-        drop(slot, Side::Opening);
+        m_input.playTile(slot, Side::Opening);
         return;
     }
     const FittingEnds fits = fittingEnds(position, tile);
-    if (fits.a && fits.b && endsApart(m_window.gamePlayed()->state().chain)) {
+    if (fits.a && fits.b && endsApart(m_game->state().chain)) {
         // The player chooses the end.
         m_markedEnd = Side::A;
         return;
     }
     // Both ends at one place (only the opening tile is down): the tile goes to
     // A. One that fits neither end is refused there.
-    drop(slot, fits.b && !fits.a ? Side::B : Side::A);
+    m_input.playTile(slot, fits.b && !fits.a ? Side::B : Side::A);
 }
 
 void KeyboardInput::endKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -350,31 +342,7 @@ void KeyboardInput::endKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!isEnter(key)) return;
     const Side side = *m_markedEnd;
     m_markedEnd.reset();
-    drop(m_focus.index, side);
-}
-
-void KeyboardInput::drop(int slot, Side side) {
-    MainWindow& w = m_window;
-    Game& game = *w.gamePlayed();
-    // The tile is lifted from its slot as a drag lifts it, so that it flies to
-    // the table, or slides back when refused, from there.
-    w.input().forgetHover();
-    w.board().playSound(Sound::Clic5);
-    w.tableScene().human()[slot]->hide();
-    w.tableScene().mover()->setZValue(50);
-    w.tableScene().mover()->setPicture(
-        w.tableScene().pictures().floatingTile(w.tableScene().pedrax(), w.tableScene().dpr()));
-    w.tableScene().mover()->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
-    w.tableScene().dress(w.tableScene().mover(), art::FaceKind::Floating,
-                         w.board().humanTiles()[slot]);
-    w.tableScene().mover()->show();
-    w.runner().callEngine([&w, &game, slot, side] {
-        if (!game.humanPlays(slot, side)) {
-            w.board().showHumanTile(slot, w.board().humanTiles()[slot]);
-            w.board().hideDraggedTile();
-        }
-    });
-    w.tableScene().drag().end();
+    m_input.playTile(m_focus.index, side);
 }
 
 // --- The frame
@@ -392,8 +360,8 @@ void KeyboardInput::settle() {
 }
 
 void KeyboardInput::refresh() {
-    const Game* game = m_window.gamePlayed();
-    const bool busy = game == nullptr || m_window.programClosing() || game->busy();
+    const Game* game = m_game;
+    const bool busy = game == nullptr || m_closing.started() || game->busy();
     m_shown = false;
     if (!busy && humanMayAct()) {
         if (game->phase() == Phase::HumanPicking) {
@@ -418,7 +386,7 @@ void KeyboardInput::refresh() {
             if (m_focus.target == Target::Hand && m_focus.index == 0) m_focus = {};
         }
         m_shown = m_focus.target != Target::None;
-    } else if (!busy && !m_window.tableScene().drag().active) {
+    } else if (!busy && !m_scene.drag().active) {
         // Nobody is to act: the next moment of the human starts afresh.
         m_focus = {};
     }
@@ -433,9 +401,9 @@ void KeyboardInput::refresh() {
     if (m_shown) {
         const QString name = framedName();
         if (m_focus != m_announcedFocus) {
-            TableAccessibility::framedMoved(m_window);
+            m_hooks.framedMoved();
         } else if (name != m_announcedName) {
-            TableAccessibility::framedRenamed(m_window);
+            m_hooks.framedRenamed();
         }
         m_announcedFocus = m_focus;
         m_announcedName = name;
@@ -448,15 +416,11 @@ void KeyboardInput::refresh() {
 QRectF KeyboardInput::targetArea() const {
     switch (m_focus.target) {
         case Target::Pile:
-            return m_window.tableScene()
-                .pile()[static_cast<std::size_t>(m_focus.index)]
-                ->sceneBoundingRect();
+            return m_scene.pile()[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
         case Target::Hand:
-            return m_window.tableScene()
-                .human()[static_cast<std::size_t>(m_focus.index)]
-                ->sceneBoundingRect();
+            return m_scene.human()[static_cast<std::size_t>(m_focus.index)]->sceneBoundingRect();
         case Target::Pass:
-            return MainWindow::passCommandArea();
+            return TableScene::passCommandArea();
         case Target::None:
             break;
     }
@@ -472,7 +436,7 @@ QString KeyboardInput::framedName() const {
                 .arg((p - 1) % 7 + 1);
         }
         case Target::Hand: {
-            const Position& position = m_window.gamePlayed()->position();
+            const Position& position = m_game->position();
             const QString tile = spokenTile(position.hands[kHuman][m_focus.index]);
             if (!m_markedEnd) return tile;
             const Side side = *m_markedEnd;
@@ -496,7 +460,7 @@ QString KeyboardInput::framedDescription() const {
         case Target::Hand:
             return QCoreApplication::translate("KeyboardInput", "Pedra %1 de %2 da sua mão")
                 .arg(m_focus.index)
-                .arg(m_window.gamePlayed()->position().handSize[kHuman]);
+                .arg(m_game->position().handSize[kHuman]);
         case Target::Pass:
             return QCoreApplication::translate("KeyboardInput",
                                                "Nenhuma pedra serve; Enter ou P passa a vez");

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "engine/rules/position.h"
@@ -12,21 +13,27 @@
 
 class QGraphicsRectItem;
 class QKeyEvent;
+class QWidget;
 
 namespace lajota {
 
+class AnimationSkip;
+class BoardAnimator;
 class FocusFrame;
-class MainWindow;
+class Game;
+class InputController;
+class TableScene;
+class WindowClosing;
 
 // The whole game from the keyboard. A frame shows what the keys act on: a pile
 // tile while the human picks, a tile of his hand or "Passar a vez" in his turn.
 // While a tile that fits both ends waits for its end, a dashed frame marks the
 // place it would take on the table.
 //
-// Every key goes through the engine's entry points as the mouse does, with the
-// same refusals: a key play lifts the framed tile as a drag would and drops it
-// at the place of its end (the middle of the table to open, or when it fits
-// nowhere, so that the engine refuses it as it refuses such a drop). Keys that
+// Every key gives its action to the input controller, as the mouse does, with
+// the same refusals: a key play lifts the framed tile as a drag would and lays
+// it at its end (the opening place to open, or end A when it fits nowhere, so
+// that the engine refuses it as it refuses such a drop). Keys that
 // come while the engine is busy (an animation, the computer's turns), while the
 // mouse drags a tile, or outside the human's moment do nothing, but for Space,
 // which then skips the table's animations.
@@ -48,8 +55,20 @@ class KeyboardInput : public QObject {
 public:
     enum class Target { None, Pile, Hand, Pass };
 
-    // Listens to the keys of `window` and puts the frames in its scene.
-    explicit KeyboardInput(MainWindow& window);
+    // What the keys tell assistive technology.
+    struct Hooks {
+        std::function<void()> framedMoved;    // the frame went to something else
+        std::function<void()> framedRenamed;  // what the frame holds changed in place
+    };
+
+    // Listens to the keys of `window`, puts the frames in `scene`, and gives
+    // the actions to `input`.
+    KeyboardInput(QWidget& window, TableScene& scene, const BoardAnimator& board,
+                  InputController& input, const WindowClosing& closing, AnimationSkip& skip,
+                  Hooks hooks);
+
+    // The game the keys act on.
+    void follow(const Game& game) { m_game = &game; }
 
     // What the frame is on: a pile position, a hand slot, or the pass command.
     Target target() const { return m_shown ? m_focus.target : Target::None; }
@@ -98,13 +117,11 @@ private:
 
     void pick(int p);
     void play(int slot);
-    void drop(int slot, Side side);
     void turnOver(int slot);
     void moveInHand(int slot, int to);
     void pass();
     // Where the framed tile would lie at `side`, in twips.
     QRectF placeAtEnd(int slot, Side side) const;
-    void hideHoverCopy();
 
     // Puts the frames where the focus is, or hides them, and tells assistive
     // technology what changed.
@@ -119,9 +136,16 @@ public:
 private:
     std::array<QGraphicsRectItem*, 3> m_buttonAreas{};  // over the painted window buttons
 
-    MainWindow& m_window;
-    FocusFrame* m_frame;      // owned by the scene
-    FocusFrame* m_endMarker;  // owned by the scene
+    QWidget& m_window;
+    TableScene& m_scene;
+    const BoardAnimator& m_board;
+    InputController& m_input;
+    const WindowClosing& m_closing;
+    AnimationSkip& m_skip;
+    Hooks m_hooks;
+    const Game* m_game = nullptr;  // owned by the program
+    FocusFrame* m_frame;           // owned by the scene
+    FocusFrame* m_endMarker;       // owned by the scene
     Focus m_focus;
     std::optional<Side> m_markedEnd;
     bool m_shown = false;

@@ -105,18 +105,28 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
          [this](QPointF at, Qt::MouseButtons b) { m_input->onMove(at, b); },
          [this](QPointF at, Qt::MouseButton b) { m_input->onRelease(at, b); }});
 
-    m_keys = new KeyboardInput(*this);
-    m_hints = new HintAdvisor(*this);
-    m_takeBack = new TakeBack(
-        *this, [this](const std::function<void()>& call) { m_runner->callEngine(call); });
+    KeyboardInput::Hooks keyHooks;
+    keyHooks.framedMoved = [this] { TableAccessibility::framedMoved(*this); };
+    keyHooks.framedRenamed = [this] { TableAccessibility::framedRenamed(*this); };
+    m_keys = new KeyboardInput(*this, m_tableScene, *m_board, *m_input, m_closing, m_skip,
+                               std::move(keyHooks));
+    m_hints = new HintAdvisor(this, m_tableScene, *m_board, m_closing);
     m_autoPass = new AutoPass(
         this,
         [this] {
             return m_game != nullptr && !m_tableScene.drag().active && m_game->humanMayPass();
         },
         [this] { m_input->clickCommand(TableScene::Hot::Pass); });
+    m_takeBack =
+        new TakeBack(*this, m_tableScene, *m_board, m_closing, m_skip, *m_autoPass,
+                     [this](const std::function<void()>& call) { m_runner->callEngine(call); });
     applyAids();
-    TableAccessibility::watch(*this);
+    TableAccessibility::watch(*this, {m_tableScene, *m_board, *m_messageLine, *m_keys, *m_view,
+                                      [this]() -> const Game* { return m_game; },
+                                      [this](TableScene::Hot hot) {
+                                          if (!m_closing.started() && m_game != nullptr)
+                                              m_input->clickCommand(hot);
+                                      }});
 }
 
 MainWindow::~MainWindow() = default;
@@ -243,6 +253,8 @@ void MainWindow::play(Game& game) {
     m_board->follow(game);
     m_runner->drive(game);
     m_input->drive(game);
+    m_keys->follow(game);
+    m_hints->follow(game);
 }
 
 std::optional<SettingsValues> MainWindow::newGameWindowOffering(const SavedMatchSummary& saved,

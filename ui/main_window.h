@@ -83,8 +83,6 @@ public:
     // The hands of the match in play, that "Placar da partida" lists.
     MatchHands& matchHands() { return m_matchHands; }
     Game& game() { return *m_game; }
-    // The game played, nullptr before play().
-    Game* gamePlayed() const { return m_game; }
     const Game& game() const { return *m_game; }
     const SettingsValues& preferences() const { return m_preferences; }
     TableView* view() const { return m_view; }
@@ -138,10 +136,6 @@ public:
     static QRectF closeButtonArea() { return TableScene::closeButtonArea(); }
     static QRectF minimiseButtonArea() { return TableScene::minimiseButtonArea(); }
     static QRectF displaySwitchButtonArea() { return TableScene::displaySwitchButtonArea(); }
-    // The scene and its items.
-    TableScene& tableScene() { return m_tableScene; }
-    const TableScene& tableScene() const { return m_tableScene; }
-
     // The engine's board on this window.
     BoardAnimator& board() { return *m_board; }
     const BoardAnimator& board() const { return *m_board; }
@@ -154,10 +148,7 @@ public:
     // Repaints the board at once.
     void repaint();
 
-    // The table's driver, and whether a computer seat is thinking now.
-    DecisionRunner& runner() { return *m_runner; }
-    // The mouse's and the keys' actions on the table.
-    InputController& input() { return *m_input; }
+    // Whether a computer seat is thinking now.
     bool deciding() const;
 
 signals:

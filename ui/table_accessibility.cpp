@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "engine/game.h"
 #include "engine/layout.h"
+#include "ui/board_animator.h"
 #include "ui/focus_frame.h"
 #include "ui/input_controller.h"
 #include "ui/items.h"
 #include "ui/keyboard_input.h"
-#include "ui/main_window.h"
+#include "ui/message_line.h"
 #include "ui/table_view.h"
 #include "ui/tile_names.h"
 
@@ -172,16 +174,41 @@ int TablePart::indexOfChild(const QAccessibleInterface* child) const {
 
 TableAccessibility::EventListener eventListener = nullptr;
 
+// What the interface of a watched window reads, kept as the window's child,
+// where the factory finds it. It serves the window only while the window is
+// whole: during its destruction the window's class is a plain widget's, and
+// the roles the table reads are gone.
+class WatchedTable : public QObject {
+public:
+    WatchedTable(QWidget& window, TableAccessibility::Table table)
+        : QObject(&window),
+          m_className(window.metaObject()->className()),
+          m_table(std::move(table)) {}
+    bool serves(const QString& key, const QObject& window) const {
+        return key == QLatin1String(m_className) &&
+               key == QLatin1String(window.metaObject()->className());
+    }
+    const TableAccessibility::Table& table() const { return m_table; }
+
+private:
+    const QByteArray m_className;
+    const TableAccessibility::Table m_table;
+};
+
 QAccessibleInterface* makeTableInterface(const QString& key, QObject* object) {
-    if (key != QLatin1String(MainWindow::staticMetaObject.className())) return nullptr;
-    auto* window = qobject_cast<MainWindow*>(object);
-    return window != nullptr ? new TableAccessibility(*window) : nullptr;
+    if (!object->isWidgetType()) return nullptr;
+    for (const QObject* child : object->children()) {
+        const auto* watched = dynamic_cast<const WatchedTable*>(child);
+        if (watched != nullptr && watched->serves(key, *object))
+            return new TableAccessibility(*static_cast<QWidget*>(object), watched->table());
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-TableAccessibility::TableAccessibility(MainWindow& window)
-    : QAccessibleWidget(&window, QAccessible::Window), m_window(window) {
+TableAccessibility::TableAccessibility(QWidget& window, const Table& table)
+    : QAccessibleWidget(&window, QAccessible::Window), m_window(window), m_table(table) {
     for (int i = 0; i < kParts; ++i) {
         auto* part = new TablePart(*this, static_cast<Part>(i));
         m_parts[static_cast<std::size_t>(i)] = part;
@@ -221,7 +248,7 @@ bool TableAccessibility::partListed(Part part) const {
         case Part::Pass:
             return partShown(part);
         case Part::Turn:
-            return m_window.board().turnSeat().has_value();
+            return m_table.board.turnSeat().has_value();
         default:
             return true;
     }
@@ -267,11 +294,11 @@ QAccessibleInterface* TableAccessibility::focusChild() const {
 
 QStringList TableAccessibility::tableTileNames() const {
     QStringList names;
-    for (std::size_t i = 0; i < m_window.tableScene().table().size(); ++i) {
-        const TileItem* tile = m_window.tableScene().table()[i];
-        if (tile == nullptr || !tile->isVisible() || m_window.board().tableTiles()[i].empty())
+    for (std::size_t i = 0; i < m_table.scene.table().size(); ++i) {
+        const TileItem* tile = m_table.scene.table()[i];
+        if (tile == nullptr || !tile->isVisible() || m_table.board.tableTiles()[i].empty())
             continue;
-        names << spokenTile(m_window.board().tableTiles()[i]);
+        names << spokenTile(m_table.board.tableTiles()[i]);
     }
     return names;
 }
@@ -279,18 +306,18 @@ QStringList TableAccessibility::tableTileNames() const {
 QString TableAccessibility::partName(Part part) const {
     switch (part) {
         case Part::Message: {
-            const QString text = m_window.messageText();
+            const QString text = m_table.messageLine.text();
             return text.isEmpty()
                        ? QCoreApplication::translate("TableAccessibility", "Mensagem")
                        : QCoreApplication::translate("TableAccessibility", "Mensagem: %1")
                              .arg(text);
         }
         case Part::Framed:
-            return m_window.keyboard().framedName();
+            return m_table.keys.framedName();
         case Part::Ends: {
-            if (m_window.gamePlayed() == nullptr || tableTileNames().isEmpty())
+            if (m_table.game() == nullptr || tableTileNames().isEmpty())
                 return QCoreApplication::translate("TableAccessibility", "Pontas: mesa vazia");
-            const Position& position = m_window.game().position();
+            const Position& position = m_table.game()->position();
             return QCoreApplication::translate("TableAccessibility", "Pontas: %1 e %2")
                 .arg(pipName(position.endA), pipName(position.endB));
         }
@@ -298,9 +325,9 @@ QString TableAccessibility::partName(Part part) const {
             return QCoreApplication::translate("TableAccessibility", "Mesa: %1")
                 .arg(tileCount(static_cast<int>(tableTileNames().size())));
         case Part::Turn:
-            return m_window.board().turnSeat()
+            return m_table.board.turnSeat()
                        ? QCoreApplication::translate("TableAccessibility", "Vez de %1")
-                             .arg(m_window.nameText(*m_window.board().turnSeat()))
+                             .arg(nameOf(*m_table.board.turnSeat()))
                        : QString();
         case Part::Pass:
             return QCoreApplication::translate("TableAccessibility", "Passar a vez");
@@ -318,18 +345,18 @@ QString TableAccessibility::partName(Part part) const {
         const int seat = handSeatOf(part);
         int held = 0;
         for (int slot = 1; slot <= 7; ++slot)
-            held += m_window.tableScene().computerHands()[seat][slot]->isVisible() ? 1 : 0;
-        return QStringLiteral("%1: %2").arg(m_window.nameText(seat), tileCount(held));
+            held += m_table.scene.computerHands()[seat][slot]->isVisible() ? 1 : 0;
+        return QStringLiteral("%1: %2").arg(nameOf(seat), tileCount(held));
     }
     const int seat = seatOf(part);
     return QCoreApplication::translate("TableAccessibility", "Placar de %1: %2")
-        .arg(m_window.nameText(seat), m_window.scoreText(seat));
+        .arg(nameOf(seat), scoreOf(seat));
 }
 
 QString TableAccessibility::partDescription(Part part) const {
     switch (part) {
         case Part::Framed:
-            return m_window.keyboard().framedDescription();
+            return m_table.keys.framedDescription();
         case Part::Table:
             return tableTileNames().join(QStringLiteral(", "));
         case Part::Pass:
@@ -344,26 +371,26 @@ QString TableAccessibility::partDescription(Part part) const {
 bool TableAccessibility::partShown(Part part) const {
     switch (part) {
         case Part::Message:
-            return !m_window.messageText().isEmpty();
+            return !m_table.messageLine.text().isEmpty();
         case Part::Framed:
-            return m_window.keyboard().target() != KeyboardInput::Target::None;
+            return m_table.keys.target() != KeyboardInput::Target::None;
         case Part::Pass:
-            return m_window.passCommandVisible();
+            return m_table.scene.pass()->isVisible();
         case Part::Turn:
-            return m_window.board().turnSeat().has_value();
+            return m_table.board.turnSeat().has_value();
         default:
             break;
     }
     if (isScore(part))
-        return m_window.tableScene().scores()[static_cast<std::size_t>(seatOf(part))]->isVisible();
+        return m_table.scene.scores()[static_cast<std::size_t>(seatOf(part))]->isVisible();
     return true;
 }
 
 bool TableAccessibility::partEnabled(Part part) const {
     const art::MenuEntry* entry = menuEntryOf(part);
     if (entry != nullptr && entry->command == art::MenuCommand::NewGame)
-        return m_window.board().newGameEnabled();
-    if (part == Part::Pass) return m_window.passCommandVisible();
+        return m_table.board.newGameEnabled();
+    if (part == Part::Pass) return m_table.scene.pass()->isVisible();
     return true;
 }
 
@@ -371,8 +398,8 @@ QAccessible::Role TableAccessibility::partRole(Part part) const {
     if (isCommand(part)) return QAccessible::Button;
     if (part == Part::Table) return QAccessible::List;
     if (part != Part::Framed) return QAccessible::StaticText;
-    return m_window.keyboard().target() == KeyboardInput::Target::Pass ? QAccessible::Button
-                                                                       : QAccessible::ListItem;
+    return m_table.keys.target() == KeyboardInput::Target::Pass ? QAccessible::Button
+                                                                : QAccessible::ListItem;
 }
 
 void TableAccessibility::press(Part part) {
@@ -392,24 +419,18 @@ void TableAccessibility::press(Part part) {
     if (hot == Hot::None) return;
     // A modal window of the game may be open: the press waits for the event
     // loop, as a click would.
-    MainWindow* window = &m_window;
     QMetaObject::invokeMethod(
-        window,
-        [window, hot] {
-            if (!window->programClosing() && window->gamePlayed() != nullptr)
-                window->input().clickCommand(hot);
-        },
-        Qt::QueuedConnection);
+        &m_window, [click = m_table.click, hot] { click(hot); }, Qt::QueuedConnection);
 }
 
 QRect TableAccessibility::partRect(Part part) const {
     QRectF twips;
     switch (part) {
         case Part::Message:
-            twips = m_window.tableScene().message()->sceneBoundingRect();
+            twips = m_table.scene.message()->sceneBoundingRect();
             break;
         case Part::Framed:
-            twips = m_window.keyboard().frame().area();
+            twips = m_table.keys.frame().area();
             break;
         case Part::Ends:
         case Part::Table:
@@ -417,43 +438,49 @@ QRect TableAccessibility::partRect(Part part) const {
                            layout::kAreaHeight);
             break;
         case Part::Turn:
-            twips = m_window.board().turnSeat()
-                        ? m_window.tableScene()
-                              .names()[static_cast<std::size_t>(*m_window.board().turnSeat())]
-                              ->sceneBoundingRect()
-                        : QRectF();
+            twips =
+                m_table.board.turnSeat()
+                    ? m_table.scene.names()[static_cast<std::size_t>(*m_table.board.turnSeat())]
+                          ->sceneBoundingRect()
+                    : QRectF();
             break;
         case Part::Pass:
-            twips = MainWindow::passCommandArea();
+            twips = TableScene::passCommandArea();
             break;
         case Part::Minimise:
-            twips = MainWindow::minimiseButtonArea();
+            twips = TableScene::minimiseButtonArea();
             break;
         case Part::DisplaySwitch:
-            twips = MainWindow::displaySwitchButtonArea();
+            twips = TableScene::displaySwitchButtonArea();
             break;
         case Part::Close:
-            twips = MainWindow::closeButtonArea();
+            twips = TableScene::closeButtonArea();
             break;
         default:
             if (menuEntryOf(part) != nullptr) {
-                twips = m_window.tableScene()
+                twips = m_table.scene
                             .menu()[static_cast<std::size_t>(static_cast<int>(part) -
                                                              static_cast<int>(Part::Menu))]
                             ->sceneBoundingRect();
             } else if (isHand(part)) {
                 const int seat = handSeatOf(part);
                 for (int slot = 1; slot <= 7; ++slot)
-                    twips |= m_window.tableScene().computerHands()[seat][slot]->sceneBoundingRect();
+                    twips |= m_table.scene.computerHands()[seat][slot]->sceneBoundingRect();
             } else {
-                twips = m_window.tableScene()
-                            .scores()[static_cast<std::size_t>(seatOf(part))]
+                twips = m_table.scene.scores()[static_cast<std::size_t>(seatOf(part))]
                             ->sceneBoundingRect();
             }
     }
-    const TableView* view = m_window.view();
-    const QRect local = view->mapFromScene(twips).boundingRect();
-    return {view->viewport()->mapToGlobal(local.topLeft()), local.size()};
+    const QRect local = m_table.view.mapFromScene(twips).boundingRect();
+    return {m_table.view.viewport()->mapToGlobal(local.topLeft()), local.size()};
+}
+
+QString TableAccessibility::nameOf(int seat) const {
+    return m_table.scene.names()[static_cast<std::size_t>(seat)]->text();
+}
+
+QString TableAccessibility::scoreOf(int seat) const {
+    return m_table.scene.scores()[static_cast<std::size_t>(seat)]->text();
 }
 
 void TableAccessibility::raise(Part part, QAccessible::Event event) {
@@ -470,18 +497,18 @@ void TableAccessibility::raise(Part part, QAccessible::Event event) {
 void TableAccessibility::labelChanged(Part part) {
     const QString name = partName(part);
     // A message said again is news again; a score or a name only when it changes.
-    const bool news = part == Part::Message ? !m_window.messageText().isEmpty() : false;
+    const bool news = part == Part::Message ? !m_table.messageLine.text().isEmpty() : false;
     if (news || name != m_told[static_cast<std::size_t>(part)]) {
         raise(part, QAccessible::NameChanged);
     }
 }
 
-TableAccessibility* TableAccessibility::activeFor(MainWindow& window) {
+TableAccessibility* TableAccessibility::activeFor(QWidget& window) {
     if (!QAccessible::isActive() && eventListener == nullptr) return nullptr;
     return dynamic_cast<TableAccessibility*>(QAccessible::queryAccessibleInterface(&window));
 }
 
-void TableAccessibility::watch(MainWindow& window) {
+void TableAccessibility::watch(QWidget& window, Table table) {
     static const bool installed = [] {
         QAccessible::installFactory(&makeTableInterface);
         return true;
@@ -493,15 +520,17 @@ void TableAccessibility::watch(MainWindow& window) {
     if (existing != nullptr && dynamic_cast<TableAccessibility*>(existing) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
-    window.tableScene().message()->setTextHandler([&window] {
+    const TableScene& scene = table.scene;
+    new WatchedTable(window, std::move(table));
+    scene.message()->setTextHandler([&window] {
         if (TableAccessibility* table = activeFor(window)) table->labelChanged(Part::Message);
     });
     for (int seat = 0; seat < 4; ++seat) {
         const auto follow = [&window, seat] {
             if (TableAccessibility* table = activeFor(window)) table->labelChanged(scorePart(seat));
         };
-        window.tableScene().names()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
-        window.tableScene().scores()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
+        scene.names()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
+        scene.scores()[static_cast<std::size_t>(seat)]->setTextHandler(follow);
     }
 }
 
@@ -509,12 +538,12 @@ void TableAccessibility::setEventListener(EventListener listener) {
     eventListener = listener;
 }
 
-void TableAccessibility::framedMoved(MainWindow& window) {
+void TableAccessibility::framedMoved(QWidget& window) {
     if (TableAccessibility* table = activeFor(window))
         table->raise(Part::Framed, QAccessible::Focus);
 }
 
-void TableAccessibility::tableChanged(MainWindow& window) {
+void TableAccessibility::tableChanged(QWidget& window) {
     TableAccessibility* table = activeFor(window);
     if (table == nullptr) return;
     for (const Part part :
@@ -524,7 +553,7 @@ void TableAccessibility::tableChanged(MainWindow& window) {
     }
 }
 
-void TableAccessibility::framedRenamed(MainWindow& window) {
+void TableAccessibility::framedRenamed(QWidget& window) {
     if (TableAccessibility* table = activeFor(window)) {
         table->raise(Part::Framed, QAccessible::NameChanged);
     }

@@ -6,13 +6,21 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "ui/art/menu_line.h"
+#include "ui/table_scene.h"
+
+class QWidget;
 
 namespace lajota {
 
-class MainWindow;
+class BoardAnimator;
+class Game;
+class KeyboardInput;
+class MessageLine;
+class TableView;
 
 // The table for assistive technology: the accessible interface of the main
 // window. Its children are the parts of the table drawn in its scene, named
@@ -63,7 +71,20 @@ public:
     };
     static constexpr int kParts = static_cast<int>(Part::Close) + 1;
 
-    explicit TableAccessibility(MainWindow& window);
+    // What the interface reads and presses; the window builds it.
+    struct Table {
+        const TableScene& scene;
+        const BoardAnimator& board;
+        const MessageLine& messageLine;
+        const KeyboardInput& keys;
+        const TableView& view;
+        // The game played, nullptr before it starts.
+        std::function<const Game*()> game;
+        // What a click on a command does at this moment.
+        std::function<void(TableScene::Hot)> click;
+    };
+
+    TableAccessibility(QWidget& window, const Table& table);
     ~TableAccessibility() override;
     TableAccessibility(const TableAccessibility&) = delete;
     TableAccessibility& operator=(const TableAccessibility&) = delete;
@@ -88,14 +109,14 @@ public:
     // A command part's press: what a click on its command does.
     void press(Part part);
 
-    // Makes this the window's interface and follows the window's labels; the
-    // window calls it once it is built.
-    static void watch(MainWindow& window);
+    // Makes this the interface of `window`, reading `table`, and follows the
+    // table's labels; the window calls it once it is built.
+    static void watch(QWidget& window, Table table);
     // The keyboard frame went to something else, or what it holds changed.
-    static void framedMoved(MainWindow& window);
-    static void framedRenamed(MainWindow& window);
+    static void framedMoved(QWidget& window);
+    static void framedRenamed(QWidget& window);
     // A play or a turn may have changed the ends, the table, the turn or a hand.
-    static void tableChanged(MainWindow& window);
+    static void tableChanged(QWidget& window);
 
     // Hands every event to `listener` instead of QAccessible, whether assistive
     // technology is active or not, as QAccessible's update handler would get
@@ -106,13 +127,16 @@ public:
 
 private:
     // The window's interface while events are wanted, else none.
-    static TableAccessibility* activeFor(MainWindow& window);
+    static TableAccessibility* activeFor(QWidget& window);
     void raise(Part part, QAccessible::Event event);
     void labelChanged(Part part);
     std::vector<Part> listedParts() const;
     QAccessibleInterface* partInterface(Part part) const;
+    QString nameOf(int seat) const;
+    QString scoreOf(int seat) const;
 
-    MainWindow& m_window;
+    QWidget& m_window;
+    const Table m_table;
     // Registered with QAccessible, which owns them; removed with this interface.
     std::array<QAccessibleInterface*, kParts> m_parts{};
     std::array<QAccessible::Id, kParts> m_partIds{};

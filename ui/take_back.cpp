@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 #include <utility>
 
 #include "engine/game.h"
+#include "ui/animation_skip.h"
 #include "ui/auto_pass.h"
-#include "ui/main_window.h"
+#include "ui/board_animator.h"
+#include "ui/table_scene.h"
+#include "ui/window_closing.h"
 
 namespace lajota {
 
@@ -20,8 +24,17 @@ constexpr int kWaitTickMs = 40;
 
 }  // namespace
 
-TakeBack::TakeBack(MainWindow& window, CallEngine callEngine)
-    : QObject(&window), m_window(window), m_callEngine(std::move(callEngine)) {
+TakeBack::TakeBack(QWidget& window, const TableScene& scene, BoardAnimator& board,
+                   const WindowClosing& closing, AnimationSkip& skip, const AutoPass& autoPass,
+                   CallEngine callEngine)
+    : QObject(&window),
+      m_window(window),
+      m_scene(scene),
+      m_board(board),
+      m_closing(closing),
+      m_skip(skip),
+      m_autoPass(autoPass),
+      m_callEngine(std::move(callEngine)) {
     window.installEventFilter(this);
     m_wait.setInterval(kWaitTickMs);
     connect(&m_wait, &QTimer::timeout, this, &TakeBack::waited);
@@ -50,7 +63,7 @@ void TakeBack::setWanted(bool wanted) {
 }
 
 void TakeBack::request() {
-    if (!m_wanted || m_game == nullptr || m_window.programClosing() || m_window.dragActive()) {
+    if (!m_wanted || m_game == nullptr || m_closing.started() || m_scene.drag().active) {
         return;
     }
     if (m_game->humanMayTakeBack()) {
@@ -59,12 +72,12 @@ void TakeBack::request() {
     }
     // The table is answering his move: it finishes at once, and his move is
     // taken back when his turn comes.
-    if (m_window.animationSkip().request()) {
+    if (m_skip.request()) {
         m_wait.start();
         return;
     }
     if (m_game->humanMayPlay()) {
-        m_window.showMessageText(
+        m_board.showMessageText(
             QCoreApplication::translate("TakeBack", "Nada a desfazer").toStdString(), kToldMs);
     }
 }
@@ -79,11 +92,10 @@ void TakeBack::takeBackNow() {
     m_wait.stop();
     m_callEngine([this] {
         if (!m_game->takeBack()) return;
-        while (m_window.autoPass().wanted() && m_game->humanMayPass() &&
-               m_game->humanMayTakeBack()) {
+        while (m_autoPass.wanted() && m_game->humanMayPass() && m_game->humanMayTakeBack()) {
             m_game->takeBack();
         }
-        m_window.showMessageText(
+        m_board.showMessageText(
             QCoreApplication::translate("TakeBack", "Jogada desfeita").toStdString(), kToldMs);
     });
 }

@@ -4,10 +4,16 @@
 #include <QTimer>
 #include <functional>
 
+class QWidget;
+
 namespace lajota {
 
+class AnimationSkip;
+class AutoPass;
+class BoardAnimator;
 class Game;
-class MainWindow;
+class TableScene;
+class WindowClosing;
 
 // "Desfazer": with "Permitir desfazer" on, Ctrl+Z in the human's turn takes
 // back his last play or pass and the computers' replies after it, and the
@@ -24,7 +30,11 @@ public:
     // table is driven after it.
     using CallEngine = std::function<void(const std::function<void()>&)>;
 
-    TakeBack(MainWindow& window, CallEngine callEngine);
+    // Listens to the keys of `window`; tells what happened on the board's
+    // message line, and goes on past the turns `autoPass` passed by itself.
+    TakeBack(QWidget& window, const TableScene& scene, BoardAnimator& board,
+             const WindowClosing& closing, AnimationSkip& skip, const AutoPass& autoPass,
+             CallEngine callEngine);
 
     // The game the window plays; it keeps each deal's history while wanted.
     void follow(Game& game);
@@ -44,7 +54,12 @@ private:
     void takeBackNow();
     void waited();
 
-    MainWindow& m_window;
+    QWidget& m_window;
+    const TableScene& m_scene;
+    BoardAnimator& m_board;
+    const WindowClosing& m_closing;
+    AnimationSkip& m_skip;
+    const AutoPass& m_autoPass;
     CallEngine m_callEngine;
     QTimer m_wait;
     Game* m_game = nullptr;
