@@ -325,13 +325,18 @@ bool GameDatabase::recordMatch(const MatchRow& match) {
     return transaction.commit() || lost(transaction.error());
 }
 
-bool GameDatabase::countHint(qint64 matchId) {
+bool GameDatabase::updateMatch(qint64 matchId, const QString& statement) {
     if (!isAvailable() || matchId <= 0) return false;
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("UPDATE matches SET hints_used = hints_used + 1 WHERE id = ?"));
+    query.prepare(statement);
     query.addBindValue(matchId);
     if (!query.exec()) return lost(query.lastError());
     return query.numRowsAffected() == 1;
+}
+
+bool GameDatabase::countHint(qint64 matchId) {
+    return updateMatch(
+        matchId, QStringLiteral("UPDATE matches SET hints_used = hints_used + 1 WHERE id = ?"));
 }
 
 int GameDatabase::hintsUsed(qint64 matchId) const {
@@ -344,12 +349,8 @@ int GameDatabase::hintsUsed(qint64 matchId) const {
 }
 
 bool GameDatabase::markPlayedWithHelp(qint64 matchId) {
-    if (!isAvailable() || matchId <= 0) return false;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("UPDATE matches SET played_with_help = 1 WHERE id = ?"));
-    query.addBindValue(matchId);
-    if (!query.exec()) return lost(query.lastError());
-    return query.numRowsAffected() == 1;
+    return updateMatch(matchId,
+                       QStringLiteral("UPDATE matches SET played_with_help = 1 WHERE id = ?"));
 }
 
 bool GameDatabase::playedWithHelp(qint64 matchId) const {

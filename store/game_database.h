@@ -129,6 +129,9 @@ private:
     static bool updatePrecision(QSqlQuery& query, qint64 matchId);
     // Counts a write that failed, telling the first; returns false.
     bool lost(const QSqlError& error);
+    // Runs an UPDATE of one match row whose only value is the match's id:
+    // true when exactly that row changed.
+    bool updateMatch(qint64 matchId, const QString& statement);
 
     QString m_connectionName;
     QString m_fileName;
