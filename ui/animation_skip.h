@@ -45,6 +45,9 @@ public:
     }
     // Whether pauses and animations are to end at once now.
     bool active() const { return m_active; }
+    // Whether the window drives the table now: an action's show still plays,
+    // or more actions are to follow. The human's input waits meanwhile.
+    bool tableRunning() const { return m_depth > 0; }
     // Whether a click or Space would skip now.
     bool available() const { return m_depth > 0 && m_reading == 0; }
 

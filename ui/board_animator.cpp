@@ -1,12 +1,9 @@
 #include "ui/board_animator.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGraphicsScene>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/game.h"
@@ -50,7 +47,8 @@ BoardAnimator::BoardAnimator(QWidget& window, TableScene& scene, TableView& view
       m_preferences(preferences),
       m_closing(closing),
       m_skip(skip),
-      m_hooks(std::move(hooks)) {
+      m_hooks(std::move(hooks)),
+      m_player(preferences, closing, skip) {
     m_line.setFadedHandler([this] {
         // A notice over the human's turn has faded: his prompt comes back.
         if (!m_turnPrompt.isEmpty() && m_turnSeat == kHuman && m_humanEnabled &&
@@ -58,7 +56,6 @@ BoardAnimator::BoardAnimator(QWidget& window, TableScene& scene, TableView& view
             showMessageText(m_turnPrompt.toStdString(), 0);
         }
     });
-    m_clock.start();
 }
 
 BoardAnimator::~BoardAnimator() = default;
@@ -70,6 +67,7 @@ int BoardAnimator::veloc() const {
 // --- The deal
 
 void BoardAnimator::createPileTile(int p) {
+    if (inLine([=, this] { createPileTile(p); })) return;
     if (p < 1 || p > 28) return;
     delete m_scene.pile()[p];
     auto* image = new PictureItem;
@@ -82,30 +80,23 @@ void BoardAnimator::createPileTile(int p) {
 }
 
 void BoardAnimator::showPileTile(int p) {
+    if (inLine([=, this] { showPileTile(p); })) return;
     if (p >= 1 && p <= 28 && m_scene.pile()[p] != nullptr) m_scene.pile()[p]->show();
 }
 
 void BoardAnimator::setPileEnabled(bool enabled) {
+    if (inLine([=, this] { setPileEnabled(enabled); })) return;
     m_pileEnabled = enabled;
     if (enabled) m_hooks.picksBegin();
 }
 
 void BoardAnimator::flyPileTileToHand(int p, int seat, int slot) {
-    PictureItem* tile = p >= 1 && p <= 28 ? m_scene.pile()[p] : nullptr;
-    PictureItem* target = m_scene.handImage(seat, slot);
-    if (tile == nullptr || target == nullptr) return;
-    m_pileFlying = p;
-    tile->setPicture(m_scene.pictures().plainBackH(m_scene.pedrax(), m_scene.dpr()));
-    tile->setZValue(35);
-    const int steps = std::max(1, timing::pickFlightSteps(veloc()));
-    const QPointF targetAt(seat == 0 ? layout::humanSlotLeft(slot) : target->left(),
-                           seat == 0 ? layout::kHumanHandTop : target->top());
-    animate(tile, stepTowards(tile->pos(), targetAt, steps), steps - 1, timing::kPickFlightStepMs);
-    m_pileFlying = 0;
-    tile->hide();
+    if (inLine([=, this] { flyPileTileToHand(p, seat, slot); })) return;
+    m_player.play(pickFlight(p, seat, slot));
 }
 
 void BoardAnimator::removePile() {
+    if (inLine([=, this] { removePile(); })) return;
     for (PictureItem*& tile : m_scene.pile()) {
         delete tile;
         tile = nullptr;
@@ -114,6 +105,7 @@ void BoardAnimator::removePile() {
 }
 
 void BoardAnimator::setDealCaption(int picks, bool visible) {
+    if (inLine([=, this] { setDealCaption(picks, visible); })) return;
     m_dealPicks = picks;
     const QString shown = visible ? shownPickingCaption(picks) : QString();
     m_scene.dealCaption()->setText(shown);
@@ -123,12 +115,14 @@ void BoardAnimator::setDealCaption(int picks, bool visible) {
 }
 
 void BoardAnimator::setNewGameCommandEnabled(bool enabled) {
+    if (inLine([=, this] { setNewGameCommandEnabled(enabled); })) return;
     m_newGameEnabled = enabled;
 }
 
 // --- The hands
 
 void BoardAnimator::hideHands() {
+    if (inLine([=, this] { hideHands(); })) return;
     for (int slot = 1; slot <= 7; ++slot) {
         m_scene.human()[slot]->hide();
         m_scene.human()[slot]->setPos(layout::humanSlotLeft(slot), layout::kHumanHandTop);
@@ -150,6 +144,7 @@ qreal BoardAnimator::humanSlotTop(int slot) const {
 }
 
 void BoardAnimator::showHumanTile(int slot, const Tile& tile) {
+    if (inLine([=, this] { showHumanTile(slot, tile); })) return;
     if (slot < 1 || slot > 7) return;
     TileItem* image = m_scene.human()[slot];
     m_humanTiles[slot] = tile;
@@ -163,6 +158,7 @@ void BoardAnimator::showHumanTile(int slot, const Tile& tile) {
 }
 
 void BoardAnimator::showComputerTile(int seat, int slot) {
+    if (inLine([=, this] { showComputerTile(seat, slot); })) return;
     PictureItem* image = seat >= 1 ? m_scene.handImage(seat, slot) : nullptr;
     if (image == nullptr) return;
     image->setPicture(seat == 2 ? m_scene.pictures().topBack(m_scene.pedrax(), m_scene.dpr())
@@ -171,11 +167,13 @@ void BoardAnimator::showComputerTile(int seat, int slot) {
 }
 
 void BoardAnimator::setHumanEnabled(bool enabled) {
+    if (inLine([=, this] { setHumanEnabled(enabled); })) return;
     m_humanEnabled = enabled;
     if (enabled) m_hooks.turnBegins();
 }
 
 void BoardAnimator::revealHands(const std::array<Hand, kSeats>& hands) {
+    if (inLine([=, this] { revealHands(hands); })) return;
     for (int seat = 1; seat < 4; ++seat) {
         for (int slot = 1; slot <= 7; ++slot) {
             const Tile& tile = hands[seat][slot];
@@ -192,43 +190,22 @@ void BoardAnimator::revealHands(const std::array<Hand, kSeats>& hands) {
 }
 
 void BoardAnimator::slideHandTiles(int seat, int slot, const Hand& after) {
-    if (slot < 1 || slot > 7 || seat < 0 || seat > 3) return;
-    const int steps = timing::gapSlideSteps(veloc());
-    // Each later tile slides one slot, 495 twips, toward slot 1.
-    const QPointF step = towardFirstSlot(seat) * (495.0 / steps);
-    for (int i = slot + 1; i <= 7; ++i) {
-        PictureItem* moving = m_scene.handImage(seat, i);
-        const QPointF home = moving->pos();
-        animate(moving, step, steps, timing::kSlideStepMs);
-        if (seat == kHuman) {
-            showHumanTile(i - 1, after[i - 1]);
-        } else {
-            m_scene.handImage(seat, i - 1)->setVisible(moving->isVisible());
-        }
-        moving->hide();
-        moving->setPos(home);
-    }
+    if (inLine([=, this] { slideHandTiles(seat, slot, after); })) return;
+    m_player.play(gapSlide(seat, slot, after));
 }
 
 void BoardAnimator::hopOut(int seat, int slot) {
-    m_hopping = nullptr;
-    if (seat < 1 || seat > 3 || slot < 1 || slot > 7) return;
-    m_hopping = m_scene.computerHands()[seat][slot];
-    const int steps = timing::hopSteps(veloc());
-    const int length = static_cast<int>(
-        std::floor(1.4 * (seat == 2 ? m_hopping->width() : m_hopping->height()) / steps));
-    // The return uses the same step, so the image lands exactly on its slot.
-    m_hopStep = towardFirstSlot(seat) * length;
-    animate(m_hopping, m_hopStep, steps - 1, timing::kHopStepMs);
+    if (inLine([=, this] { hopOut(seat, slot); })) return;
+    m_player.play(hopOutward(seat, slot));
 }
 
 void BoardAnimator::hopBack(int seat) {
-    if (m_hopping == nullptr || seat < 1 || seat > 3) return;
-    animate(m_hopping, -m_hopStep, timing::hopSteps(veloc()) - 1, timing::kHopStepMs);
-    m_hopping = nullptr;
+    if (inLine([=, this] { hopBack(seat); })) return;
+    m_player.play(hopHome(seat));
 }
 
 void BoardAnimator::setHopBlink(int seat, bool plainBack) {
+    if (inLine([=, this] { setHopBlink(seat, plainBack); })) return;
     if (m_hopping == nullptr) return;
     const qreal ratio = m_scene.dpr();
     if (seat == 2) {
@@ -243,6 +220,7 @@ void BoardAnimator::setHopBlink(int seat, bool plainBack) {
 // --- The table
 
 void BoardAnimator::setOpeningTile(const Tile& tile) {
+    if (inLine([=, this] { setOpeningTile(tile); })) return;
     m_tableTiles[0] = tile;
     m_scene.dress(m_scene.table()[0],
                   tile.isDouble() ? art::FaceKind::OpeningStanding : art::FaceKind::OpeningLying,
@@ -250,6 +228,7 @@ void BoardAnimator::setOpeningTile(const Tile& tile) {
 }
 
 void BoardAnimator::placeTableTile(const TablePlacement& placement) {
+    if (inLine([=, this] { placeTableTile(placement); })) return;
     if (placement.index < 1 || placement.index > 28) return;
     delete m_scene.table()[placement.index];
     m_tableTiles[placement.index] = placement.drawn;
@@ -265,6 +244,7 @@ void BoardAnimator::placeTableTile(const TablePlacement& placement) {
 }
 
 void BoardAnimator::prepareFlight(int seat, int slot) {
+    if (inLine([=, this] { prepareFlight(seat, slot); })) return;
     PictureItem* image = seat >= 1 ? m_scene.handImage(seat, slot) : nullptr;
     if (image == nullptr) return;
     m_scene.flying()->setPicture(
@@ -276,24 +256,12 @@ void BoardAnimator::prepareFlight(int seat, int slot) {
 }
 
 void BoardAnimator::flyToTable(int seat, int slot, int left, int top) {
-    const int steps = timing::tableFlightSteps(veloc());
-    PictureItem* holder =
-        seat == kHuman ? static_cast<PictureItem*>(m_scene.mover()) : m_scene.flying();
-    animate(holder, stepTowards(holder->pos(), QPointF(left, top), steps), steps - 1,
-            timing::kTableFlightStepMs);
-    holder->hide();
-    if (seat == kHuman) {
-        m_scene.drag().end();
-        if (slot >= 1 && slot <= 7) {
-            m_scene.human()[slot]->hide();
-            placeHumanSlot(slot);
-        }
-    } else {
-        processEvents();
-    }
+    if (inLine([=, this] { flyToTable(seat, slot, left, top); })) return;
+    m_player.play(tableFlight(seat, slot, left, top));
 }
 
 void BoardAnimator::showTableTile(int index) {
+    if (inLine([=, this] { showTableTile(index); })) return;
     if (index < 0 || index > 28 || m_scene.table()[index] == nullptr) return;
     m_scene.table()[index]->show();
     // Tiles show in the order they are laid: this one is the last.
@@ -302,6 +270,7 @@ void BoardAnimator::showTableTile(int index) {
 }
 
 void BoardAnimator::clearTable() {
+    if (inLine([=, this] { clearTable(); })) return;
     for (int i = 1; i <= 28; ++i) {
         delete m_scene.table()[i];
         m_scene.table()[i] = nullptr;
@@ -317,18 +286,19 @@ void BoardAnimator::clearTable() {
 // --- The human's move
 
 void BoardAnimator::slideDraggedTileBack(int left, int top) {
-    const int steps = timing::refusedSlideSteps(veloc());
-    animate(m_scene.mover(), stepTowards(m_scene.mover()->pos(), QPointF(left, top), steps), steps,
-            timing::kSlideStepMs);
+    if (inLine([=, this] { slideDraggedTileBack(left, top); })) return;
+    m_player.play(refusedSlide(left, top));
 }
 
 void BoardAnimator::hideDraggedTile() {
+    if (inLine([=, this] { hideDraggedTile(); })) return;
     m_scene.mover()->hide();
     m_scene.mover()->setZValue(30);
     m_scene.drag().end();
 }
 
 void BoardAnimator::setPassCommandVisible(bool visible) {
+    if (inLine([=, this] { setPassCommandVisible(visible); })) return;
     m_scene.pass()->setVisible(visible);
     m_scene.passShadow()->setVisible(visible);
     m_hooks.passOffered(visible);
@@ -337,24 +307,29 @@ void BoardAnimator::setPassCommandVisible(bool visible) {
 // --- Messages, names and scores
 
 void BoardAnimator::showMessage(const Notice& notice, int ms) {
+    if (inLine([=, this] { showMessage(notice, ms); })) return;
     showMessageText(shownNotice(notice).toStdString(), ms);
     m_shownNotice = notice;
 }
 
 void BoardAnimator::showMessageText(std::string_view text, int ms) {
+    if (inLine([=, this, text = std::string(text)] { showMessageText(text, ms); })) return;
     m_shownNotice.reset();
     m_line.show(text, ms);
 }
 
 void BoardAnimator::hideMessage() {
+    if (inLine([=, this] { hideMessage(); })) return;
     m_line.hide();
 }
 
 void BoardAnimator::blinkMessage() {
+    if (inLine([=, this] { blinkMessage(); })) return;
     m_line.blink();
 }
 
 void BoardAnimator::showName(int seat, std::string_view name) {
+    if (inLine([=, this, name = std::string(name)] { showName(seat, name); })) return;
     if (seat < 0 || seat > 3) return;
     m_scene.names()[seat]->setText(displayText(name));
     // The human's name is right-aligned: it ends where it starts at load.
@@ -366,6 +341,7 @@ void BoardAnimator::showName(int seat, std::string_view name) {
 }
 
 void BoardAnimator::markTurn(std::optional<int> seat) {
+    if (inLine([=, this] { markTurn(seat); })) return;
     m_turnSeat = seat;
     if (seat != kHuman) {
         m_turnPrompt.clear();
@@ -381,6 +357,7 @@ void BoardAnimator::markTurn(std::optional<int> seat) {
 }
 
 void BoardAnimator::showTurnPrompt(const Notice& notice) {
+    if (inLine([=, this] { showTurnPrompt(notice); })) return;
     const QString text = shownNotice(notice);
     // The prompt stays while the human thinks: no timer hides it.
     m_line.holdStill();
@@ -391,6 +368,7 @@ void BoardAnimator::showTurnPrompt(const Notice& notice) {
 }
 
 void BoardAnimator::showPlayableTiles(const std::array<bool, kTilesInSet>& playable) {
+    if (inLine([=, this] { showPlayableTiles(playable); })) return;
     m_playable = playable;
     for (int slot = 1; slot <= 7; ++slot) {
         if (!m_scene.drag().active || slot != m_scene.drag().slot) placeHumanSlot(slot);
@@ -398,6 +376,7 @@ void BoardAnimator::showPlayableTiles(const std::array<bool, kTilesInSet>& playa
 }
 
 void BoardAnimator::showScores(const Scores& scores) {
+    if (inLine([=, this] { showScores(scores); })) return;
     for (int seat = 0; seat < 4; ++seat) {
         m_scene.scores()[seat]->setText(
             QCoreApplication::translate("MainWindow", "%1 pts").arg(scores[seat]));
@@ -417,10 +396,17 @@ void BoardAnimator::retranslate() {
 // --- Modal windows
 
 void BoardAnimator::showBox(const BoxNotice& box) {
-    // The box of a hand's end offers the match's score sheet, with this hand.
+    // The box of a hand's end offers the match's score sheet, with this hand:
+    // the hands as they stand when the game tells the box, before the hand is
+    // told to have ended, however late the box is shown.
     std::optional<dialogs::HandResults> hands;
     if (box.kind == BoxKind::HandEnded) {
         hands = m_matchHands.withHand(box.outcome, box.names, box.rules.pairs);
+    }
+    if (inLine([this, text = shownBox(box).toStdString(), hands] {
+            m_dialogs.messageBox(text, hands);
+        })) {
+        return;
     }
     m_dialogs.messageBox(shownBox(box).toStdString(), std::move(hands));
 }
@@ -451,68 +437,28 @@ QPointF BoardAnimator::stepTowards(QPointF from, QPointF to, int steps) {
             -static_cast<qreal>(floorDiv(from.y() - to.y(), steps))};
 }
 
-void BoardAnimator::animate(QGraphicsItem* item, QPointF step, int moves, int stepMs) {
-    for (int k = 0; k < moves; ++k) {
-        if (m_skip.active()) {
-            // Skipped: the rest of the moves at once, to the same place.
-            const int left = moves - k;
-            item->moveBy(step.x() * left, step.y() * left);
-            processEvents();
-            return;
-        }
-        processEvents();
-        item->moveBy(step.x(), step.y());
-        processEvents();
-        pause(stepMs);
-    }
-}
 
 // --- Sound and time
 
 void BoardAnimator::playSound(Sound sound) {
+    if (inLine([=, this] { playSound(sound); })) return;
     if (!m_preferences.TocarSom) return;
     if (m_sound == nullptr) m_sound = new SoundPlayer(&m_window);
     m_sound->play(sound);
 }
 
 void BoardAnimator::pause(int ms) {
-    m_closing.check();
-    if (m_skip.active()) {
-        // Skipped: the window repaints, and the schedule starts over after.
-        m_due = -1;
-        processEvents();
-        return;
-    }
-    // The pauses keep to their documented total: each ends at its place in a
-    // running schedule, so the drawing and computing between them is caught up.
-    // Far behind the schedule means the game was waiting (for the player, a
-    // message box), and the schedule starts over. The fast pace makes each
-    // pause a third as long; the schedule keeps the fractions of milliseconds,
-    // so a run of short steps still adds up to a third of its total.
-    constexpr qint64 kNsPerMs = 1'000'000;
-    constexpr qint64 kPacingGapNs = 100 * kNsPerMs;
-    const qint64 divisor = m_preferences.JogoRapido ? timing::kFastPaceDivisor : 1;
-    const qint64 now = m_clock.nsecsElapsed();
-    if (m_due < 0 || now - m_due > kPacingGapNs) m_due = now;
-    m_due += ms * kNsPerMs / divisor;
-    if (m_due > now) {
-        QEventLoop loop;
-        const qint64 waitMs = (m_due - now + kNsPerMs - 1) / kNsPerMs;
-        QTimer::singleShot(std::chrono::milliseconds(waitMs), Qt::PreciseTimer, &loop,
-                           &QEventLoop::quit);
-        QObject::connect(&m_closing, &WindowClosing::begun, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    m_closing.check();
+    if (inLine([=, this] { pause(ms); })) return;
+    m_player.play(pauseOf(ms));
 }
 
 void BoardAnimator::processEvents() {
-    m_closing.check();
-    QCoreApplication::processEvents();
-    m_closing.check();
+    if (inLine([this] { processEvents(); })) return;
+    m_player.play(eventsRun());
 }
 
 void BoardAnimator::repaint() {
+    if (inLine([=, this] { repaint(); })) return;
     m_view.viewport()->repaint();
 }
 
@@ -562,10 +508,12 @@ void BoardAnimator::updatePairMarks() {
 }
 
 void BoardAnimator::messageBox(std::string_view text) {
+    if (inLine([this, text = std::string(text)] { messageBox(text); })) return;
     m_dialogs.messageBox(text, std::nullopt);
 }
 
 void BoardAnimator::endOfMatchWindow(const MatchResult& result) {
+    if (inLine([=, this] { endOfMatchWindow(result); })) return;
     m_dialogs.endOfMatch(result, m_matchHands);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -11,6 +10,8 @@
 #include "engine/board.h"
 #include "engine/game_state.h"
 #include "engine/notice.h"
+#include "ui/board_player.h"
+#include "ui/playback.h"
 
 class QGraphicsItem;
 class QWidget;
@@ -30,8 +31,10 @@ class WindowClosing;
 
 // The engine's board on the window's scene: pictures, animations with their
 // steps and pauses, the message line, names and scores, sounds and the modal
-// windows. Pauses and animations run nested event loops; once the program is
-// closing each ends at once and throws ProgramClosing.
+// windows. The calls are played in the order they come by the board's player:
+// a call runs at once while nothing plays, and waits in line behind an
+// animation or a pause that still plays. Nothing waits in an event loop of
+// its own; once the program is closing the show stops.
 class BoardAnimator : public Board {
 public:
     // What the rest of the window follows.
@@ -108,7 +111,13 @@ public:
     // said again in the language in force.
     void retranslate();
     // The schedule of pauses starts over at the next pause.
-    void restartSchedule() { m_due = -1; }
+    void restartSchedule() { m_player.restartSchedule(); }
+    // Whether the show still plays or waits in line.
+    bool playing() const { return !m_player.idle(); }
+    // Told when the show has played out after something had to wait.
+    void setPlayedOutHandler(std::function<void()> handler) {
+        m_player.setPlayedOutHandler(std::move(handler));
+    }
     // The new-game window the game waits for: what it shows.
     struct NewGameRequest {
         SettingsValues current;
@@ -131,9 +140,25 @@ public:
 
 private:
     int veloc() const;
+    // Puts the call in line when something told before it still plays.
+    template <typename Call>
+    bool inLine(Call&& call) {
+        if (!m_player.mustQueue()) return false;
+        m_player.later(std::forward<Call>(call));
+        return true;
+    }
+    // The pieces that take time (board_motions.cpp).
+    Playback pickFlight(int p, int seat, int slot);
+    Playback gapSlide(int seat, int slot, Hand after);
+    Playback hopOutward(int seat, int slot);
+    Playback hopHome(int seat);
+    Playback tableFlight(int seat, int slot, int left, int top);
+    Playback refusedSlide(int left, int top);
+    Playback pauseOf(int ms);
+    Playback eventsRun();
     // The one animation primitive: `moves` moves of `step` twips, `stepMs`
     // apart, letting the window repaint between them.
-    void animate(QGraphicsItem* item, QPointF step, int moves, int stepMs);
+    Playback animate(QGraphicsItem* item, QPointF step, int moves, int stepMs);
     // The step of an animation of `steps` steps from one place toward another.
     static QPointF stepTowards(QPointF from, QPointF to, int steps);
     // The direction along a seat's hand from its later slots toward slot 1.
@@ -158,8 +183,7 @@ private:
     const Game* m_game = nullptr;
 
     SoundPlayer* m_sound = nullptr;  // child of the window, created with the first sound
-    QElapsedTimer m_clock;           // the pauses' schedule
-    qint64 m_due = -1;               // when the last pause was due to end, in ns; -1: no schedule
+    BoardPlayer m_player;
     NewGameRequest m_newGameAsked;
     std::optional<int> m_turnSeat;
     // The human's turn prompt, shown again when a notice over it fades.

@@ -1,7 +1,6 @@
 #include "ui/decision_runner.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QApplication>
 #include <chrono>
 
 #include "engine/players/worker_decision.h"
@@ -13,51 +12,111 @@
 
 namespace lajota {
 
+namespace {
+
+// How often the window looks whether the worker has decided, once the pause
+// before the move is over.
+constexpr int kThinkingWatchMs = 5;
+
+}  // namespace
+
 DecisionRunner::DecisionRunner(BoardAnimator& board, TableDialogs& dialogs,
                                const WindowClosing& closing, AnimationSkip& skip, Hooks hooks)
     : m_board(board),
       m_dialogs(dialogs),
       m_closing(closing),
       m_skip(skip),
-      m_hooks(std::move(hooks)) {}
+      m_hooks(std::move(hooks)) {
+    m_thinkingWatch.setSingleShot(true);
+    m_thinkingWatch.setInterval(kThinkingWatchMs);
+    m_thinkingWatch.setTimerType(Qt::PreciseTimer);
+    connect(&m_thinkingWatch, &QTimer::timeout, this, &DecisionRunner::advance);
+    m_board.setPlayedOutHandler([this] { advance(); });
+    connect(&m_closing, &WindowClosing::begun, this, &DecisionRunner::closedDuringRun);
+}
+
+// Leaving with a seat still thinking stops the thinking and joins its thread.
+DecisionRunner::~DecisionRunner() = default;
 
 void DecisionRunner::callEngine(const std::function<void()>& call) {
     if (m_closing.started()) return;
-    m_board.restartSchedule();
-    struct Driving {
-        AnimationSkip& skip;
-        explicit Driving(AnimationSkip& s) : skip(s) { skip.enterTable(); }
-        ~Driving() { skip.leaveTable(); }
-    };
+    if (!m_running) {
+        m_running = true;
+        m_board.restartSchedule();
+        m_skip.enterTable();
+    }
     try {
-        const Driving driving(m_skip);
         m_hooks.engineCalled();
         call();
-        runTable();
-        m_hooks.settled();
     } catch (const ProgramClosing&) {
         // The engine has unwound; the window is on its way out.
-        m_hooks.closed();
+        closedDuringRun();
+        return;
     }
+    advance();
 }
 
-void DecisionRunner::runTable() {
-    if (m_game == nullptr) return;
-    for (;;) {
-        m_closing.check();
-        const Phase phase = m_game->phase();
-        if (phase == Phase::AwaitingNewGame) {
-            answerNewGame();
-            if (m_game->phase() == Phase::AwaitingNewGame) return;
-            continue;
+void DecisionRunner::advance() {
+    if (!m_running || m_advancing || m_game == nullptr) return;
+    m_advancing = true;
+    struct Advancing {
+        bool& flag;
+        ~Advancing() { flag = false; }
+    } advancing{m_advancing};
+    try {
+        for (;;) {
+            if (m_closing.started()) return;
+            // The next action waits until the board has shown the last.
+            if (m_board.playing()) return;
+            if (m_worker) {
+                // The pause before the move is over; the move comes when the
+                // thinking ends, and not while a window is open over the table.
+                if (!m_worker->done() || QApplication::activeModalWidget() != nullptr) {
+                    m_thinkingWatch.start();
+                    return;
+                }
+                const Move move = m_worker->move();
+                m_worker.reset();
+                // The schedule of pauses starts over after a long think.
+                m_board.restartSchedule();
+                if (!m_game->computerDecided(move)) break;
+                continue;
+            }
+            const Phase phase = m_game->phase();
+            if (phase == Phase::AwaitingNewGame) {
+                answerNewGame();
+                if (m_game->phase() == Phase::AwaitingNewGame) break;
+                continue;
+            }
+            if (phase == Phase::ComputerThinking) {
+                // The seat thinks on the worker while the board waits out the
+                // pause before its move.
+                m_worker = std::make_unique<WorkerDecision>(m_game->pendingThinking());
+                m_board.pause(timing::kComputerPlayMs);
+                continue;
+            }
+            if (!m_game->advance()) break;
         }
-        if (phase == Phase::ComputerThinking) {
-            const Move move = decideDuringPause(timing::kComputerPlayMs, m_game->pendingThinking());
-            if (!m_game->computerDecided(move)) return;
-            continue;
-        }
-        if (!m_game->advance()) return;
+    } catch (const ProgramClosing&) {
+        closedDuringRun();
+        return;
     }
+    settle();
+}
+
+void DecisionRunner::settle() {
+    m_running = false;
+    m_skip.leaveTable();
+    m_hooks.settled();
+}
+
+void DecisionRunner::closedDuringRun() {
+    m_thinkingWatch.stop();
+    m_worker.reset();
+    if (!m_running) return;
+    m_running = false;
+    m_skip.leaveTable();
+    m_hooks.closed();
 }
 
 void DecisionRunner::answerNewGame() {
@@ -67,29 +126,6 @@ void DecisionRunner::answerNewGame() {
         choice.answer = NewGameAnswer::Play;
     }
     m_game->newGameAnswered(choice);
-}
-
-Move DecisionRunner::decideDuringPause(int ms, const Thinking& thinking) {
-    m_closing.check();
-    m_deciding = true;
-    struct Deciding {
-        bool& flag;
-        ~Deciding() { flag = false; }
-    } deciding{m_deciding};
-    // Leaving early (the program closing) stops the thinking and joins its thread.
-    WorkerDecision worker(thinking);
-    m_board.pause(ms);
-    while (!worker.done()) {
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(5), Qt::PreciseTimer, &loop,
-                           &QEventLoop::quit);
-        QObject::connect(&m_closing, &WindowClosing::begun, &loop, &QEventLoop::quit);
-        loop.exec();
-        m_closing.check();
-    }
-    // The schedule of pauses starts over after a long think.
-    m_board.restartSchedule();
-    return worker.move();
 }
 
 }  // namespace lajota

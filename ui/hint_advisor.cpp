@@ -81,7 +81,7 @@ HintAdvisor::HintAdvisor(QObject* parent, TableScene& scene, BoardAnimator& boar
 HintAdvisor::~HintAdvisor() = default;
 
 bool HintAdvisor::humanToPlay() const {
-    return m_game != nullptr && !m_closing.started() && !m_game->busy() &&
+    return m_game != nullptr && !m_closing.started() && !m_game->busy() && !m_board.playing() &&
            m_game->phase() == Phase::HumanToPlay && !m_scene.drag().active;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/table_dialogs.h"
 #include "ui/table_view.h"
 #include "ui/window_chrome.h"
+#include "ui/table_busy.h"
 #include "ui/window_closing.h"
 
 namespace lajota {
@@ -86,7 +87,7 @@ void InputController::onPress(QPointF at, Qt::MouseButton button) {
     // A press on a hand tile with no copy over it (turned over just now, and
     // the pointer not moved since) lays the copy first, as a movement would.
     if (hit.hot == Hot::Hand && !m_scene.drag().active && m_board.humanEnabled() &&
-        !m_game->busy() && m_game->humanMayPlay()) {
+        !tableBusy(*m_game, m_skip) && m_game->humanMayPlay()) {
         hover(hit.index);
         m_pressed = {Hot::Mover, 0};
     } else if (hit.hot != Hot::Mover || m_scene.drag().active) {
@@ -100,7 +101,7 @@ void InputController::onPress(QPointF at, Qt::MouseButton button) {
     if (m_preferences.tileStyle() == TileStyle::Ivory) {
         grab -= QPointF(kIvoryGrabShift, kIvoryGrabShift);
     }
-    if (m_game->busy() || !m_game->humanMayPlay()) return;
+    if (tableBusy(*m_game, m_skip) || !m_game->humanMayPlay()) return;
     if (button == Qt::RightButton) {
         turnOver(slot);
         return;
@@ -113,13 +114,9 @@ void InputController::startDrag(int slot, QPointF grab) {
     // release that arrives while the tile is being lifted drops this tile.
     m_scene.drag() = TableScene::Drag{
         true, slot, false, grab, layout::humanSlotLeft(slot), m_scene.drag().number + 1};
-    const int number = m_scene.drag().number;
-    const auto stillLifting = [this, number] {
-        return m_scene.drag().active && m_scene.drag().number == number;
-    };
     liftFromHand(slot);
-    m_board.processEvents();
-    if (!stillLifting()) return;
+    // The window's events run before the table goes on: a release already
+    // waiting drops this tile.
     m_board.processEvents();
 }
 
@@ -180,12 +177,12 @@ void InputController::onMove(QPointF at, Qt::MouseButtons buttons) {
     const Hit hit = m_scene.hitTest(at);
     updateCursor(hit);
     if (m_scene.drag().active) {
-        if (m_game->busy()) return;
+        if (tableBusy(*m_game, m_skip)) return;
         dragTo(at);
         return;
     }
     // Hovering over a hand tile lays the floating copy over it.
-    if (!m_board.humanEnabled() || m_game->busy() || !m_game->humanMayPlay()) return;
+    if (!m_board.humanEnabled() || tableBusy(*m_game, m_skip) || !m_game->humanMayPlay()) return;
     if (buttons == Qt::RightButton) return;
     if (hit.hot == Hot::Hand) hover(hit.index);
 }
@@ -261,7 +258,7 @@ void InputController::onRelease(QPointF at, Qt::MouseButton button) {
     if (pressed.hot == Hot::Pile) {
         // The pile image that was pressed gets the release, wherever it happens.
         const int p = pressed.index;
-        if (!m_board.pileEnabled() || m_game->busy()) return;
+        if (!m_board.pileEnabled() || tableBusy(*m_game, m_skip)) return;
         pick(p);
         return;
     }
@@ -271,11 +268,11 @@ void InputController::onRelease(QPointF at, Qt::MouseButton button) {
 void InputController::clickCommand(Hot hot) {
     switch (hot) {
         case Hot::NewGame:
-            if (!m_board.newGameEnabled() || m_game->busy()) return;
+            if (!m_board.newGameEnabled() || tableBusy(*m_game, m_skip)) return;
             m_runner.callEngine([this] { m_game->newGameCommand(); });
             return;
         case Hot::Options:
-            if (m_game->busy()) return;
+            if (tableBusy(*m_game, m_skip)) return;
             m_scene.mover()->hide();
             m_runner.callEngine([this] {
                 m_board.playSound(Sound::Clic3);
@@ -287,7 +284,7 @@ void InputController::clickCommand(Hot hot) {
             m_dialogs.help();
             return;
         case Hot::Statistics:
-            if (m_game->busy()) return;
+            if (tableBusy(*m_game, m_skip)) return;
             m_scene.mover()->hide();
             m_runner.callEngine([this] {
                 m_board.playSound(Sound::Clic3);
@@ -298,7 +295,7 @@ void InputController::clickCommand(Hot hot) {
             m_hooks.hint();
             return;
         case Hot::ScoreSheet:
-            if (m_game->busy()) return;
+            if (tableBusy(*m_game, m_skip)) return;
             m_scene.mover()->hide();
             m_runner.callEngine([this] {
                 m_board.playSound(Sound::Clic3);
@@ -306,7 +303,7 @@ void InputController::clickCommand(Hot hot) {
             });
             return;
         case Hot::Pass:
-            if (m_game->busy()) return;
+            if (tableBusy(*m_game, m_skip)) return;
             m_runner.callEngine([this] { m_game->humanPasses(); });
             return;
         case Hot::Minimise:

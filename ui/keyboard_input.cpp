@@ -20,6 +20,7 @@
 #include "ui/items.h"
 #include "ui/table_scene.h"
 #include "ui/tile_names.h"
+#include "ui/table_busy.h"
 #include "ui/window_closing.h"
 
 namespace lajota {
@@ -178,7 +179,7 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool KeyboardInput::humanMayAct() const {
-    if (m_game == nullptr || m_closing.started() || m_game->busy() || m_scene.drag().active) {
+    if (m_game == nullptr || m_closing.started() || tableBusy(*m_game, m_skip) || m_scene.drag().active) {
         return false;
     }
     if (m_game->phase() == Phase::HumanPicking) return m_board.pileEnabled();
@@ -361,7 +362,7 @@ void KeyboardInput::settle() {
 
 void KeyboardInput::refresh() {
     const Game* game = m_game;
-    const bool busy = game == nullptr || m_closing.started() || game->busy();
+    const bool busy = game == nullptr || m_closing.started() || tableBusy(*game, m_skip);
     m_shown = false;
     if (!busy && humanMayAct()) {
         if (game->phase() == Phase::HumanPicking) {

@@ -11,6 +11,7 @@
 #include "ui/auto_pass.h"
 #include "ui/board_animator.h"
 #include "ui/table_scene.h"
+#include "ui/table_busy.h"
 #include "ui/window_closing.h"
 
 namespace lajota {
@@ -66,7 +67,7 @@ void TakeBack::request() {
     if (!m_wanted || m_game == nullptr || m_closing.started() || m_scene.drag().active) {
         return;
     }
-    if (m_game->humanMayTakeBack()) {
+    if (!tableBusy(*m_game, m_skip) && m_game->humanMayTakeBack()) {
         takeBackNow();
         return;
     }
@@ -83,7 +84,7 @@ void TakeBack::request() {
 }
 
 void TakeBack::waited() {
-    if (m_game->busy()) return;
+    if (tableBusy(*m_game, m_skip)) return;
     m_wait.stop();
     if (m_game->humanMayTakeBack()) takeBackNow();
 }

@@ -48,7 +48,7 @@ bool wasTold(const QString& prefix) {
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 QAccessibleInterface* childNamed(QAccessibleInterface* parent, const QString& name) {

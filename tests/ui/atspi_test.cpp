@@ -128,7 +128,7 @@ QStringList namesOnTheBus(const QString& address, QString& problem, QStringList&
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 // Inside the session: the table at the human's first turn, read over the bus.

@@ -74,11 +74,12 @@ void answerBoxesByKey(QObject* context, QStringList* texts) {
 // A key as the window system delivers it to the table's window.
 void press(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window.windowHandle(), key, modifiers);
+    letTableSettle(window);
 }
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 const Hand& humanHand(const MainWindow& window) {
@@ -553,7 +554,7 @@ private slots:
         QCOMPARE(window().keyboard().frame().area(), window().humanTile(slot)->sceneBoundingRect());
         press(window(), Qt::Key_Return);
         // A tile that fits both ends waits for its end; Enter takes end A.
-        if (!window().game().busy() && window().game().phase() == Phase::HumanToPlay &&
+        if (!tableBusy(window()) && window().game().phase() == Phase::HumanToPlay &&
             window().game().position().tilesOnTable == onTable) {
             press(window(), Qt::Key_Return);
         }
@@ -651,7 +652,7 @@ private slots:
         QTimer presser;
         presser.setInterval(1);
         connect(&presser, &QTimer::timeout, this, [&] {
-            if (!window().game().busy()) return;
+            if (!tableBusy(window())) return;
             frameWhileBusy |= window().keyboard().frame().isVisible();
             windowOpened |=
                 qobject_cast<NewGameWindow*>(QApplication::activeModalWidget()) ||
@@ -960,7 +961,7 @@ private slots:
         QTimer watcher;
         watcher.setInterval(1);
         connect(&watcher, &QTimer::timeout, this, [&] {
-            if (window().game().busy()) framedWhileBusy |= !framed->state().invisible;
+            if (tableBusy(window())) framedWhileBusy |= !framed->state().invisible;
         });
         watcher.start();
         frameSlot(window(), fittingSlot(window()));

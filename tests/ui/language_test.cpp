@@ -34,7 +34,7 @@ constexpr int kWaitMs = 60000;
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 // Every text the table's scene shows, painted captions aside.

@@ -233,6 +233,7 @@ QByteArray contentsOf(const QString& path) {
 void key(MainWindow& window, int code) {
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
+    letTableSettle(window);
 }
 
 // The first slot holding a tile that may be laid now (0 when none).
@@ -259,7 +260,7 @@ void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand,
     player->setInterval(20);
     QObject::connect(player, &QTimer::timeout, &window, [&window, player, untilMidHand, after] {
         const Game& game = window.game();
-        if (game.busy()) return;
+        if (tableBusy(window)) return;
         if (game.phase() == Phase::HumanPicking && game.humanMayPick()) {
             for (int p = 1; p <= kTilesInSet; ++p) {
                 if (!game.pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
@@ -294,7 +295,7 @@ void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand,
         }
         key(window, Qt::Key_Return);
         // A tile that fits both ends waits for its end: the marked one.
-        if (!window.game().busy() && window.keyboard().markedEnd()) key(window, Qt::Key_Return);
+        if (!tableBusy(window) && window.keyboard().markedEnd()) key(window, Qt::Key_Return);
     });
     player->start();
 }
@@ -720,7 +721,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(
-            !window.game().busy() && window.game().phase() == Phase::HumanToPlay, kWaitMs);
+            !tableBusy(window) && window.game().phase() == Phase::HumanToPlay, kWaitMs);
         QCOMPARE(rowsOf(window.matchHands().hands()), played);
         // The hands before the match was resumed have no history to review.
         bool reviewOffered = true;
@@ -733,7 +734,7 @@ private slots:
         playNewGame(window);
         key(window, Qt::Key_F2);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !window.game().busy() && window.game().phase() == Phase::HumanPicking, kWaitMs);
+            !tableBusy(window) && window.game().phase() == Phase::HumanPicking, kWaitMs);
         bool notice = false;
         QCOMPARE(sheetFromTheKey(window, &notice), std::optional<SheetRows>(SheetRows{}));
         QVERIFY(notice);
@@ -752,7 +753,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(
-            !window.game().busy() && window.game().phase() == Phase::HumanPicking, kWaitMs);
+            !tableBusy(window) && window.game().phase() == Phase::HumanPicking, kWaitMs);
 
         QString shownName;
         bool opened = false;
@@ -782,7 +783,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto waiting = [&window] {
             const Phase phase = window.game().phase();
-            return !window.game().busy() &&
+            return !tableBusy(window) &&
                    (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
         };
         QTRY_VERIFY_WITH_TIMEOUT(waiting(), kWaitMs);
@@ -908,7 +909,7 @@ static int runChild(int argc, char** argv) {
                 watcher->setInterval(20);
                 QObject::connect(
                     watcher, &QTimer::timeout, &window, [&window, watcher, tellAndClose] {
-                        if (window.game().busy() || window.game().phase() == Phase::NotStarted)
+                        if (tableBusy(window) || window.game().phase() == Phase::NotStarted)
                             return;
                         watcher->stop();
                         for (const QString& line : positionLines(window)) say("restored " + line);

@@ -53,6 +53,7 @@ void answerBoxes(QObject* context) {
 
 void key(MainWindow& window, Qt::Key key) {
     QTest::keyClick(window.windowHandle(), key);
+    letTableSettle(window);
 }
 
 QPoint at(MainWindow& window, QPointF twips) {
@@ -65,11 +66,12 @@ void mouse(MainWindow& window, QEvent::Type type, QPointF twips, Qt::MouseButton
     const QPointF local(at(window, twips));
     QMouseEvent event(type, local, viewport->mapToGlobal(local), button, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
+    letTableSettle(window);
 }
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 const Hand& hand(const MainWindow& window) {

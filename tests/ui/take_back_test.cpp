@@ -44,11 +44,12 @@ void answerBoxes(QObject* context) {
 
 void key(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window.windowHandle(), key, modifiers);
+    letTableSettle(window);
 }
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 int fittingSlot(const MainWindow& window) {
@@ -98,7 +99,7 @@ private slots:
         QTimer press;
         press.setInterval(5);
         connect(&press, &QTimer::timeout, this, [&] {
-            if (!window().game().busy() ||
+            if (!tableBusy(window()) ||
                 window().game().position().tilesOnTable <= before.table.tilesOnTable) {
                 return;
             }

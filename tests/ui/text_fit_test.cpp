@@ -375,7 +375,7 @@ private:
         if (!QTest::qWaitForWindowExposed(&window)) return nullptr;
         const auto waiting = [&window] {
             const Phase phase = window.game().phase();
-            return !window.game().busy() &&
+            return !tableBusy(window) &&
                    (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
         };
         if (!QTest::qWaitFor(waiting, kWaitMs)) return nullptr;

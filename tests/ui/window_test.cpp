@@ -72,10 +72,12 @@ QPoint at(MainWindow& window, QPointF twips) {
 
 void press(MainWindow& window, QPointF twips, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(window.view()->viewport(), button, {}, at(window, twips));
+    letTableSettle(window);
 }
 
 void release(MainWindow& window, QPointF twips, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseRelease(window.view()->viewport(), button, {}, at(window, twips));
+    letTableSettle(window);
 }
 
 void moveTo(MainWindow& window, QPointF twips, Qt::MouseButtons buttons = Qt::NoButton) {
@@ -84,6 +86,7 @@ void moveTo(MainWindow& window, QPointF twips, Qt::MouseButtons buttons = Qt::No
     QMouseEvent event(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
+    letTableSettle(window);
 }
 
 // A mouse event delivered at once, without running the events already queued.
@@ -156,7 +159,7 @@ int fittingSlot(const MainWindow& window) {
 
 bool waitingForHuman(const MainWindow& window) {
     const Phase phase = window.game().phase();
-    return !window.game().busy() && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
+    return !tableBusy(window) && (phase == Phase::HumanPicking || phase == Phase::HumanToPlay);
 }
 
 // Clicks free pile tiles until the human holds his seven.
@@ -165,6 +168,7 @@ void pickSeven(MainWindow& window) {
         if (!window.game().pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
         const QPointF centre(layout::pileLeft(p) + 260, layout::pileTop(p) + 450);
         QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {}, at(window, centre));
+        letTableSettle(window);
     }
 }
 
@@ -245,7 +249,7 @@ private slots:
     // second tile, the name with markup shows as typed, and the deal captions count.
     void pickingIgnoresClicksDuringAFlight() {
         startWindow(3, QStringLiteral("<b>x</b>"));
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         QCOMPARE(window().nameText(0), QStringLiteral("<b>x</b>"));
         QCOMPARE(window().game().state().names[0], std::string("<b>x</b>"));
         QVERIFY(window().dealCaptionVisible());
@@ -256,7 +260,7 @@ private slots:
         QTimer clicker;
         clicker.setInterval(1);
         connect(&clicker, &QTimer::timeout, this, [&] {
-            if (!window().game().busy()) return;
+            if (!tableBusy(window())) return;
             ++clicksDuringFlight;
             const QPointF pile2(layout::pileLeft(2) + 260, layout::pileTop(2) + 450);
             QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {}, at(window(), pile2));
@@ -267,6 +271,7 @@ private slots:
         QTest::mouseClick(
             window().view()->viewport(), Qt::LeftButton, {},
             at(window(), QPointF(layout::pileLeft(1) + 260, layout::pileTop(1) + 450)));
+        letTableSettle(window());
         clicker.stop();
         QVERIFY(clicksDuringFlight > 0);
         QCOMPARE(window().game().state().humanPicks, 1);
@@ -293,7 +298,7 @@ private slots:
     // carry another tile or reorder the hand.
     void releaseWhileLiftingEndsTheDrag() {
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         const Hand before = window().game().position().hands[kHuman];
@@ -304,7 +309,7 @@ private slots:
         // The release is already waiting when the press lifts the tile.
         queueRelease(window(), point);
         sendButton(window(), QEvent::MouseButtonPress, point);
-        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()), kWaitMs);
         QVERIFY(!window().dragActive());
         QVERIFY(!window().floatingTile()->isVisible());
         QVERIFY(window().humanTile(slot)->isVisible());
@@ -322,7 +327,7 @@ private slots:
         QVERIFY(!window().humanTile(other)->isVisible());
         QCOMPARE(window().game().position().hands[kHuman][other], lifted);
         sendButton(window(), QEvent::MouseButtonRelease, slotCentre(other));
-        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()), kWaitMs);
         QVERIFY(!window().dragActive());
         QCOMPARE(window().game().position().hands[kHuman], before);
     }
@@ -330,11 +335,11 @@ private slots:
     // Turning over, rearranging, a drop below the table and a drop on the table.
     void handMovesAndDrops() {
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         QCOMPARE(window().nameText(0), QStringLiteral("Jogador"));
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(
-            window().game().phase() == Phase::HumanToPlay && !window().game().busy(), kWaitMs);
+            window().game().phase() == Phase::HumanToPlay && !tableBusy(window()), kWaitMs);
         const auto& hand = window().game().position().hands[kHuman];
 
         // Right button on the floating copy turns the tile over in its slot.
@@ -354,7 +359,7 @@ private slots:
         const Tile first = hand[1];
         const Tile second = hand[2];
         dragSlotTo(window(), 1, QPointF(layout::humanSlotLeft(2) + 300, layout::kHumanHandTop));
-        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()), kWaitMs);
         QCOMPARE(hand[1], second);
         QCOMPARE(hand[2], first);
         QVERIFY(!window().messageText().startsWith(QStringLiteral("Clique na pedra")));
@@ -367,7 +372,7 @@ private slots:
         QVERIFY(fit > 0);
         const Tile fitting = hand[fit];
         dragSlotTo(window(), fit, QPointF(layout::humanSlotLeft(fit), layout::kAreaBottom + 60));
-        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()), kWaitMs);
         QCOMPARE(hand[fit], fitting);
         QCOMPARE(handCount(window()), 7);
         QVERIFY(window().humanTile(fit)->isVisible());
@@ -410,14 +415,14 @@ private slots:
     void dragsAtAnyScale() {
         QFETCH(QSize, size);
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         window().resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(window().view()->size(), size, kWaitMs);
         const qreal scale = std::min(size.width() / 800.0, size.height() / 600.0);
         QCOMPARE(window().view()->boardScale(), scale);
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(
-            window().game().phase() == Phase::HumanToPlay && !window().game().busy(), kWaitMs);
+            window().game().phase() == Phase::HumanToPlay && !tableBusy(window()), kWaitMs);
         const auto& hand = window().game().position().hands[kHuman];
 
         const qreal drawnFor = std::max(1.0, std::ceil(scale * 4) / 4);
@@ -431,7 +436,7 @@ private slots:
         const Tile first = hand[1];
         const Tile second = hand[2];
         dragSlotTo(window(), 1, QPointF(layout::humanSlotLeft(2) + 300, layout::kHumanHandTop));
-        QTRY_VERIFY_WITH_TIMEOUT(!window().game().busy(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()), kWaitMs);
         QCOMPARE(hand[1], second);
         QCOMPARE(hand[2], first);
         QVERIFY(!window().floatingTile()->isVisible());
@@ -610,7 +615,7 @@ private slots:
             newGame->nameBox()->setText(QStringLiteral("Ana"));
             QTest::mouseClick(newGame->playCommand(), Qt::LeftButton);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
 
         QVERIFY(seen.answered);
         QCOMPARE(seen.summaryBefore, summaryOf(defaults));
@@ -634,7 +639,7 @@ private slots:
     // The display button fills the screen with the board and gives it back.
     void displaySwitchTogglesAndRestores() {
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         const QSize normal = window().size();
         window().toggleDisplay();
         QVERIFY(window().displaySwitched());
@@ -658,7 +663,7 @@ private slots:
     void windowEdgesAreDrawn() {
         QFETCH(QLine, edge);
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         const QImage shot = window().grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(800, 600));
 
@@ -713,7 +718,7 @@ private slots:
     void spaceAndClickSkip() {
         QFETCH(bool, space);
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         const AnimationSkip& skip = window().animationSkip();
@@ -728,12 +733,12 @@ private slots:
             // The human's tile has left his hand: the computers are at the table.
             if (!skip.available() || handCount(window()) == before || tilesAtSkip >= 0) return;
             // First a click on "Estatísticas", a command: not a skip.
-            clickAt(MainWindow::statisticsCommandArea().center());
+            clickNow(MainWindow::statisticsCommandArea().center());
             commandSkipped = skip.active();
             if (space) {
                 QTest::keyClick(window().windowHandle(), Qt::Key_Space);
             } else {
-                clickAt(kFelt);
+                clickNow(kFelt);
             }
             skippedAtTheirTurn = skip.active();
             tilesAtSkip = handCount(window());
@@ -868,7 +873,13 @@ private:
     // A felt point of the table that no pile tile, hand tile or command covers.
     static constexpr QPointF kFelt{2200, 7000};
 
+    // A click, and the table's whole run after it.
     void clickAt(QPointF twips) {
+        clickNow(twips);
+        letTableSettle(window());
+    }
+    // A click while the table runs, the run going on.
+    void clickNow(QPointF twips) {
         QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {}, at(window(), twips));
     }
 
@@ -901,7 +912,7 @@ private:
             played.boxes << box->text();
             if (skip.active()) ++played.skippingAtBox;
             if (skipping) {
-                clickAt(kFelt);
+                clickNow(kFelt);
                 QTest::keyClick(window().windowHandle(), Qt::Key_Space);
                 if (QApplication::activeModalWidget() != box) ++played.boxesClosedByInput;
                 if (skip.active()) ++played.skippingAtBox;
@@ -921,7 +932,7 @@ private:
             }
             if ((played.clicks + played.spaces) % 2 == 0) {
                 ++played.clicks;
-                clickAt(kFelt);
+                clickNow(kFelt);
             } else {
                 ++played.spaces;
                 QTest::keyClick(window().windowHandle(), Qt::Key_Space);
@@ -991,6 +1002,7 @@ private:
         if (answerBoxes) answerMessageBoxes(&window(), &m_boxes);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        letTableSettle(window());
     }
     MainWindow& window() { return m_table->window(); }
 
@@ -1018,7 +1030,7 @@ static int runChild(int argc, char** argv) {
     }
     return runProgram(count, args, [moment](MainWindow& window) {
         auto closeNow = [&window] {
-            const bool busy = window.game().busy();
+            const bool busy = tableBusy(window);
             const QPointF button = MainWindow::closeButtonArea().center();
             QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
                               window.view()->mapFromScene(button));
@@ -1044,7 +1056,7 @@ static int runChild(int argc, char** argv) {
             auto* opener = new QTimer(&window);
             opener->setInterval(10);
             QObject::connect(opener, &QTimer::timeout, &window, [&window, opener] {
-                if (window.game().busy() || window.game().phase() != Phase::HumanPicking) return;
+                if (tableBusy(window) || window.game().phase() != Phase::HumanPicking) return;
                 opener->stop();
                 try {
                     window.messageBox("Ana pegou 5 buchas\r\n\r\nSerá feita uma nova distribuição");
@@ -1061,7 +1073,7 @@ static int runChild(int argc, char** argv) {
         auto* picker = new QTimer(&window);
         picker->setInterval(10);
         QObject::connect(picker, &QTimer::timeout, &window, [&window] {
-            if (!window.game().busy() && window.game().phase() == Phase::HumanPicking) {
+            if (!tableBusy(window) && window.game().phase() == Phase::HumanPicking) {
                 pickSeven(window);
             }
         });
@@ -1071,9 +1083,9 @@ static int runChild(int argc, char** argv) {
         QObject::connect(watcher, &QTimer::timeout, &window, [&window, moment, watcher, closeNow] {
             const Game& game = window.game();
             const bool flight =
-                moment == "flight" && game.busy() && game.phase() == Phase::HumanPicking;
+                moment == "flight" && tableBusy(window) && game.phase() == Phase::HumanPicking;
             const bool chain =
-                moment == "chain" && game.busy() && game.position().tilesOnTable >= 2;
+                moment == "chain" && tableBusy(window) && game.position().tilesOnTable >= 2;
             if (moment == "decision" && window.deciding()) {
                 watcher->stop();
                 const QPointF button = MainWindow::closeButtonArea().center();
@@ -1083,7 +1095,7 @@ static int runChild(int argc, char** argv) {
                 std::fflush(stdout);
                 return;
             }
-            if (moment == "skip" && game.busy() && game.position().tilesOnTable >= 2) {
+            if (moment == "skip" && tableBusy(window) && game.position().tilesOnTable >= 2) {
                 watcher->stop();
                 QTest::keyClick(window.windowHandle(), Qt::Key_Space);
                 if (window.animationSkip().active()) std::printf("closed while skipping\n");
