@@ -19,30 +19,6 @@ Game::Game(Board& board, RandomSource& random, const SettingsValues& settings)
     m_state.table.laidBy.fill(-1);
 }
 
-bool Game::computerTurnForTest(int seat) {
-    if (busy()) return false;
-    BusyScope scope(*this);
-    computerTurn(seat);
-    endAction();
-    return true;
-}
-
-bool Game::endHandIfClosedForTest() {
-    if (busy()) return false;
-    BusyScope scope(*this);
-    const bool ended = endHandIfClosed();
-    endAction();
-    return ended;
-}
-
-bool Game::endHandIfOutForTest(int seat) {
-    if (busy()) return false;
-    BusyScope scope(*this);
-    const bool ended = endHandIfOut(seat);
-    endAction();
-    return ended;
-}
-
 // --- What the human may do
 
 bool Game::humanMayPick() const {

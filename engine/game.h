@@ -208,20 +208,8 @@ public:
     // match ends first, as it would have without the interruption.
     bool goOn();
 
-    // --- For tests: the moments restore() cannot reach. A restored game is
-    // always at a consistent moment of a match; these put a game at the small
-    // positions the rule tests are written in (a few tiles a hand, a tile in
-    // two hands, a chain no play reaches), which the saved-state check refuses,
-    // and carry out table actions that a version 1 state has no moment before
-    // (a computer seat to act, a hand to be ended).
+    // For tests: tiny hand-made positions written over a restored moment; no saved state holds one.
     GameState& stateForTest() { return m_state; }
-    void setPhaseForTest(Phase phase) { m_phase = phase; }
-    void setPassOfferedForTest(bool offered) { m_passOffered = offered; }
-    // The steps of a turn, for tests that start from a set position; the
-    // actions that follow are left to advance().
-    bool computerTurnForTest(int seat);
-    bool endHandIfClosedForTest();
-    bool endHandIfOutForTest(int seat);
 
 private:
     class BusyScope;

@@ -13,8 +13,9 @@ protected:
     // Seat 1 to move: 44 opening, 14 and 13 on side A, 46 and 56 on side B. The
     // ladder lays 36 at A (see the ladder's tests).
     void workedExample() {
-        humanToPlay();
         changeSettings([](SettingsValues& s) { s.FecharSoNoNatural = false; });
+        computerToAct(1);
+        nameSeats();
         setTable({"44", "14", "46", "13", "56"}, 3, 5);
         table().tilesAtA = 2;
         table().tilesAtB = 2;
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(ComputerTurn, LaysTheLaddersChoiceAndTellsIt) {
     workedExample();
-    driven(*game, game->computerTurnForTest(1));
+    driven(*game, game->advance());
     ASSERT_FALSE(board.plays.empty());
     const PlayRecord& play = board.plays.front();
     EXPECT_EQ(play.seat, 1);
@@ -64,7 +65,7 @@ TEST_F(ComputerTurn, LaysTheLaddersChoiceAndTellsIt) {
 
 TEST_F(ComputerTurn, TheChainGoesOnUntilTheHumansTurn) {
     workedExample();
-    driven(*game, game->computerTurnForTest(1));
+    driven(*game, game->advance());
     // Seats 2 and 3 cannot follow the 6 and 5 and pass; the human cannot either.
     EXPECT_EQ(board.plays.size(), 1u);
     EXPECT_TRUE(board.inOrder({"event:played:1:36:A", "pause:200", "event:message:Lirena passou!",
@@ -78,14 +79,15 @@ TEST_F(ComputerTurn, TheChainGoesOnUntilTheHumansTurn) {
 }
 
 TEST_F(ComputerTurn, PassIsShownRecordedAndTheTurnGoesOn) {
-    humanToPlay();
     changeSettings([](SettingsValues& s) { s.SentidoHorario = false; });
+    computerToAct(3);
+    nameSeats();
     setTable({"25"}, 2, 5);
     setHand(3, {"00", "11"});
     setHand(2, {"22", "44"});
     setHand(1, {"00"});
     setHand(0, {"00"});
-    driven(*game, game->computerTurnForTest(3));
+    driven(*game, game->advance());
     EXPECT_TRUE(table().lacks[3].contains(2));
     EXPECT_TRUE(table().lacks[3].contains(5));
     EXPECT_FALSE(table().lacks[3].contains(0));
@@ -116,7 +118,8 @@ TEST_F(ComputerTurn, PassIsShownRecordedAndTheTurnGoesOn) {
 }
 
 TEST_F(ComputerTurn, TheOpenerLeadsTheDoubleSixAtTheMiddle) {
-    humanToPlay();
+    computerToAct(2);
+    nameSeats();
     setTable({}, 6, 6);
     table().firstHand = true;
     table().opener = 2;
@@ -124,7 +127,7 @@ TEST_F(ComputerTurn, TheOpenerLeadsTheDoubleSixAtTheMiddle) {
     setHand(3, {"00"});
     setHand(0, {"00"});
     setHand(1, {"00"});
-    driven(*game, game->computerTurnForTest(2));
+    driven(*game, game->advance());
     ASSERT_FALSE(board.plays.empty());
     const PlayRecord& play = board.plays.front();
     EXPECT_EQ(play.tile.code(), "66");
@@ -145,15 +148,16 @@ TEST_F(ComputerTurn, TheOpenerLeadsTheDoubleSixAtTheMiddle) {
     EXPECT_EQ(table().endB, 6);
 }
 
-TEST_F(ComputerTurn, OnlyComputerSeatsTakeATurn) {
+TEST_F(ComputerTurn, NoComputerTurnIsTakenForTheHuman) {
+    // While the human is to play the table has nothing to carry out.
     humanToPlay();
     setTable({"33"}, 3, 3);
     setHand(0, {"34"});
-    for (const int seat : {0, 4, -1}) {
-        driven(*game, game->computerTurnForTest(seat));
-        EXPECT_TRUE(board.calls.empty()) << seat;
-    }
+    EXPECT_FALSE(game->needsAdvancing());
+    EXPECT_FALSE(game->advance());
+    EXPECT_TRUE(board.calls.empty());
     EXPECT_EQ(table().hands[0], handOf({"34"}));
+    EXPECT_EQ(game->phase(), Phase::HumanToPlay);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(HumanMove, ClosingRuleMovesTheTileToTheOtherEnd) {
     // With his last tile he may close the game anywhere: no box.
     board.clear();
     SetUp();
-    changeSettings([](SettingsValues& s) { s.PontosLimit = 100; });
+    changeSettings([](SettingsValues& s) { s.PontosLimit = 10; });  // no match ends
     setTable({"05", "15", "25", "45", "55", "56"}, 3, 5);
     placeEnds(4995, 4575, 6675, 4575);
     setHand(0, {"35"});
@@ -300,7 +300,7 @@ TEST_F(HumanMove, RefusedPlaysTellTheirReason) {
 TEST_F(HumanMove, PassRecordsTheEndsAndHandsTheTurnOn) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "35"});
-    game->setPassOfferedForTest(true);
+    offerPass();
     ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 6));
     // The command is put away and the message line cleared before the chain,
@@ -320,7 +320,7 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setTable({"35"}, 3, 5);
     setHand(0, {"11", "66"});
     setHand(1, {"00", "03"});
-    game->setPassOfferedForTest(true);
+    offerPass();
     ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 3 | 1 << 5));
 
@@ -330,7 +330,7 @@ TEST_F(HumanMove, PassesAccumulateInHisRecord) {
     setTable({"23"}, 3, 2);
     setHand(0, {"11", "66"});
     table().passesInRow = 0;
-    game->setPassOfferedForTest(true);
+    offerPass();
     ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(table().lacks[0], PipSet::fromBits(1 << 2 | 1 << 3 | 1 << 5));
     ASSERT_FALSE(board.plays.empty());
@@ -343,7 +343,7 @@ TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
     setHand(1, {"00", "04"});
     setHand(2, {"12", "14"});
     setHand(3, {"44", "24"});
-    game->setPassOfferedForTest(true);
+    offerPass();
     ASSERT_TRUE(driven(*game, game->humanPasses()));
     EXPECT_EQ(board.count("event:passed:"), 4);
     ASSERT_EQ(board.hands.size(), 1u);
@@ -356,10 +356,10 @@ TEST_F(HumanMove, FourPassesInARowCloseTheHand) {
 TEST_F(HumanMove, PassIsRefusedWhileATileFitsOrWhenNotOffered) {
     setTable({"26"}, 2, 6);
     setHand(0, {"33", "26"});
-    game->setPassOfferedForTest(true);
+    offerPass();
     EXPECT_FALSE(driven(*game, game->humanPasses()));
     setHand(0, {"33", "35"});
-    game->setPassOfferedForTest(false);
+    humanToPlay();
     EXPECT_FALSE(driven(*game, game->humanPasses()));
     EXPECT_TRUE(board.calls.empty());
     EXPECT_EQ(table().passesInRow, 0);

@@ -14,7 +14,8 @@ class GoingOut : public TableFixture {
 protected:
     // Seat `seat` has just laid its last tile: the 33 on ends 3 and 5, a Carroção.
     void wentOut(int seat) {
-        humanToPlay();
+        handEndsOut(seat);
+        nameSeats();
         setTable({"35", "33"}, 3, 5);
         setHand(0, {"66", "55"});
         setHand(1, {"12"});
@@ -27,15 +28,20 @@ protected:
 
 TEST_F(GoingOut, ASeatStillHoldingATileIsNotOut) {
     for (const int scoring : {1, 2}) {
-        humanToPlay();
-        changeSettings([&](SettingsValues& s) { s.TipoRegra = scoring; });
+        // A limit in the range of each scoring rule.
+        changeSettings([&](SettingsValues& s) {
+            s.TipoRegra = scoring;
+            s.PontosLimit = scoring == 2 ? 100 : 10;
+        });
+        handEndsOut(1);
+        nameSeats();
         setHand(1, {"12"});
         table().lastPlay = LastPlay{true, 3, 5, Tile::fromCode("35")};
-        EXPECT_FALSE(driven(*game, game->endHandIfOutForTest(1))) << scoring;
+        ASSERT_TRUE(driven(*game, game->advance())) << scoring;
         EXPECT_TRUE(board.calls.empty()) << scoring;
+        EXPECT_TRUE(board.hands.empty()) << scoring;
+        EXPECT_EQ(table().hands[1], handOf({"12"})) << scoring;
     }
-    EXPECT_FALSE(driven(*game, game->endHandIfOutForTest(4)));
-    EXPECT_TRUE(board.calls.empty());
 }
 
 TEST_F(GoingOut, TheHandEndsInOrderAndTheNextIsDealt) {
@@ -63,7 +69,7 @@ TEST_F(GoingOut, TheHandEndsInOrderAndTheNextIsDealt) {
         });
         state().scores = {0, 0, 0, 0};
         wentOut(1);
-        ASSERT_TRUE(driven(*game, game->endHandIfOutForTest(1))) << c.box;
+        ASSERT_TRUE(driven(*game, game->advance())) << c.box;
         EXPECT_EQ(board.boxes, std::vector<std::string>{c.box});
         EXPECT_EQ(state().scores, c.scores) << c.box;
         ASSERT_EQ(board.hands.size(), 1u);
@@ -87,7 +93,8 @@ protected:
     void closeWith(const std::vector<const char*>& h0, const std::vector<const char*>& h1,
                    const std::vector<const char*>& h2, const std::vector<const char*>& h3) {
         board.clear();
-        humanToPlay();
+        handEndsClosed();
+        nameSeats();
         setTable({"11"}, 1, 1);
         setHand(0, h0);
         setHand(1, h1);
@@ -100,11 +107,13 @@ protected:
 
 TEST_F(ClosedGame, FewerThanFourPassesChangeNothing) {
     for (const int tipoJogo : {1, 2}) {
-        humanToPlay();
         changeSettings([&](SettingsValues& s) { s.TipoJogo = tipoJogo; });
+        handEndsClosed();
+        nameSeats();
         table().passesInRow = 3;
-        EXPECT_FALSE(driven(*game, game->endHandIfClosedForTest())) << tipoJogo;
+        ASSERT_TRUE(driven(*game, game->advance())) << tipoJogo;
         EXPECT_TRUE(board.calls.empty()) << tipoJogo;
+        EXPECT_TRUE(board.hands.empty()) << tipoJogo;
         EXPECT_EQ(table().passesInRow, 3) << tipoJogo;
     }
 }
@@ -128,10 +137,10 @@ TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
         changeSettings([&](SettingsValues& s) {
             s.TipoJogo = c.tipoJogo;
             s.TipoRegra = c.tipoRegra;
-            s.PontosLimit = 250;
+            s.PontosLimit = c.tipoRegra == 2 ? 250 : 10;  // no match ends
         });
         closeWith({"66"}, {"02"}, {"45"}, {"33"});
-        ASSERT_TRUE(driven(*game, game->endHandIfClosedForTest())) << c.name;
+        ASSERT_TRUE(driven(*game, game->advance())) << c.name;
         EXPECT_EQ(state().scores, c.scores) << c.name;
         ASSERT_EQ(board.boxes.size(), 1u) << c.name;
         EXPECT_TRUE(board.inOrder(
@@ -146,9 +155,10 @@ TEST_F(ClosedGame, TheWinnerScoresAndOpensTheNextHand) {
     changeSettings([](SettingsValues& s) {
         s.TipoJogo = 2;
         s.TipoRegra = 1;
+        s.PontosLimit = 10;
     });
     closeWith({"66"}, {"55", "05"}, {"04"}, {"11"});
-    ASSERT_TRUE(driven(*game, game->endHandIfClosedForTest()));
+    ASSERT_TRUE(driven(*game, game->advance()));
     EXPECT_EQ(state().scores, (Scores{1, 0, 1, 0}));
     EXPECT_EQ(state().pickingOrder[0], 3);
 }
@@ -166,7 +176,7 @@ TEST_F(ClosedGame, ATieScoresNobodyAndTheHumanPicksFirst) {
     for (const auto& c : cases) {
         changeSettings([&](SettingsValues& s) { s.TipoJogo = c.tipoJogo; });
         closeWith(c.h0, c.h1, c.h2, c.h3);
-        ASSERT_TRUE(driven(*game, game->endHandIfClosedForTest())) << c.name;
+        ASSERT_TRUE(driven(*game, game->advance())) << c.name;
         EXPECT_EQ(board.boxes, std::vector<std::string>{"Houve empate na contegem de pontos"});
         EXPECT_EQ(state().scores, (Scores{0, 0, 0, 0})) << c.name;
         ASSERT_EQ(board.hands.size(), 1u);
@@ -186,7 +196,8 @@ class MatchEnd : public TableFixture {};
 TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
     changeSettings([](SettingsValues& s) { s.PontosLimit = 4; });
     // Seat 1, one point short of the limit, goes out with a simple play.
-    humanToPlay();
+    handEndsOut(1);
+    nameSeats();
     setTable({"33", "35", "36"}, 5, 6);
     state().scores = {0, 3, 0, 0};
     setHand(0, {"66"});
@@ -194,7 +205,7 @@ TEST_F(MatchEnd, ReachingTheLimitStartsANewMatchWithSair) {
     setHand(2, {"44"});
     setHand(3, {"06"});
     table().lastPlay = LastPlay{true, 5, 3, Tile::fromCode("36")};
-    ASSERT_TRUE(driven(*game, game->endHandIfOutForTest(1)));
+    ASSERT_TRUE(driven(*game, game->advance()));
     ASSERT_EQ(board.matches.size(), 1u);
     EXPECT_EQ(matchWinnerLine(board.matches[0]), "O vencedor foi Oraldo com 4 pts");
     EXPECT_EQ(board.matches[0].winner, 1);

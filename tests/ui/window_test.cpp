@@ -24,7 +24,7 @@
 #include "engine/layout.h"
 #include "engine/random_source.h"
 #include "settings/settings_store.h"
-#include "tests/support/position_builder.h"
+#include "tests/support/match_moments.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/animation_skip.h"
 #include "ui/art/pictures.h"
@@ -470,36 +470,40 @@ private slots:
         MainWindow fast(*m_store);
         QVERIFY(!documented.preferences().JogoRapido);
         QVERIFY(fast.preferences().JogoRapido);
-        SeededRandom random(5);
-        Game documentedGame(documented.board(), random, documented.preferences());
-        Game fastGame(fast.board(), random, fast.preferences());
         for (MainWindow* window : {&documented, &fast}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
-        // Seat 3 opens the first hand with its 6:6 in slot 1; the turn then
-        // passes to the human. At Veloc 5 that is 300 + 300 ms of pauses, a
-        // flight of 4 steps of 15 ms and six tiles sliding 5 steps of 5 ms.
-        const auto computerTurn = [](Game& game) {
-            GameState& state = game.stateForTest();
-            state.table = testing::PositionBuilder()
-                              .hand(3, {"66", "01", "02", "03", "04", "05", "06"})
-                              .hand(0, {"11", "12", "13", "14", "15", "16", "22"})
-                              .opener(3)
-                              .firstHand()
-                              .build();
-            state.tableTiles.fill(Tile());
+        // Seat 3 opens the first hand of a seeded match with its 6:6 in slot 1;
+        // the turn then passes to the human. At Veloc 5 that is 300 + 300 ms of
+        // pauses, a flight of 4 steps of 15 ms and six tiles sliding 5 steps of 5 ms.
+        const std::optional<SavedMatchState> opening =
+            testing::firstMoment(SettingsValues{}, [](const testing::MatchMoment& m) {
+                return m.state.phase == SavedPhase::TableToAct && m.state.table.table.firstHand &&
+                       m.play && m.play->seat == 3 && m.play->slot == 1 &&
+                       m.play->side == Side::Opening && m.play->tile == Tile('6', '6');
+            });
+        QVERIFY(opening.has_value());
+        // A game on the window's board, restored there: its next action is
+        // that turn, at the pace of the window's board.
+        const auto computerTurn = [&](MainWindow& window) -> qint64 {
+            SeededRandom random(5);
+            Game game(window.board(), random, window.preferences());
+            std::string error;
+            if (!game.restore(*opening, error)) return -1;
             QElapsedTimer clock;
             clock.start();
-            game.computerTurnForTest(3);
+            game.advance();
             const qint64 took = clock.nsecsElapsed();
-            return game.position().tilesOnTable == 1 ? took : -1;
+            const bool opened =
+                game.position().tilesOnTable == 1 && game.phase() == Phase::HumanToPlay;
+            return opened ? took : -1;
         };
         qint64 documentedTurn = -1;
         qint64 fastTurn = -1;
         for (int run = 0; run < 3; ++run) {
-            const qint64 d = computerTurn(documentedGame);
-            const qint64 f = computerTurn(fastGame);
+            const qint64 d = computerTurn(documented);
+            const qint64 f = computerTurn(fast);
             QVERIFY(d > 0 && f > 0);
             documentedTurn = documentedTurn < 0 ? d : std::min(documentedTurn, d);
             fastTurn = fastTurn < 0 ? f : std::min(fastTurn, f);
@@ -512,8 +516,6 @@ private slots:
         qInfo("%s", qPrintable(said));
         QVERIFY2(documentedTurn >= 810'000'000, qPrintable(said));
         QVERIFY2(ratio >= 2.7 && ratio <= 3.3, qPrintable(said));
-        QCOMPARE(documentedGame.phase(), Phase::HumanToPlay);
-        QCOMPARE(fastGame.phase(), Phase::HumanToPlay);
     }
 
     // "Opções |": a new name shows on the table at once, and the colourful style
