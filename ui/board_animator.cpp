@@ -437,7 +437,6 @@ QPointF BoardAnimator::stepTowards(QPointF from, QPointF to, int steps) {
             -static_cast<qreal>(floorDiv(from.y() - to.y(), steps))};
 }
 
-
 // --- Sound and time
 
 void BoardAnimator::playSound(Sound sound) {

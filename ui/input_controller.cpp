@@ -16,10 +16,10 @@
 #include "ui/decision_runner.h"
 #include "ui/items.h"
 #include "ui/match_hands.h"
+#include "ui/table_busy.h"
 #include "ui/table_dialogs.h"
 #include "ui/table_view.h"
 #include "ui/window_chrome.h"
-#include "ui/table_busy.h"
 #include "ui/window_closing.h"
 
 namespace lajota {

@@ -18,9 +18,9 @@
 #include "ui/focus_frame.h"
 #include "ui/input_controller.h"
 #include "ui/items.h"
+#include "ui/table_busy.h"
 #include "ui/table_scene.h"
 #include "ui/tile_names.h"
-#include "ui/table_busy.h"
 #include "ui/window_closing.h"
 
 namespace lajota {
@@ -179,7 +179,8 @@ bool KeyboardInput::commandKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool KeyboardInput::humanMayAct() const {
-    if (m_game == nullptr || m_closing.started() || tableBusy(*m_game, m_skip) || m_scene.drag().active) {
+    if (m_game == nullptr || m_closing.started() || tableBusy(*m_game, m_skip) ||
+        m_scene.drag().active) {
         return false;
     }
     if (m_game->phase() == Phase::HumanPicking) return m_board.pileEnabled();

@@ -114,8 +114,8 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
     m_autoPass = new AutoPass(
         this,
         [this] {
-            return m_game != nullptr && !m_tableScene.drag().active &&
-                   !m_skip.tableRunning() && m_game->humanMayPass();
+            return m_game != nullptr && !m_tableScene.drag().active && !m_skip.tableRunning() &&
+                   m_game->humanMayPass();
         },
         [this] { m_input->clickCommand(TableScene::Hot::Pass); });
     m_takeBack =

@@ -23,7 +23,8 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+            std::coroutine_handle<> await_suspend(
+                std::coroutine_handle<promise_type> done) noexcept {
                 const std::coroutine_handle<> next = done.promise().continuation;
                 return next ? next : std::noop_coroutine();
             }

@@ -10,8 +10,8 @@
 #include "ui/animation_skip.h"
 #include "ui/auto_pass.h"
 #include "ui/board_animator.h"
-#include "ui/table_scene.h"
 #include "ui/table_busy.h"
+#include "ui/table_scene.h"
 #include "ui/window_closing.h"
 
 namespace lajota {

@@ -263,6 +263,7 @@ void playFromTheKeyboard(MainWindow& window, std::function<void()> untilMidHand,
         if (tableBusy(window)) return;
         if (game.phase() == Phase::HumanPicking && game.humanMayPick()) {
             for (int p = 1; p <= kTilesInSet; ++p) {
+                if (window.pileTile(p) == nullptr) return;  // closed meanwhile
                 if (!game.pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
                 const QPointF centre(layout::pileLeft(p) + 260, layout::pileTop(p) + 450);
                 QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {},
@@ -720,8 +721,8 @@ private slots:
         });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !tableBusy(window) && window.game().phase() == Phase::HumanToPlay, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window) && window.game().phase() == Phase::HumanToPlay,
+                                 kWaitMs);
         QCOMPARE(rowsOf(window.matchHands().hands()), played);
         // The hands before the match was resumed have no history to review.
         bool reviewOffered = true;
@@ -733,8 +734,8 @@ private slots:
         // A new match from "Novo Jogo" (F2): the sheet says no hand has ended.
         playNewGame(window);
         key(window, Qt::Key_F2);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !tableBusy(window) && window.game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window) && window.game().phase() == Phase::HumanPicking,
+                                 kWaitMs);
         bool notice = false;
         QCOMPARE(sheetFromTheKey(window, &notice), std::optional<SheetRows>(SheetRows{}));
         QVERIFY(notice);
@@ -752,8 +753,8 @@ private slots:
         playNewGame(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !tableBusy(window) && window.game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window) && window.game().phase() == Phase::HumanPicking,
+                                 kWaitMs);
 
         QString shownName;
         bool opened = false;
@@ -909,8 +910,7 @@ static int runChild(int argc, char** argv) {
                 watcher->setInterval(20);
                 QObject::connect(
                     watcher, &QTimer::timeout, &window, [&window, watcher, tellAndClose] {
-                        if (tableBusy(window) || window.game().phase() == Phase::NotStarted)
-                            return;
+                        if (tableBusy(window) || window.game().phase() == Phase::NotStarted) return;
                         watcher->stop();
                         for (const QString& line : positionLines(window)) say("restored " + line);
                         // Play goes on to the end of the hand.

@@ -165,6 +165,8 @@ bool waitingForHuman(const MainWindow& window) {
 // Clicks free pile tiles until the human holds his seven.
 void pickSeven(MainWindow& window) {
     for (int p = 1; p <= 28 && window.game().phase() == Phase::HumanPicking; ++p) {
+        // Closed meanwhile: the pile is gone.
+        if (window.pileTile(p) == nullptr) return;
         if (!window.game().pileTileAvailable(p) || !window.pileTile(p)->isVisible()) continue;
         const QPointF centre(layout::pileLeft(p) + 260, layout::pileTop(p) + 450);
         QTest::mouseClick(window.view()->viewport(), Qt::LeftButton, {}, at(window, centre));
@@ -249,7 +251,8 @@ private slots:
     // second tile, the name with markup shows as typed, and the deal captions count.
     void pickingIgnoresClicksDuringAFlight() {
         startWindow(3, QStringLiteral("<b>x</b>"));
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         QCOMPARE(window().nameText(0), QStringLiteral("<b>x</b>"));
         QCOMPARE(window().game().state().names[0], std::string("<b>x</b>"));
         QVERIFY(window().dealCaptionVisible());
@@ -298,7 +301,8 @@ private slots:
     // carry another tile or reorder the hand.
     void releaseWhileLiftingEndsTheDrag() {
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         const Hand before = window().game().position().hands[kHuman];
@@ -335,7 +339,8 @@ private slots:
     // Turning over, rearranging, a drop below the table and a drop on the table.
     void handMovesAndDrops() {
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         QCOMPARE(window().nameText(0), QStringLiteral("Jogador"));
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -415,7 +420,8 @@ private slots:
     void dragsAtAnyScale() {
         QFETCH(QSize, size);
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         window().resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(window().view()->size(), size, kWaitMs);
         const qreal scale = std::min(size.width() / 800.0, size.height() / 600.0);
@@ -494,6 +500,10 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             game.advance();
+            // The turn is over once the board has played its show.
+            while (window.board().playing()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
             const qint64 took = clock.nsecsElapsed();
             const bool opened =
                 game.position().tilesOnTable == 1 && game.phase() == Phase::HumanToPlay;
@@ -617,7 +627,8 @@ private slots:
             newGame->nameBox()->setText(QStringLiteral("Ana"));
             QTest::mouseClick(newGame->playCommand(), Qt::LeftButton);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
 
         QVERIFY(seen.answered);
         QCOMPARE(seen.summaryBefore, summaryOf(defaults));
@@ -641,7 +652,8 @@ private slots:
     // The display button fills the screen with the board and gives it back.
     void displaySwitchTogglesAndRestores() {
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         const QSize normal = window().size();
         window().toggleDisplay();
         QVERIFY(window().displaySwitched());
@@ -665,7 +677,8 @@ private slots:
     void windowEdgesAreDrawn() {
         QFETCH(QLine, edge);
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         const QImage shot = window().grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(800, 600));
 
@@ -720,7 +733,8 @@ private slots:
     void spaceAndClickSkip() {
         QFETCH(bool, space);
         startWindow(3, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !tableBusy(window()) && window().game().phase() == Phase::HumanPicking, kWaitMs);
         pickSeven(window());
         QTRY_VERIFY_WITH_TIMEOUT(waitingForHuman(window()), kWaitMs);
         const AnimationSkip& skip = window().animationSkip();
@@ -768,6 +782,7 @@ private slots:
         QCOMPARE(handCount(window()), tilesAtSkip);
         QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QApplication::sendEvent(&window(), &held);
+        letTableSettle(window());
         QVERIFY(waitingForHuman(window()));
         QCOMPARE(handCount(window()), tilesAtSkip);
     }
@@ -880,6 +895,12 @@ private:
         clickNow(twips);
         letTableSettle(window());
     }
+    // Space delivered to the window at once, without running the window's
+    // other events: the table runs on only after it.
+    void spaceNow() {
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(&window(), &space);
+    }
     // A click while the table runs, the run going on.
     void clickNow(QPointF twips) {
         QTest::mouseClick(window().view()->viewport(), Qt::LeftButton, {}, at(window(), twips));
@@ -937,7 +958,7 @@ private:
                 clickNow(kFelt);
             } else {
                 ++played.spaces;
-                QTest::keyClick(window().windowHandle(), Qt::Key_Space);
+                spaceNow();
             }
             if (skip.active()) ++played.skips;
         });
