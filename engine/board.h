@@ -30,10 +30,11 @@ struct NewGameChoice {
 struct ProgramClosing {};
 
 // What is seen and heard at the table. The conductor calls these operations
-// with everything they show; no implementation reads the game back. The window
-// carries them out with their pictures, animations and pauses (steps and pauses
-// from engine/timing.h); NullBoard returns at once. Any operation that waits
-// may throw ProgramClosing.
+// with everything they show; no implementation reads the game back, so a board
+// may show them later than they are called, in their order. The window plays
+// them with their pictures, animations and pauses (steps and pauses from
+// engine/timing.h) after the action has returned; NullBoard returns at once.
+// An operation that opens a modal window may throw ProgramClosing.
 class Board {
 public:
     virtual ~Board() = default;

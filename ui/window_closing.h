@@ -6,9 +6,9 @@
 
 namespace lajota {
 
-// Whether the program is closing. Once it is, every nested loop and modal
-// window of the table ends at `begun`, and the board's operations throw
-// ProgramClosing, which unwinds the action under way.
+// Whether the program is closing. Once it is, the board's show stops and every
+// modal window of the table ends at `begun`; a modal window that ends so
+// throws ProgramClosing, which unwinds the action under way.
 class WindowClosing : public QObject {
     Q_OBJECT
 public:
