@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <chrono>
+#include <memory>
 #include <utility>
 
 #include "engine/board.h"
@@ -44,9 +45,10 @@ void BoardPlayer::later(std::function<void()> call) {
 void BoardPlayer::play(Playback playback) {
     if (m_stopped || m_closing.started()) return;
     if (m_current) {
-        // Something plays already: this one waits its turn.
+        // Something plays already: this one waits in line behind it.
         auto shared = std::make_shared<Playback>(std::move(playback));
-        m_line.push_front([this, shared] { play(std::move(*shared)); });
+        m_line.push_back([this, shared] { play(std::move(*shared)); });
+        m_waited = true;
         return;
     }
     m_current = std::move(playback);
