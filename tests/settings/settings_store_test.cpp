@@ -195,6 +195,47 @@ TEST_F(SettingsStoreTest, LimitDefaultsByTheStoredRule) {
     }
 }
 
+// Each load replaces the settings of its own record and leaves every other
+// value as it was, within that record as well as outside it.
+TEST_F(SettingsStoreTest, EachLoadReplacesOnlyItsOwnSettings) {
+    const struct {
+        const char* load;
+        void (*run)(const SettingsStore&, StoredSettings&);
+        std::vector<std::string> replaced;  // in the table's order
+    } cases[] = {
+        {"rules",
+         [](const SettingsStore& s, StoredSettings& v) { s.loadRules(v); },
+         {"TipoJogo", "TipoRegra", "PontosLimit", "TipoInicio", "SentidoHorario",
+          "FecharSoNoNatural"}},
+        {"preferences",
+         [](const SettingsStore& s, StoredSettings& v) { s.loadPreferences(v); },
+         {"Pedrax", "cpu1", "cpu2", "cpu3", "Veloc", "TocarSom", "DestacarPecas", "NivelComputador",
+          "JogoRapido", "MarcarUltimaPeca", "PassarAutomaticamente", "PermitirDesfazer", "Idioma"}},
+        {"window place",
+         [](const SettingsStore& s, StoredSettings& v) { s.loadWindowPlace(v); },
+         {"JanelaX", "JanelaY", "JanelaLargura", "JanelaAltura", "TelaCheia"}},
+        {"computer names",
+         [](const SettingsStore& s, StoredSettings& v) { s.readComputerNames(v); },
+         {"cpu1", "cpu2", "cpu3"}},
+    };
+    // Nothing is stored, so every value loaded is its default, and each
+    // default differs from the changed value it replaces.
+    const StoredSettings before = changedValues();
+    const StoredSettings defaults;
+    for (const auto& c : cases) {
+        StoredSettings values = before;
+        c.run(store(), values);
+        std::vector<std::string> replaced;
+        for (const SettingDef& def : kSettings) {
+            if (storedText(values, def.id) == storedText(before, def.id)) continue;
+            replaced.emplace_back(def.name);
+            EXPECT_EQ(storedText(values, def.id), storedText(defaults, def.id))
+                << c.load << ": " << def.name;
+        }
+        EXPECT_EQ(replaced, c.replaced) << c.load;
+    }
+}
+
 TEST_F(SettingsStoreTest, RuleSwitchesReadThroughTheLogicalReading) {
     const struct {
         const char* stored;
