@@ -185,11 +185,6 @@ bool Game::restoreByReplay(const SavedMatchState& saved, std::string& error) {
     m_settings.TocarSom = own.TocarSom;
     m_settings.DestacarPecas = own.DestacarPecas;
     m_settings.JogoRapido = own.JogoRapido;
-    m_settings.JanelaX = own.JanelaX;
-    m_settings.JanelaY = own.JanelaY;
-    m_settings.JanelaLargura = own.JanelaLargura;
-    m_settings.JanelaAltura = own.JanelaAltura;
-    m_settings.TelaCheia = own.TelaCheia;
     m_rules = replayed.m_rules;
     m_state = replayed.m_state;
     m_phase = replayed.m_phase;

@@ -90,6 +90,20 @@ std::string asciiLower(std::string_view text) {
     return lower;
 }
 
+// The table reads and writes settings in the whole stored record: each load
+// and save puts the values of its own record in one, and a load takes them back.
+template <class Record>
+StoredSettings holding(const Record& values) {
+    StoredSettings stored;
+    static_cast<Record&>(stored) = values;
+    return stored;
+}
+
+template <class Record>
+void takeBack(Record& values, const StoredSettings& stored) {
+    values = static_cast<const Record&>(stored);
+}
+
 }  // namespace
 
 SettingsLocations SettingsLocations::defaults() {
@@ -186,7 +200,7 @@ bool SettingsStore::saveValue(SettingsKey key, std::string_view name, std::strin
     return writeSetting(key, name, text);
 }
 
-void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
+void SettingsStore::loadSetting(StoredSettings& values, SettingId id,
                                 std::string_view defaultText) const {
     // Each setting loads on its own: one that fails keeps its value, the next still loads.
     try {
@@ -197,32 +211,38 @@ void SettingsStore::loadSetting(SettingsValues& values, SettingId id,
 }
 
 void SettingsStore::loadPreferences(SettingsValues& values) const {
+    StoredSettings loaded = holding(values);
     for (SettingId id :
          {SettingId::Pedrax, SettingId::cpu1, SettingId::cpu2, SettingId::cpu3, SettingId::Veloc,
           SettingId::TocarSom, SettingId::NivelComputador, SettingId::DestacarPecas,
           SettingId::JogoRapido, SettingId::MarcarUltimaPeca, SettingId::PassarAutomaticamente,
           SettingId::PermitirDesfazer, SettingId::Idioma}) {
-        loadSetting(values, id, settingDef(id).defaultText);
+        loadSetting(loaded, id, settingDef(id).defaultText);
     }
-    bringIntoRange(values);
+    bringIntoRange(loaded);
+    takeBack(values, loaded);
 }
 
-void SettingsStore::loadWindowPlace(SettingsValues& values) const {
-    for (SettingId id : kWindowPlaceWrites) loadSetting(values, id, settingDef(id).defaultText);
-    bringIntoRange(values);
+void SettingsStore::loadWindowPlace(WindowPlace& place) const {
+    StoredSettings loaded = holding(place);
+    for (SettingId id : kWindowPlaceWrites) loadSetting(loaded, id, settingDef(id).defaultText);
+    bringIntoRange(loaded);
+    takeBack(place, loaded);
 }
 
-void SettingsStore::loadRules(SettingsValues& values) const {
+void SettingsStore::loadRules(RuleSettings& rules) const {
+    StoredSettings loaded = holding(rules);
     for (SettingId id :
          {SettingId::FecharSoNoNatural, SettingId::SentidoHorario, SettingId::TipoRegra}) {
-        loadSetting(values, id, settingDef(id).defaultText);
+        loadSetting(loaded, id, settingDef(id).defaultText);
     }
     // The limit's default follows the rule just read, before any range check.
-    loadSetting(values, SettingId::PontosLimit, defaultPontosLimitText(values.TipoRegra));
+    loadSetting(loaded, SettingId::PontosLimit, defaultPontosLimitText(loaded.TipoRegra));
     for (SettingId id : {SettingId::TipoJogo, SettingId::TipoInicio}) {
-        loadSetting(values, id, settingDef(id).defaultText);
+        loadSetting(loaded, id, settingDef(id).defaultText);
     }
-    bringIntoRange(values);
+    bringIntoRange(loaded);
+    takeBack(rules, loaded);
 }
 
 std::string SettingsStore::readStoredName() const {
@@ -231,9 +251,11 @@ std::string SettingsStore::readStoredName() const {
 }
 
 void SettingsStore::readComputerNames(SettingsValues& values) const {
+    StoredSettings loaded = holding(values);
     for (SettingId id : {SettingId::cpu1, SettingId::cpu2, SettingId::cpu3}) {
-        loadSetting(values, id, settingDef(id).defaultText);
+        loadSetting(loaded, id, settingDef(id).defaultText);
     }
+    takeBack(values, loaded);
 }
 
 bool SettingsStore::canKeepSettings() const {
@@ -241,12 +263,12 @@ bool SettingsStore::canKeepSettings() const {
            layerUsable(m_locations.application);
 }
 
-template <std::size_t N>
-void SettingsStore::saveInOrder(const SettingsValues& values,
-                                const std::array<SettingId, N>& order) {
+template <class Record, std::size_t N>
+void SettingsStore::saveInOrder(const Record& values, const std::array<SettingId, N>& order) {
+    const StoredSettings stored = holding(values);
     for (SettingId id : order) {
         const SettingDef& def = settingDef(id);
-        saveValue(def.key, def.name, storedText(values, id));
+        saveValue(def.key, def.name, storedText(stored, id));
     }
 }
 
@@ -254,16 +276,16 @@ void SettingsStore::saveNewGame(const SettingsValues& values) {
     saveInOrder(values, kNewGameWrites);
 }
 
-void SettingsStore::saveRules(const SettingsValues& values) {
-    saveInOrder(values, kRulesWrites);
+void SettingsStore::saveRules(const RuleSettings& rules) {
+    saveInOrder(rules, kRulesWrites);
 }
 
 void SettingsStore::savePreferences(const SettingsValues& values) {
     saveInOrder(values, kPreferencesWrites);
 }
 
-void SettingsStore::saveWindowPlace(const SettingsValues& values) {
-    saveInOrder(values, kWindowPlaceWrites);
+void SettingsStore::saveWindowPlace(const WindowPlace& place) {
+    saveInOrder(place, kWindowPlaceWrites);
 }
 
 }  // namespace lajota

@@ -8,6 +8,8 @@
 
 #include "engine/settings_values.h"
 #include "settings/settings_table.h"
+#include "settings/stored_settings.h"
+#include "settings/window_place_values.h"
 
 namespace lajota {
 
@@ -91,11 +93,11 @@ public:
     void loadPreferences(SettingsValues& values) const;
     // Load of the main window's place: JanelaX, JanelaY, JanelaLargura,
     // JanelaAltura, TelaCheia, then bringIntoRange.
-    void loadWindowPlace(SettingsValues& values) const;
+    void loadWindowPlace(WindowPlace& place) const;
     // Load of the rule settings (the old GetConfig): FecharSoNoNatural, SentidoHorario, TipoRegra,
     // PontosLimit (default by the rule just read), TipoJogo, TipoInicio, then
     // bringIntoRange.
-    void loadRules(SettingsValues& values) const;
+    void loadRules(RuleSettings& rules) const;
     // The human's stored name (jog), empty when none.
     std::string readStoredName() const;
     // Re-reads cpu1..cpu3 with their defaults into names[1..3], as every match start does.
@@ -108,9 +110,9 @@ public:
 
     // The writers, each saving its values in its window's order.
     void saveNewGame(const SettingsValues& values);      // "Jogar" in the new-game window
-    void saveRules(const SettingsValues& values);        // "&OK" in the rules window
+    void saveRules(const RuleSettings& rules);           // "&OK" in the rules window
     void savePreferences(const SettingsValues& values);  // "&OK" in the preferences window
-    void saveWindowPlace(const SettingsValues& values);  // the main window's place
+    void saveWindowPlace(const WindowPlace& place);      // the main window's place
 
 protected:
     // Every writer saves each value through here (a fresh machine-wide root each time).
@@ -123,9 +125,9 @@ private:
                                           std::string_view name) const;
     std::string readApplicationArea(SettingsKey key, std::string_view name,
                                     std::string_view defaultText) const;
-    void loadSetting(SettingsValues& values, SettingId id, std::string_view defaultText) const;
-    template <std::size_t N>
-    void saveInOrder(const SettingsValues& values, const std::array<SettingId, N>& order);
+    void loadSetting(StoredSettings& values, SettingId id, std::string_view defaultText) const;
+    template <class Record, std::size_t N>
+    void saveInOrder(const Record& values, const std::array<SettingId, N>& order);
 
     SettingsLocations m_locations;
 };

@@ -90,9 +90,8 @@ auto textField(Values& values, SettingId id) -> decltype(&values.names[0]) {
     }
 }
 
-void bringIntegerIntoRange(SettingsValues& values, SettingId id) {
+void bringIntegerIntoRange(int& value, SettingId id) {
     const SettingDef& def = settingDef(id);
-    int& value = *integerField(values, id);
     if (def.range.contains(value)) return;
     value = def.outOfRange == OutOfRange::Clamp
                 ? std::clamp(value, def.range.minimum, def.range.maximum)
@@ -129,17 +128,13 @@ IntegerRange pontosLimitRange(int TipoRegra) {
 }
 
 void bringIntoRange(SettingsValues& values) {
-    bringIntegerIntoRange(values, SettingId::Veloc);
-    bringIntegerIntoRange(values, SettingId::Pedrax);
-    bringIntegerIntoRange(values, SettingId::TipoJogo);
-    bringIntegerIntoRange(values, SettingId::TipoRegra);
-    bringIntegerIntoRange(values, SettingId::TipoInicio);
-    bringIntegerIntoRange(values, SettingId::NivelComputador);
-    bringIntegerIntoRange(values, SettingId::JanelaX);
-    bringIntegerIntoRange(values, SettingId::JanelaY);
-    bringIntegerIntoRange(values, SettingId::JanelaLargura);
-    bringIntegerIntoRange(values, SettingId::JanelaAltura);
-    bringIntegerIntoRange(values, SettingId::Idioma);
+    bringIntegerIntoRange(values.Veloc, SettingId::Veloc);
+    bringIntegerIntoRange(values.Pedrax, SettingId::Pedrax);
+    bringIntegerIntoRange(values.TipoJogo, SettingId::TipoJogo);
+    bringIntegerIntoRange(values.TipoRegra, SettingId::TipoRegra);
+    bringIntegerIntoRange(values.TipoInicio, SettingId::TipoInicio);
+    bringIntegerIntoRange(values.NivelComputador, SettingId::NivelComputador);
+    bringIntegerIntoRange(values.Idioma, SettingId::Idioma);
 
     // The limit's range follows the rule, so it comes after TipoRegra.
     const IntegerRange range = pontosLimitRange(values.TipoRegra);
@@ -152,7 +147,19 @@ void bringIntoRange(SettingsValues& values) {
     }
 }
 
-void applyStoredText(SettingsValues& values, SettingId id, std::string_view text) {
+void bringIntoRange(WindowPlace& place) {
+    bringIntegerIntoRange(place.JanelaX, SettingId::JanelaX);
+    bringIntegerIntoRange(place.JanelaY, SettingId::JanelaY);
+    bringIntegerIntoRange(place.JanelaLargura, SettingId::JanelaLargura);
+    bringIntegerIntoRange(place.JanelaAltura, SettingId::JanelaAltura);
+}
+
+void bringIntoRange(StoredSettings& values) {
+    bringIntoRange(static_cast<SettingsValues&>(values));
+    bringIntoRange(static_cast<WindowPlace&>(values));
+}
+
+void applyStoredText(StoredSettings& values, SettingId id, std::string_view text) {
     switch (settingDef(id).kind) {
         case SettingKind::Integer:
             *integerField(values, id) = leadingInteger(text);
@@ -169,14 +176,14 @@ void applyStoredText(SettingsValues& values, SettingId id, std::string_view text
     }
 }
 
-bool applySettingText(SettingsValues& values, std::string_view name, std::string_view text) {
+bool applySettingText(StoredSettings& values, std::string_view name, std::string_view text) {
     const SettingDef* def = findSetting(name);
     if (def == nullptr) return false;
     applyStoredText(values, def->id, text);
     return true;
 }
 
-std::string storedText(const SettingsValues& values, SettingId id) {
+std::string storedText(const StoredSettings& values, SettingId id) {
     switch (settingDef(id).kind) {
         case SettingKind::Integer:
             return integerText(*integerField(values, id));

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/settings_values.h"
+#include "settings/stored_settings.h"
 
 namespace lajota {
 
@@ -141,18 +141,21 @@ IntegerRange pontosLimitRange(int TipoRegra);
 //    under rule 2), so a limit of the other rule does not become an extreme one;
 //    under rule 2 a value within 50..250 but off the steps of 50 is rounded to
 //    the nearest step, halves upwards (75 -> 100, 120 -> 100, 130 -> 150).
+// The game's settings and the window's place each on their own, or both.
 void bringIntoRange(SettingsValues& values);
+void bringIntoRange(WindowPlace& place);
+void bringIntoRange(StoredSettings& values);
 
 // Converts one stored text into its value by the setting's conversion.
-void applyStoredText(SettingsValues& values, SettingId id, std::string_view text);
+void applyStoredText(StoredSettings& values, SettingId id, std::string_view text);
 
 // The same for a setting given by name; false (and nothing changed) for an unknown name.
 // Applies no range check and no rule-dependent default: callers follow with bringIntoRange.
-bool applySettingText(SettingsValues& values, std::string_view name, std::string_view text);
+bool applySettingText(StoredSettings& values, std::string_view name, std::string_view text);
 
 // The text that stores the setting's current value: "True"/"False", decimal numbers, names as
 // they are.
-std::string storedText(const SettingsValues& values, SettingId id);
+std::string storedText(const StoredSettings& values, SettingId id);
 
 // The order in which each window saves its values.
 // "Jogar" in the new-game window: jog (main key), then the rules.

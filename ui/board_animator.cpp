@@ -36,7 +36,7 @@ int floorDiv(double value, int by) {
 
 BoardAnimator::BoardAnimator(QWidget& window, TableScene& scene, TableView& view, MessageLine& line,
                              TableDialogs& dialogs, MatchHands& matchHands,
-                             const SettingsValues& preferences, const WindowClosing& closing,
+                             const Preferences& preferences, const WindowClosing& closing,
                              AnimationSkip& skip, Hooks hooks)
     : m_window(window),
       m_scene(scene),

@@ -46,7 +46,7 @@ public:
     };
 
     BoardAnimator(QWidget& window, TableScene& scene, TableView& view, MessageLine& line,
-                  TableDialogs& dialogs, MatchHands& matchHands, const SettingsValues& preferences,
+                  TableDialogs& dialogs, MatchHands& matchHands, const Preferences& preferences,
                   const WindowClosing& closing, AnimationSkip& skip, Hooks hooks);
     ~BoardAnimator() override;
     BoardAnimator(const BoardAnimator&) = delete;
@@ -176,7 +176,7 @@ private:
     MessageLine& m_line;
     TableDialogs& m_dialogs;
     MatchHands& m_matchHands;
-    const SettingsValues& m_preferences;
+    const Preferences& m_preferences;
     const WindowClosing& m_closing;
     AnimationSkip& m_skip;
     Hooks m_hooks;

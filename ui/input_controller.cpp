@@ -35,7 +35,7 @@ constexpr qreal kIvoryGrabShift = 45;
 InputController::InputController(QWidget& window, TableScene& scene, TableView& view,
                                  BoardAnimator& board, DecisionRunner& runner,
                                  TableDialogs& dialogs, WindowChrome& chrome, SettingsStore& store,
-                                 const SettingsValues& preferences, const MatchHands& matchHands,
+                                 const Preferences& preferences, const MatchHands& matchHands,
                                  const WindowClosing& closing, AnimationSkip& skip, Hooks hooks)
     : m_window(window),
       m_scene(scene),

@@ -14,6 +14,7 @@ namespace lajota {
 namespace store {
 class GameDatabase;
 }
+struct Preferences;
 struct SettingsValues;
 class AnimationSkip;
 class BoardAnimator;
@@ -44,7 +45,7 @@ public:
 
     InputController(QWidget& window, TableScene& scene, TableView& view, BoardAnimator& board,
                     DecisionRunner& runner, TableDialogs& dialogs, WindowChrome& chrome,
-                    SettingsStore& store, const SettingsValues& preferences,
+                    SettingsStore& store, const Preferences& preferences,
                     const MatchHands& matchHands, const WindowClosing& closing, AnimationSkip& skip,
                     Hooks hooks);
 
@@ -97,7 +98,7 @@ private:
     TableDialogs& m_dialogs;
     WindowChrome& m_chrome;
     SettingsStore& m_store;
-    const SettingsValues& m_preferences;
+    const Preferences& m_preferences;
     const MatchHands& m_matchHands;
     const WindowClosing& m_closing;
     AnimationSkip& m_skip;

@@ -40,7 +40,6 @@ namespace {
 SettingsValues loadedSettings(const SettingsStore& store) {
     SettingsValues values;
     store.loadPreferences(values);
-    store.loadWindowPlace(values);
     return values;
 }
 
@@ -58,8 +57,8 @@ MainWindow::MainWindow(SettingsStore& store, QWidget* parent)
                    layout::kClientHeight / layout::kTwipsPerPixel / 2);
 
     m_preferences = loadedSettings(m_store);
-    m_chrome = std::make_unique<WindowChrome>(*this, *m_view, m_tableScene, m_store, m_preferences,
-                                              m_closing, [this] { redrawTiles(); });
+    m_chrome = std::make_unique<WindowChrome>(*this, *m_view, m_tableScene, m_store, m_closing,
+                                              [this] { redrawTiles(); });
 
     m_tableScene.build();
     m_dialogs = std::make_unique<TableDialogs>(*this, m_store, m_preferences, m_closing, m_skip,

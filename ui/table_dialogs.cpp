@@ -24,7 +24,7 @@
 
 namespace lajota {
 
-TableDialogs::TableDialogs(QWidget& window, SettingsStore& store, const SettingsValues& preferences,
+TableDialogs::TableDialogs(QWidget& window, SettingsStore& store, const Preferences& preferences,
                            const WindowClosing& closing, AnimationSkip& skip,
                            std::function<void()> endProgram)
     : m_window(window),

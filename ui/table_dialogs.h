@@ -31,7 +31,7 @@ class TableDialogs {
 public:
     // `endProgram` ends the program when the new-game window's "Sair" is chosen;
     // the help speaks the language of `preferences` ("Idioma").
-    TableDialogs(QWidget& window, SettingsStore& store, const SettingsValues& preferences,
+    TableDialogs(QWidget& window, SettingsStore& store, const Preferences& preferences,
                  const WindowClosing& closing, AnimationSkip& skip,
                  std::function<void()> endProgram);
 
@@ -57,7 +57,7 @@ public:
 private:
     QWidget& m_window;
     SettingsStore& m_store;
-    const SettingsValues& m_preferences;
+    const Preferences& m_preferences;
     const WindowClosing& m_closing;
     AnimationSkip& m_skip;
     std::function<void()> m_endProgram;

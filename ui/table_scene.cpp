@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "engine/layout.h"
-#include "engine/settings_values.h"
+#include "engine/preferences.h"
 #include "ui/art/colours.h"
 #include "ui/dialogs/window_font.h"
 #include "ui/items.h"
@@ -43,7 +43,7 @@ TextItem* addText(QGraphicsScene* scene, QRectF twips, const QFont& font, QColor
 
 }  // namespace
 
-TableScene::TableScene(QObject* parent, const SettingsValues& preferences)
+TableScene::TableScene(QObject* parent, const Preferences& preferences)
     : m_scene(new QGraphicsScene(parent)), m_preferences(preferences) {}
 
 TableScene::~TableScene() = default;

@@ -16,7 +16,7 @@ class QObject;
 
 namespace lajota {
 
-struct SettingsValues;
+struct Preferences;
 class LastTileMark;
 class PairMarks;
 class PictureItem;
@@ -74,7 +74,7 @@ public:
     };
 
     // The scene is a child of `parent`; `preferences` must outlive it.
-    TableScene(QObject* parent, const SettingsValues& preferences);
+    TableScene(QObject* parent, const Preferences& preferences);
     ~TableScene();
     TableScene(const TableScene&) = delete;
     TableScene& operator=(const TableScene&) = delete;
@@ -145,7 +145,7 @@ public:
 
 private:
     QGraphicsScene* m_scene;  // child of the parent given
-    const SettingsValues& m_preferences;
+    const Preferences& m_preferences;
     qreal m_boardScale = 1.0;      // the scale the pictures are drawn for: quarters, 1 at least
     art::PictureCache m_pictures;  // the pictures at the scale on screen
 

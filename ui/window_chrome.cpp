@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/settings_values.h"
 #include "settings/settings_store.h"
 #include "ui/dialogs/display_switch.h"
 #include "ui/freed_memory.h"
@@ -31,13 +30,12 @@ qreal pictureScale(qreal shown) {
 }  // namespace
 
 WindowChrome::WindowChrome(QWidget& window, TableView& view, TableScene& scene,
-                           SettingsStore& store, const SettingsValues& preferences,
-                           const WindowClosing& closing, std::function<void()> redrawTiles)
+                           SettingsStore& store, const WindowClosing& closing,
+                           std::function<void()> redrawTiles)
     : m_window(window),
       m_view(view),
       m_scene(scene),
       m_store(store),
-      m_preferences(preferences),
       m_closing(closing),
       m_redrawTiles(std::move(redrawTiles)),
       m_resizer(new WindowResizer(&window)),
@@ -46,8 +44,9 @@ WindowChrome::WindowChrome(QWidget& window, TableView& view, TableScene& scene,
     m_redrawForScale.setInterval(kSizeRestMs);
     QObject::connect(&m_redrawForScale, &QTimer::timeout, &m_window,
                      [this] { updateBoardScale(); });
+    m_store.loadWindowPlace(m_remembered);
     const std::vector<ScreenArea> screens = applicationScreens();
-    m_startPlace = startPlace(m_preferences, screens, screens.front());
+    m_startPlace = startPlace(m_remembered, screens, screens.front());
     m_window.resize(m_startPlace.size());
 }
 
@@ -68,7 +67,7 @@ void WindowChrome::placeAtStart() {
     // CentraJanela, or the place where the last run left the window, full
     // screen again if it was left so.
     m_window.move(m_startPlace.topLeft());
-    if (m_preferences.TelaCheia) toggleDisplay();
+    if (m_remembered.TelaCheia) toggleDisplay();
 }
 
 void WindowChrome::fitBoard() {
@@ -95,7 +94,7 @@ void WindowChrome::rememberPlace() {
 
 void WindowChrome::saveWindowPlace() {
     if (!m_normalPlace.isValid()) return;
-    SettingsValues place = m_preferences;
+    WindowPlace place;
     place.JanelaX = m_normalPlace.x();
     place.JanelaY = m_normalPlace.y();
     place.JanelaLargura = m_normalPlace.width();

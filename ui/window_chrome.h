@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "settings/window_place_values.h"
+
 class QWidget;
 
 namespace lajota {
@@ -12,7 +14,6 @@ namespace lajota {
 namespace dialogs {
 class DisplaySwitch;
 }
-struct SettingsValues;
 class ResizeGrip;
 class SettingsStore;
 class TableScene;
@@ -25,11 +26,11 @@ class WindowResizer;
 // switch, and the pictures drawn for the scale the board is shown at.
 class WindowChrome {
 public:
-    // Takes its start place from `preferences` and gives the window its size.
-    // `redrawTiles` draws the tiles on show again once the scale changed.
+    // Takes its start place from the place in `store` and gives the window
+    // its size. `redrawTiles` draws the tiles on show again once the scale
+    // changed.
     WindowChrome(QWidget& window, TableView& view, TableScene& scene, SettingsStore& store,
-                 const SettingsValues& preferences, const WindowClosing& closing,
-                 std::function<void()> redrawTiles);
+                 const WindowClosing& closing, std::function<void()> redrawTiles);
     ~WindowChrome();
     WindowChrome(const WindowChrome&) = delete;
     WindowChrome& operator=(const WindowChrome&) = delete;
@@ -63,7 +64,7 @@ private:
     TableView& m_view;
     TableScene& m_scene;
     SettingsStore& m_store;
-    const SettingsValues& m_preferences;
+    WindowPlace m_remembered;  // where the last run left the window
     const WindowClosing& m_closing;
     std::function<void()> m_redrawTiles;
     WindowResizer* m_resizer;  // child of the window

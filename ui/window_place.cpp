@@ -52,7 +52,7 @@ bool fitsAScreen(const QRect& place, const std::vector<ScreenArea>& screens) {
     });
 }
 
-QRect startPlace(const SettingsValues& remembered, const std::vector<ScreenArea>& screens,
+QRect startPlace(const WindowPlace& remembered, const std::vector<ScreenArea>& screens,
                  const ScreenArea& primary) {
     const bool placed =
         remembered.JanelaX != kWindowCentred && remembered.JanelaY != kWindowCentred;

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <vector>
 
-#include "engine/settings_values.h"
+#include "settings/window_place_values.h"
 
 namespace lajota {
 
@@ -36,7 +36,7 @@ bool fitsAScreen(const QRect& place, const std::vector<ScreenArea>& screens);
 // The remembered place (JanelaX, JanelaY, JanelaLargura, JanelaAltura) when it
 // fits a screen, otherwise the centred place on `primary`. A place with X or
 // Y at kWindowCentred was never remembered.
-QRect startPlace(const SettingsValues& remembered, const std::vector<ScreenArea>& screens,
+QRect startPlace(const WindowPlace& remembered, const std::vector<ScreenArea>& screens,
                  const ScreenArea& primary);
 
 // The screens of the running application, the primary one first; one of

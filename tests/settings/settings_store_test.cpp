@@ -79,8 +79,8 @@ protected:
     }
 
     // Values unlike every default, to see which ones a load replaced.
-    static SettingsValues blankValues() {
-        SettingsValues values;
+    static StoredSettings blankValues() {
+        StoredSettings values;
         values.TipoJogo = values.TipoRegra = values.TipoInicio = values.PontosLimit = 0;
         values.Veloc = values.Pedrax = 0;
         values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
@@ -94,8 +94,8 @@ protected:
         return values;
     }
 
-    static SettingsValues changedValues() {
-        SettingsValues values;
+    static StoredSettings changedValues() {
+        StoredSettings values;
         values.TipoJogo = 2;
         values.TipoRegra = 2;
         values.TipoInicio = 3;
@@ -121,7 +121,7 @@ protected:
         return values;
     }
 
-    static void expectDefaults(const SettingsValues& v, const std::string& storedName) {
+    static void expectDefaults(const StoredSettings& v, const std::string& storedName) {
         EXPECT_EQ(v.Pedrax, 0);
         EXPECT_EQ(v.pipHalfOffset(), 0);
         EXPECT_EQ(v.names[1], "Oraldo");
@@ -149,8 +149,8 @@ protected:
         EXPECT_FALSE(v.TelaCheia);
     }
 
-    static SettingsValues loadAll(const SettingsStore& from) {
-        SettingsValues values = blankValues();
+    static StoredSettings loadAll(const SettingsStore& from) {
+        StoredSettings values = blankValues();
         from.loadPreferences(values);
         from.loadRules(values);
         from.loadWindowPlace(values);
@@ -158,7 +158,7 @@ protected:
         return values;
     }
 
-    static void expectSame(const SettingsValues& a, const SettingsValues& b) {
+    static void expectSame(const StoredSettings& a, const StoredSettings& b) {
         for (const SettingDef& def : kSettings) {
             EXPECT_EQ(storedText(a, def.id), storedText(b, def.id)) << def.name;
         }
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(SettingsStoreTest, FirstRunGivesEveryDefaultAndCreatesNoFile) {
     const SettingsStore s = store();
-    SettingsValues values = blankValues();
+    StoredSettings values = blankValues();
     s.loadPreferences(values);
     s.loadRules(values);
     s.loadWindowPlace(values);
@@ -189,9 +189,50 @@ TEST_F(SettingsStoreTest, LimitDefaultsByTheStoredRule) {
     for (const auto& c : cases) {
         QFile::remove(machineFile());
         if (c.rule != nullptr) storeRaw(machineFile(), "Opc/TipoRegra", c.rule);
-        SettingsValues values = blankValues();
+        StoredSettings values = blankValues();
         reopenedCopy().loadRules(values);
         EXPECT_EQ(values.PontosLimit, c.expectedLimit) << (c.rule ? c.rule : "absent");
+    }
+}
+
+// Each load replaces the settings of its own record and leaves every other
+// value as it was, within that record as well as outside it.
+TEST_F(SettingsStoreTest, EachLoadReplacesOnlyItsOwnSettings) {
+    const struct {
+        const char* load;
+        void (*run)(const SettingsStore&, StoredSettings&);
+        std::vector<std::string> replaced;  // in the table's order
+    } cases[] = {
+        {"rules",
+         [](const SettingsStore& s, StoredSettings& v) { s.loadRules(v); },
+         {"TipoJogo", "TipoRegra", "PontosLimit", "TipoInicio", "SentidoHorario",
+          "FecharSoNoNatural"}},
+        {"preferences",
+         [](const SettingsStore& s, StoredSettings& v) { s.loadPreferences(v); },
+         {"Pedrax", "cpu1", "cpu2", "cpu3", "Veloc", "TocarSom", "DestacarPecas", "NivelComputador",
+          "JogoRapido", "MarcarUltimaPeca", "PassarAutomaticamente", "PermitirDesfazer", "Idioma"}},
+        {"window place",
+         [](const SettingsStore& s, StoredSettings& v) { s.loadWindowPlace(v); },
+         {"JanelaX", "JanelaY", "JanelaLargura", "JanelaAltura", "TelaCheia"}},
+        {"computer names",
+         [](const SettingsStore& s, StoredSettings& v) { s.readComputerNames(v); },
+         {"cpu1", "cpu2", "cpu3"}},
+    };
+    // Nothing is stored, so every value loaded is its default, and each
+    // default differs from the changed value it replaces.
+    const StoredSettings before = changedValues();
+    const StoredSettings defaults;
+    for (const auto& c : cases) {
+        StoredSettings values = before;
+        c.run(store(), values);
+        std::vector<std::string> replaced;
+        for (const SettingDef& def : kSettings) {
+            if (storedText(values, def.id) == storedText(before, def.id)) continue;
+            replaced.emplace_back(def.name);
+            EXPECT_EQ(storedText(values, def.id), storedText(defaults, def.id))
+                << c.load << ": " << def.name;
+        }
+        EXPECT_EQ(replaced, c.replaced) << c.load;
     }
 }
 
@@ -206,7 +247,7 @@ TEST_F(SettingsStoreTest, RuleSwitchesReadThroughTheLogicalReading) {
     for (const auto& c : cases) {
         storeRaw(machineFile(), "Opc/SentidoHorario", c.stored);
         storeRaw(machineFile(), "Opc/FecharSoNoNatural", c.stored);
-        SettingsValues values = blankValues();
+        StoredSettings values = blankValues();
         reopenedCopy().loadRules(values);
         EXPECT_EQ(values.SentidoHorario, c.expected) << '"' << c.stored << '"';
         EXPECT_EQ(values.FecharSoNoNatural, c.expected) << '"' << c.stored << '"';
@@ -226,7 +267,7 @@ TEST_F(SettingsStoreTest, IntegerSettingsReadTheLeadingNumber) {
     } cases[] = {{"12abc", 12}, {" 7", 7}, {"20.6", 21}, {"abc", 5 /* 0, brought up to 5 */}};
     for (const auto& c : cases) {
         storeRaw(machineFile(), "Veloc", c.stored);
-        SettingsValues values = blankValues();
+        StoredSettings values = blankValues();
         reopenedCopy().loadPreferences(values);
         EXPECT_EQ(values.Veloc, c.expectedVeloc) << c.stored;
     }
@@ -244,7 +285,7 @@ TEST_F(SettingsStoreTest, LayersAreConsultedInOrder) {
     storeRaw(appFile(), "Software/Quelvo/Lajota/cpu2", "Bela");  // only here
     storeRaw(machineFile(), "cpu1", "");  // empty: the default, not the value below
     storeRaw(userFile(), "cpu1", "Ana");
-    const SettingsValues values = loadAll(reopenedCopy());
+    const StoredSettings values = loadAll(reopenedCopy());
     EXPECT_EQ(values.TipoJogo, 2);
     EXPECT_EQ(values.TipoInicio, 3);
     EXPECT_EQ(values.names[2], "Bela");
@@ -272,7 +313,7 @@ TEST_F(SettingsStoreTest, UnwritableMachineLayerSendsTheSaveToTheUser) {
     EXPECT_EQ(rawValue(userFile(), "Opc/TipoRegra"), "2");
     EXPECT_FALSE(QFile::exists(appFile()));
 
-    SettingsValues values = blankValues();
+    StoredSettings values = blankValues();
     reopenedCopy().loadRules(values);
     EXPECT_EQ(values.TipoRegra, 2);
     EXPECT_EQ(values.PontosLimit, 100);
@@ -290,7 +331,7 @@ TEST_F(SettingsStoreTest, MachineAndUserUnwritableSendTheSaveToTheApplicationAre
     s.saveWindowPlace(changedValues());
     EXPECT_EQ(rawValue(appFile(), "Software/Quelvo/Lajota/JanelaX"), "-1280");
 
-    SettingsValues values = loadAll(reopenedCopy());
+    StoredSettings values = loadAll(reopenedCopy());
     expectSame(values, changedValues());
 }
 
@@ -312,13 +353,13 @@ TEST_F(SettingsStoreTest, NothingWritableIsSilent) {
     blockUser();
     blockApp();
     SettingsStore s = store();
-    const SettingsValues changed = changedValues();
+    const StoredSettings changed = changedValues();
     EXPECT_FALSE(s.writeSetting(SettingsKey::Main, "jog", "Ana"));
     s.saveNewGame(changed);
     s.saveRules(changed);
     s.savePreferences(changed);
     s.saveWindowPlace(changed);
-    SettingsValues values = blankValues();
+    StoredSettings values = blankValues();
     s.loadPreferences(values);
     s.loadRules(values);
     s.loadWindowPlace(values);
@@ -386,7 +427,7 @@ TEST_F(SettingsStoreTest, OutOfRangeAndGarbageValuesAreBroughtIntoRange) {
     for (const auto& c : cases) {
         QFile::remove(machineFile());
         storeRaw(machineFile(), c.key, c.stored);
-        const SettingsValues values = loadAll(reopenedCopy());
+        const StoredSettings values = loadAll(reopenedCopy());
         EXPECT_EQ(storedText(values, findSetting(c.setting)->id), c.expected)
             << c.key << '=' << c.stored;
     }
@@ -435,7 +476,7 @@ TEST_F(SettingsStoreTest, HandWrittenValuesAreReadAsText) {
               "TocarSom=false\n"
               "[Opc]\n"
               "PontosLimit=\"8\"\n");
-    const SettingsValues values = loadAll(store());
+    const StoredSettings values = loadAll(store());
     EXPECT_EQ(values.names[0], "Ana, Bia");
     EXPECT_EQ(values.names[1], "Oraldo");  // not text: read as empty, so the default
     EXPECT_EQ(values.names[2], "Lu");
@@ -445,11 +486,11 @@ TEST_F(SettingsStoreTest, HandWrittenValuesAreReadAsText) {
 }
 
 TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
-    const SettingsValues changed = changedValues();
+    const StoredSettings changed = changedValues();
     {
         SettingsStore s = store();
         s.saveNewGame(changed);
-        SettingsValues values = blankValues();
+        StoredSettings values = blankValues();
         reopenedCopy().loadRules(values);
         values.names = changed.names;
         values.Veloc = changed.Veloc;
@@ -477,13 +518,13 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "Veloc"), std::nullopt);
     EXPECT_EQ(rawValue(machineFile(), "NivelComputador"), std::nullopt);
 
-    SettingsValues rules = SettingsValues{};
+    StoredSettings rules = StoredSettings{};
     rules.TipoJogo = 2;
     rules.SentidoHorario = false;
     rules.TipoInicio = 2;
     rules.PontosLimit = 10;
     store().saveRules(rules);
-    SettingsValues loadedRules = blankValues();
+    StoredSettings loadedRules = blankValues();
     reopenedCopy().loadRules(loadedRules);
     EXPECT_EQ(loadedRules.TipoJogo, 2);
     EXPECT_EQ(loadedRules.TipoRegra, 1);
@@ -495,7 +536,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "Opc/FecharSoNoNatural"), "True");
 
     store().savePreferences(changed);
-    SettingsValues prefs = blankValues();
+    StoredSettings prefs = blankValues();
     const SettingsStore reopened = reopenedCopy();
     reopened.loadPreferences(prefs);
     EXPECT_EQ(prefs.Veloc, 9);
@@ -522,14 +563,14 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     // The preferences leave the window's place alone, and the other way round.
     EXPECT_EQ(rawValue(machineFile(), "JanelaX"), std::nullopt);
 
-    SettingsValues place;
+    StoredSettings place;
     place.JanelaX = -1280;
     place.JanelaY = 0;
     place.JanelaLargura = 400;
     place.JanelaAltura = 16384;
     place.TelaCheia = true;
     store().saveWindowPlace(place);
-    SettingsValues loadedPlace = blankValues();
+    StoredSettings loadedPlace = blankValues();
     reopenedCopy().loadWindowPlace(loadedPlace);
     EXPECT_EQ(loadedPlace.JanelaX, -1280);
     EXPECT_EQ(loadedPlace.JanelaY, 0);
@@ -539,7 +580,7 @@ TEST_F(SettingsStoreTest, EveryWriterRoundTripsInTheStoredForms) {
     EXPECT_EQ(rawValue(machineFile(), "JanelaX"), "-1280");
     EXPECT_EQ(rawValue(machineFile(), "TelaCheia"), "True");
     EXPECT_EQ(rawValue(machineFile(), "JogoRapido"), "True");
-    SettingsValues prefsAfterPlace = blankValues();
+    StoredSettings prefsAfterPlace = blankValues();
     reopenedCopy().loadPreferences(prefsAfterPlace);
     EXPECT_EQ(prefsAfterPlace.Veloc, 9);
     EXPECT_EQ(prefsAfterPlace.JanelaX, 0);  // the preferences' load leaves the place alone
@@ -552,10 +593,10 @@ TEST_F(SettingsStoreTest, NamesWithIniSpecialCharactersRoundTrip) {
         "[Opc]",    "João Ção", "tab\tnele", "linha\nduas", "%41",        "a/b",
     };
     for (const std::string& name : names) {
-        SettingsValues values;
+        StoredSettings values;
         values.names = {name, name + "1", name, name};
         store().savePreferences(values);
-        SettingsValues loaded = blankValues();
+        StoredSettings loaded = blankValues();
         const SettingsStore reopened = reopenedCopy();
         reopened.loadPreferences(loaded);
         EXPECT_EQ(reopened.readStoredName(), name);
@@ -580,7 +621,7 @@ protected:
 
 TEST_F(SettingsStoreTest, WritersSaveInTheirWindowsOrder) {
     RecordingStore s(locations());
-    const SettingsValues v = changedValues();
+    const StoredSettings v = changedValues();
     s.saveNewGame(v);
     EXPECT_EQ(s.writes,
               (std::vector<std::string>{"jog=Maria José", "Opc/FecharSoNoNatural=False",

@@ -9,14 +9,14 @@
 namespace lajota {
 namespace {
 
-std::string valueOf(const SettingsValues& values, std::string_view name) {
+std::string valueOf(const StoredSettings& values, std::string_view name) {
     const SettingDef* def = findSetting(name);
     return def == nullptr ? "<unknown>" : storedText(values, def->id);
 }
 
 TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     // Every value different from its default, so each default text must land.
-    SettingsValues values;
+    StoredSettings values;
     values.TipoJogo = values.TipoRegra = values.TipoInicio = values.PontosLimit = 0;
     values.Veloc = values.Pedrax = -1;
     values.SentidoHorario = values.FecharSoNoNatural = values.TocarSom = false;
@@ -28,7 +28,7 @@ TEST(SettingsTable, DefaultTextsGiveTheDefaultValues) {
     values.names = {"x", "x", "x", "x"};
     for (const SettingDef& def : kSettings) applyStoredText(values, def.id, def.defaultText);
 
-    const SettingsValues defaults;
+    const StoredSettings defaults;
     EXPECT_EQ(values.TipoJogo, defaults.TipoJogo);
     EXPECT_EQ(values.TipoRegra, defaults.TipoRegra);
     EXPECT_EQ(values.TipoInicio, defaults.TipoInicio);
@@ -73,7 +73,7 @@ TEST(SettingsTable, DefaultLimitFollowsTheRule) {
 }
 
 TEST(SettingsTable, StoredTextsReadBackToTheSameValues) {
-    SettingsValues original;
+    StoredSettings original;
     original.TipoJogo = 2;
     original.TipoRegra = 2;
     original.TipoInicio = 3;
@@ -92,7 +92,7 @@ TEST(SettingsTable, StoredTextsReadBackToTheSameValues) {
     original.TelaCheia = true;
     original.names = {"Zé", "A, B", "=;#", " x "};
 
-    SettingsValues copy;
+    StoredSettings copy;
     for (const SettingDef& def : kSettings) {
         ASSERT_TRUE(applySettingText(copy, def.name, storedText(original, def.id))) << def.name;
     }
@@ -147,7 +147,7 @@ TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
         {"JanelaAltura", "822.5", "822"},
     };
     for (const auto& c : cases) {
-        SettingsValues values;
+        StoredSettings values;
         EXPECT_TRUE(applySettingText(values, c.name, c.text)) << c.name;
         EXPECT_EQ(valueOf(values, c.name), c.expected) << c.name << '=' << c.text;
     }
@@ -155,9 +155,9 @@ TEST(ApplySettingText, ConvertsEachValueAsWhenLoaded) {
 
 TEST(ApplySettingText, RejectsUnknownNamesAndChangesNothing) {
     for (const char* name : {"tipojogo", "Nome", "", "Opc/TipoJogo", "DeslocPintas"}) {
-        SettingsValues values;
+        StoredSettings values;
         EXPECT_FALSE(applySettingText(values, name, "2")) << name;
-        const SettingsValues untouched;
+        const StoredSettings untouched;
         for (const SettingDef& def : kSettings) {
             EXPECT_EQ(storedText(values, def.id), storedText(untouched, def.id)) << name;
         }
@@ -207,7 +207,7 @@ TEST(BringIntoRange, FixesOutOfRangeValues) {
         {"Idioma", 3, 3},
     };
     for (const auto& c : cases) {
-        SettingsValues values;
+        StoredSettings values;
         ASSERT_TRUE(applySettingText(values, c.name, std::to_string(c.given)));
         bringIntoRange(values);
         EXPECT_EQ(valueOf(values, c.name), std::to_string(c.expected)) << c.name << ' ' << c.given;
@@ -227,7 +227,7 @@ TEST(BringIntoRange, FitsTheLimitToTheRuleInForce) {
         {2, 249, 2, 250}, {3, 100, 1, 4},  {0, 8, 1, 8},     {9, 150, 1, 4},
     };
     for (const auto& c : cases) {
-        SettingsValues values;
+        StoredSettings values;
         values.TipoRegra = c.rule;
         values.PontosLimit = c.limit;
         bringIntoRange(values);
@@ -244,7 +244,7 @@ TEST(BringIntoRange, NeverChangesValuesInRange) {
                 for (int tipoJogo = 1; tipoJogo <= 2; ++tipoJogo) {
                     for (int inicio = 1; inicio <= 3; ++inicio) {
                         for (int pedrax = 0; pedrax <= 1; ++pedrax) {
-                            SettingsValues values;
+                            StoredSettings values;
                             values.TipoRegra = rule;
                             values.PontosLimit = limit;
                             values.Veloc = veloc;
@@ -279,7 +279,7 @@ TEST(BringIntoRange, KeepsWindowPlacesWithinTheirBounds) {
         {100, kWindowCentred, 16383, 16383},
     };
     for (const auto& place : places) {
-        SettingsValues values;
+        StoredSettings values;
         values.JanelaX = place.x;
         values.JanelaY = place.y;
         values.JanelaLargura = place.width;

@@ -63,8 +63,8 @@ QByteArray offscreenPlatform(const QString& dir, const QString& name,
     return "offscreen:configfile=" + path.toUtf8();
 }
 
-SettingsValues placeOf(QRect place) {
-    SettingsValues values;
+WindowPlace placeOf(QRect place) {
+    WindowPlace values;
     values.JanelaX = place.x();
     values.JanelaY = place.y();
     values.JanelaLargura = place.width();
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(defaultWindowSize(area), place.size());
         QCOMPARE(centredPlace(area), place);
         // A window never remembered starts there too.
-        QCOMPARE(startPlace(SettingsValues{}, {area}, area), place);
+        QCOMPARE(startPlace(WindowPlace{}, {area}, area), place);
     }
 
     // A remembered place is used while the screen that holds its centre holds
@@ -171,7 +171,7 @@ private slots:
         const QRect centred = centredOn(kPrimary, QSize(800, 600));
         QCOMPARE(startPlace(placeOf(remembered), screens, screens[0]), kept ? remembered : centred);
         // Only X or only Y remembered is no place at all.
-        SettingsValues half = placeOf(remembered);
+        WindowPlace half = placeOf(remembered);
         half.JanelaX = kWindowCentred;
         QCOMPARE(startPlace(half, screens, screens[0]), centred);
     }
@@ -213,7 +213,7 @@ private slots:
             QCOMPARE(window.geometry(), place);
             window.close();
         }
-        SettingsValues saved;
+        WindowPlace saved;
         m_store->loadWindowPlace(saved);
         QCOMPARE(QRect(saved.JanelaX, saved.JanelaY, saved.JanelaLargura, saved.JanelaAltura),
                  place);
@@ -240,7 +240,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), kPrimary, kWaitMs);
             window.close();
         }
-        SettingsValues saved;
+        WindowPlace saved;
         m_store->loadWindowPlace(saved);
         QVERIFY(saved.TelaCheia);
         QCOMPARE(QRect(saved.JanelaX, saved.JanelaY, saved.JanelaLargura, saved.JanelaAltura),

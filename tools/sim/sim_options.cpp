@@ -106,6 +106,8 @@ std::optional<PlayModel> parsePlayModel(const std::string& text) {
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                                           std::string& error) {
     SimOptions options;
+    // Every stored setting may be given; the window's place has no part in a match.
+    StoredSettings given{options.settings, {}};
     bool limitGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -219,13 +221,14 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args,
                 error = problem;
                 return std::nullopt;
             }
-            applySettingText(options.settings, name, text);
+            applySettingText(given, name, text);
             limitGiven = limitGiven || def->id == SettingId::PontosLimit;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
     }
+    options.settings = static_cast<const SettingsValues&>(given);
     if (options.review && options.resumeCheck) {
         error = "--review and --resume-check do not go together";
         return std::nullopt;
