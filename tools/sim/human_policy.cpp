@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/rules/computer_choice.h"
+#include "engine/players/fast_ladder.h"
 #include "engine/rules/drop_target.h"
 #include "engine/rules/moves.h"
 
@@ -45,7 +45,7 @@ bool HumanPlayer::open(Game& game) {
         slot = levelMove(game).slot;
     } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat leads.
-        slot = chooseMove(table, game.rules(), kHuman).slot;
+        slot = fastLadderMove(table, game.rules(), kHuman).slot;
     } else if (requiredOpeningTile(table, game.rules())) {
         for (int i = 1; i <= kTilesPerHand; ++i) {
             if (hand[i] == Tile('6', '6')) slot = i;
@@ -74,7 +74,7 @@ bool HumanPlayer::play(Game& game) {
         move = levelMove(game);
     } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat chooses.
-        move = chooseMove(table, game.rules(), kHuman);
+        move = fastLadderMove(table, game.rules(), kHuman);
     } else {
         const MoveList moves = legalMoves(table, game.rules(), kHuman);
         if (!moves.empty()) move = moves.moves[m_random.drawPosition(moves.count) - 1];
