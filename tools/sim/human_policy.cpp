@@ -15,10 +15,14 @@ bool HumanPlayer::act(Game& game) {
 }
 
 bool HumanPlayer::pick(Game& game) {
-    std::array<int, kTilesInSet> free{};
+    // The positions still on the table, in order: each position is written
+    // at the end of the list and kept there when it is free.
+    const auto& taken = game.state().pileTaken;
+    std::array<int, kTilesInSet + 1> free{};
     int count = 0;
     for (int p = 1; p <= kTilesInSet; ++p) {
-        if (game.pileTileAvailable(p)) free[count++] = p;
+        free[count] = p;
+        count += taken[p] ? 0 : 1;
     }
     if (count == 0) return false;
     return game.humanPicks(free[m_random.drawPosition(count) - 1]);
