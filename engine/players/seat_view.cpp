@@ -6,18 +6,19 @@ SeatView::SeatView(const Position& position, const RuleSet& rules, const Scores&
                    std::span<const Tile> laidInOrder)
     : m_seat(seat), m_rules(rules), m_scores(scores), m_open(position) {
     // The other hands are absent; the seat's own counts are taken from its hand.
-    for (int other = 0; other < kSeats; ++other) {
-        if (other == seat) continue;
-        m_open.hands[other] = Hand{};
-        m_open.held[other] = {};
-    }
-    // Four bits a value: a hand shows no value more than seven times.
+    m_open.hands = {};
+    m_open.held = {};
+    const Hand& hand = position.hands[seat];
+    m_open.hands[seat] = hand;
+    // Four bits a value (a hand shows no value more than seven times), added
+    // without a branch on the tiles: an empty slot adds nothing.
     std::uint32_t counts = 0;
     for (int slot = 1; slot <= kTilesPerHand; ++slot) {
-        const Tile& tile = m_open.hands[seat][slot];
-        if (tile.empty()) continue;
-        counts += 1u << (4 * tile.first());
-        if (!tile.isDouble()) counts += 1u << (4 * tile.second());
+        const Tile& tile = hand[slot];
+        const std::uint32_t present = tile.empty() ? 0u : 1u;
+        const std::uint32_t second = tile.isDouble() ? 0u : present;
+        counts += present << (4 * (tile.first() & 7));
+        counts += second << (4 * (tile.second() & 7));
     }
     for (int value = 0; value < kPipValues; ++value) {
         m_open.held[seat][value] = static_cast<std::int8_t>(counts >> (4 * value) & 15u);

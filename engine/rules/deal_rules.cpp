@@ -1,8 +1,5 @@
 #include "engine/rules/deal_rules.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace lajota {
 
 namespace {
@@ -20,19 +17,13 @@ constexpr std::array<Tile, kTilesInSet> canonicalSet() {
 }  // namespace
 
 Pile shufflePile(RandomSource& random) {
-    // Each position takes the r-th of the tiles still to place, in canonical
-    // order; those tiles are kept as one bit each.
-    constexpr std::array<Tile, kTilesInSet> set = canonicalSet();
     Pile pile{};
-    std::uint32_t left = (1u << kTilesInSet) - 1;
+    std::array<Tile, kTilesInSet> remaining = canonicalSet();
     int n = kTilesInSet;
     for (int position = 1; position <= kTilesInSet; ++position, --n) {
         const int r = random.drawPosition(n);
-        std::uint32_t from = left;
-        for (int i = 1; i < r; ++i) from &= from - 1;  // without the r - 1 first
-        const int index = std::countr_zero(from);
-        pile[position] = set[index];
-        left &= ~(1u << index);
+        pile[position] = remaining[r - 1];
+        for (int i = r - 1; i < n - 1; ++i) remaining[i] = remaining[i + 1];
     }
     return pile;
 }
