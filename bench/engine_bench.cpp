@@ -1,4 +1,5 @@
-// Speed of the engine: one computer decision, a hand played out by the ladder
+// Speed of the engine: one computer decision (by the ladder and by its quicker
+// form), a hand played out by the ladder
 // on a copied position, and whole hands through the game as lajota-sim plays them.
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/players/fast_ladder.h"
 #include "engine/random_source.h"
 #include "engine/rules/computer_choice.h"
 #include "engine/rules/deal_rules.h"
@@ -101,6 +103,19 @@ void BM_ComputerChoice(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ComputerChoice);
+
+// The same decision through the quicker form of the ladder that the Normal
+// seats and the playouts use.
+void BM_FastLadderChoice(benchmark::State& state) {
+    const std::vector<Position> positions = midGamePositions();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Position& position = positions[i++ % positions.size()];
+        benchmark::DoNotOptimize(fastLadderMove(position, kRules, position.toMove));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FastLadderChoice);
 
 // From a copied mid-game position, the hand played out by the ladder for all
 // four seats until a seat goes out or four passes close it, and the outcome's

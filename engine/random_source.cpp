@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstddef>
-#include <sstream>
 
 namespace lajota {
 
@@ -38,28 +37,20 @@ bool readWords(std::string_view text, StateWords& words) {
 }  // namespace
 
 std::string SeededRandom::saveState() const {
-    std::ostringstream out;
-    out << m_engine;
-    return out.str();
+    return m_engine.text();
 }
 
 bool SeededRandom::restoreState(std::string_view state) {
-    if (!isState(state)) return false;
-    std::istringstream in{std::string(state)};
-    std::mt19937 engine;
-    in >> engine;
-    if (in.fail()) return false;
-    m_engine = engine;
-    return true;
+    return isState(state) && m_engine.readText(state);
 }
 
 bool SeededRandom::isState(std::string_view state) {
     StateWords words;
-    StateWords own;
-    if (!readWords(state, words) || !readWords(SeededRandom(0).saveState(), own)) return false;
-    // As many words as the generator writes; and a state of (nearly) only zeros
-    // would draw zeros for ever, so the deal could never find a free position.
-    return words.count == own.count && words.nonZero >= 2;
+    if (!readWords(state, words)) return false;
+    // As many words as the generator writes (its state words and its place in
+    // them); and a state of (nearly) only zeros would draw zeros for ever, so
+    // the deal could never find a free position.
+    return words.count == MersenneTwister::kStateWords + 1 && words.nonZero >= 2;
 }
 
 }  // namespace lajota

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
+
+#include "engine/mersenne_twister.h"
 
 namespace lajota {
 
@@ -25,8 +26,8 @@ public:
     virtual bool restoreState(std::string_view /*state*/) { return false; }
 };
 
-// The standard source: a Mersenne Twister mapped to [0, 1) by hand, so the same
-// seed gives the same draws with every standard library.
+// The standard source: a Mersenne Twister (MT19937) mapped to [0, 1) by hand,
+// so the same seed gives the same draws with every standard library.
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed) : m_engine(seed) {}
@@ -44,7 +45,7 @@ public:
     static bool isState(std::string_view state);
 
 private:
-    std::mt19937 m_engine;
+    MersenneTwister m_engine;
 };
 
 }  // namespace lajota

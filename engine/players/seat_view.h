@@ -34,35 +34,35 @@ public:
     const Scores& scores() const { return m_scores; }
 
     // The seat's own hand, slots 1..7 as it holds them.
-    const Hand& ownHand() const { return m_ownHand; }
-    int handSize(int seat) const { return m_handSize[seat]; }
+    const Hand& ownHand() const { return m_open.hands[m_seat]; }
+    int handSize(int seat) const { return m_open.handSize[seat]; }
     // The values a seat is known to lack, from its passes in this hand.
-    PipSet lacks(int seat) const { return m_lacks[seat]; }
+    PipSet lacks(int seat) const { return m_open.lacks[seat]; }
     // Who laid the tile of this canonical index (0..27), or -1 when it is not on the table.
-    int laidBy(int tileIndex) const { return m_laidBy[tileIndex]; }
+    int laidBy(int tileIndex) const { return m_open.laidBy[tileIndex]; }
 
-    int endA() const { return m_endA; }
-    int endB() const { return m_endB; }
-    int tilesOnTable() const { return m_tilesOnTable; }
-    int tilesAtA() const { return m_tilesAtA; }
-    int tilesAtB() const { return m_tilesAtB; }
+    int endA() const { return m_open.endA; }
+    int endB() const { return m_open.endB; }
+    int tilesOnTable() const { return m_open.tilesOnTable; }
+    int tilesAtA() const { return m_open.tilesAtA; }
+    int tilesAtB() const { return m_open.tilesAtB; }
     // Whether the order of the table tiles is known, and the canonical index
     // of the i-th tile laid (0: the opening tile).
     bool layingOrderKnown() const { return m_orderKnown; }
     int laidAt(int i) const { return m_laidInOrder[i]; }
-    bool chainEmpty() const { return m_tilesOnTable == 0; }
+    bool chainEmpty() const { return m_open.tilesOnTable == 0; }
     // Per pip value: how many table tiles show it.
-    int tableCount(int value) const { return m_onTable[value]; }
-    int passesInRow() const { return m_passesInRow; }
-    std::optional<int> opener() const { return m_opener; }
-    bool firstHand() const { return m_firstHand; }
-    int toMove() const { return m_toMove; }
+    int tableCount(int value) const { return m_open.onTable[value]; }
+    int passesInRow() const { return m_open.passesInRow; }
+    std::optional<int> opener() const { return m_open.opener; }
+    bool firstHand() const { return m_open.firstHand; }
+    int toMove() const { return m_open.toMove; }
 
     // The position as this seat sees it, for the rules: its own hand and
     // everything on the table; the other hands are absent (their slots empty,
     // no values held) and only their sizes are filled in. The ladder, which
     // reads no other hand, decides on it exactly as on the full position.
-    Position openPosition() const;
+    const Position& openPosition() const { return m_open; }
 
     friend bool operator==(const SeatView&, const SeatView&) = default;
 
@@ -70,23 +70,10 @@ private:
     int m_seat = 0;
     RuleSet m_rules;
     Scores m_scores{};
-    Hand m_ownHand{};
-    std::array<std::int8_t, kSeats> m_handSize{};
-    std::array<PipSet, kSeats> m_lacks{};
-    std::array<std::int8_t, kTilesInSet> m_laidBy{};
-    std::array<std::int8_t, kPipValues> m_onTable{};
+    // The facts of the table that the seat can know, kept as its open position.
+    Position m_open;
     std::array<std::int8_t, kTilesInSet> m_laidInOrder{};
     bool m_orderKnown = false;
-    int m_endA = 6;
-    int m_endB = 6;
-    int m_tilesOnTable = 0;
-    int m_tilesAtA = 0;
-    int m_tilesAtB = 0;
-    LastPlay m_lastPlay;
-    int m_passesInRow = 0;
-    std::optional<int> m_opener;
-    bool m_firstHand = false;
-    int m_toMove = 0;
 };
 
 }  // namespace lajota

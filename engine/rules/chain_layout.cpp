@@ -1,7 +1,5 @@
 #include "engine/rules/chain_layout.h"
 
-#include <cmath>
-
 #include "engine/layout.h"
 
 namespace lajota {
@@ -92,7 +90,12 @@ Tile drawnAtEnd(const Tile& played, int direction, int openValue) {
 }
 
 int roundTwips(double value) {
-    return static_cast<int>(std::lround(value));
+    // Half away from zero, as std::lround, without its library call: the
+    // whole part of a table coordinate is exact in a double, and so is what
+    // is left of it.
+    const long long whole = static_cast<long long>(value);
+    const double rest = value - static_cast<double>(whole);
+    return static_cast<int>(whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0));
 }
 
 }  // namespace lajota

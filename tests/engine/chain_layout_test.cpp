@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/layout.h"
@@ -180,6 +181,22 @@ TEST(LaidChain, StoredEndsAreRoundedToWholeTwips) {
     };
     const Case cases[] = {{4357.5, 4358}, {4357.4, 4357}, {217.5, 218}, {-217.5, -218}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(roundTwips(c.value), c.twips) << c.value;
+}
+
+// Halves away from zero, and the doubles just beside a half, as std::lround.
+TEST(LaidChain, TwipsAreRoundedAsTheStandardLibraryRounds) {
+    std::vector<double> values = {0.49999999999999994, -0.49999999999999994, 0.5, -0.5, 1e9 + 0.5,
+                                  -1e9 - 0.5};
+    for (int whole = -12000; whole <= 12000; whole += 7) {
+        for (const double part : {0.0, 0.25, 0.5, 0.75}) {
+            const double value = whole + part;
+            values.insert(values.end(),
+                          {value, std::nextafter(value, -1e10), std::nextafter(value, 1e10)});
+        }
+    }
+    for (const double value : values) {
+        ASSERT_EQ(roundTwips(value), std::lround(value)) << std::hexfloat << value;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/rules/computer_choice.h"
+#include "engine/players/fast_ladder.h"
 #include "engine/rules/drop_target.h"
 #include "engine/rules/moves.h"
 
@@ -15,10 +15,14 @@ bool HumanPlayer::act(Game& game) {
 }
 
 bool HumanPlayer::pick(Game& game) {
-    std::array<int, kTilesInSet> free{};
+    // The positions still on the table, in order: each position is written
+    // at the end of the list and kept there when it is free.
+    const auto& taken = game.state().pileTaken;
+    std::array<int, kTilesInSet + 1> free{};
     int count = 0;
     for (int p = 1; p <= kTilesInSet; ++p) {
-        if (game.pileTileAvailable(p)) free[count++] = p;
+        free[count] = p;
+        count += taken[p] ? 0 : 1;
     }
     if (count == 0) return false;
     return game.humanPicks(free[m_random.drawPosition(count) - 1]);
@@ -45,7 +49,7 @@ bool HumanPlayer::open(Game& game) {
         slot = levelMove(game).slot;
     } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat leads.
-        slot = chooseMove(table, game.rules(), kHuman).slot;
+        slot = fastLadderMove(table, game.rules(), kHuman).slot;
     } else if (requiredOpeningTile(table, game.rules())) {
         for (int i = 1; i <= kTilesPerHand; ++i) {
             if (hand[i] == Tile('6', '6')) slot = i;
@@ -74,7 +78,7 @@ bool HumanPlayer::play(Game& game) {
         move = levelMove(game);
     } else if (m_policy == HumanPolicy::Ladder) {
         // As a computer seat chooses.
-        move = chooseMove(table, game.rules(), kHuman);
+        move = fastLadderMove(table, game.rules(), kHuman);
     } else {
         const MoveList moves = legalMoves(table, game.rules(), kHuman);
         if (!moves.empty()) move = moves.moves[m_random.drawPosition(moves.count) - 1];
