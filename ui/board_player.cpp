@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/board.h"
-#include "engine/settings_values.h"
+#include "engine/preferences.h"
 #include "engine/timing.h"
 #include "ui/animation_skip.h"
 #include "ui/window_closing.h"
@@ -24,7 +24,7 @@ constexpr int kHeldMs = 20;
 
 }  // namespace
 
-BoardPlayer::BoardPlayer(const SettingsValues& preferences, const WindowClosing& closing,
+BoardPlayer::BoardPlayer(const Preferences& preferences, const WindowClosing& closing,
                          AnimationSkip& skip)
     : m_preferences(preferences), m_closing(closing), m_skip(skip) {
     m_timer.setSingleShot(true);

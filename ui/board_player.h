@@ -13,7 +13,7 @@ namespace lajota {
 
 class AnimationSkip;
 class WindowClosing;
-struct SettingsValues;
+struct Preferences;
 
 // Plays the table's show in the order the game told it, from one timer. A
 // call that arrives while nothing plays runs at once; once something takes
@@ -24,8 +24,7 @@ struct SettingsValues;
 class BoardPlayer : public QObject {
     Q_OBJECT
 public:
-    BoardPlayer(const SettingsValues& preferences, const WindowClosing& closing,
-                AnimationSkip& skip);
+    BoardPlayer(const Preferences& preferences, const WindowClosing& closing, AnimationSkip& skip);
     ~BoardPlayer() override;
     BoardPlayer(const BoardPlayer&) = delete;
     BoardPlayer& operator=(const BoardPlayer&) = delete;
@@ -74,7 +73,7 @@ private:
     void runPart(const std::function<void()>& part);
     void stop();
 
-    const SettingsValues& m_preferences;
+    const Preferences& m_preferences;
     const WindowClosing& m_closing;
     AnimationSkip& m_skip;
     std::deque<std::function<void()>> m_line;

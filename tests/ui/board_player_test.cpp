@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/settings_values.h"
+#include "engine/preferences.h"
 #include "ui/animation_skip.h"
 #include "ui/window_closing.h"
 
@@ -30,7 +30,7 @@ void waitUntilIdle(const BoardPlayer& player) {
 class BoardPlayerTest : public QObject {
     Q_OBJECT
 
-    SettingsValues m_preferences;
+    Preferences m_preferences;
     WindowClosing m_closing;
     AnimationSkip m_skip;
     std::vector<std::string> m_shown;
