@@ -45,7 +45,6 @@ BoardAnimator::BoardAnimator(QWidget& window, TableScene& scene, TableView& view
       m_dialogs(dialogs),
       m_matchHands(matchHands),
       m_preferences(preferences),
-      m_closing(closing),
       m_skip(skip),
       m_hooks(std::move(hooks)),
       m_player(preferences, closing, skip) {

@@ -177,7 +177,6 @@ private:
     TableDialogs& m_dialogs;
     MatchHands& m_matchHands;
     const Preferences& m_preferences;
-    const WindowClosing& m_closing;
     AnimationSkip& m_skip;
     Hooks m_hooks;
     const Game* m_game = nullptr;
