@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,17 +31,18 @@
 #include "ui/freed_memory.h"
 #include "ui/keyboard_input.h"
 #include "ui/main_window.h"
+#include "ui/match_hands.h"
 #include "ui/program.h"
 
 namespace {
 
 using namespace lajota;
 
-// The "VmRSS" or "VmHWM" line of /proc/self/status, in kB.
-long statusKb(const char* field) {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : file.readAll().split('\n')) {
+// A line of a /proc/self file, such as "Rss:" or "VmHWM:", in kB.
+long procKb(const char* file, const char* field) {
+    QFile proc(QString::fromLatin1(file));
+    if (!proc.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : proc.readAll().split('\n')) {
         if (line.startsWith(field))
             return line.mid(static_cast<int>(std::strlen(field)) + 1)
                 .trimmed()
@@ -48,6 +51,15 @@ long statusKb(const char* field) {
                 .toLong();
     }
     return -1;
+}
+
+// The resident memory now. The kernel may keep the "VmRSS" of /proc/self/status
+// behind by some pages a thread; smaps_rollup adds the pages up when asked.
+long residentKb() {
+    return procKb("/proc/self/smaps_rollup", "Rss:");
+}
+long peakKb() {
+    return procKb("/proc/self/status", "VmHWM:");
 }
 
 bool fits(const Position& s, const Tile& tile) {
@@ -64,26 +76,41 @@ int fittingSlot(const MainWindow& window) {
     return 0;
 }
 
+// Keys and clicks are sent as events, not through Qt Test: the driver should
+// not add a library of its own to the memory it measures.
 void press(MainWindow& window, Qt::Key key) {
-    QTest::keyClick(window.windowHandle(), key);
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &down);
+    QCoreApplication::sendEvent(window.windowHandle(), &up);
+}
+
+void click(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent down(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &down);
+    QCoreApplication::sendEvent(widget, &up);
 }
 
 void report(const char* moment) {
-    std::printf("at %s: VmRSS %ld kB, VmHWM %ld kB\n", moment, statusKb("VmRSS:"),
-                statusKb("VmHWM:"));
+    std::printf("at %s: Rss %ld kB, VmHWM %ld kB\n", moment, residentKb(), peakKb());
     std::fflush(stdout);
 }
 
 void resizeAndBack(MainWindow& window) {
     const QSize before = window.size();
-    const long rss = statusKb("VmRSS:");
+    const long rss = residentKb();
     for (const QSize size : {QSize(1920, 1080), QSize(1400, 1000), QSize(1096, 822), before}) {
         window.resize(size);
         QCoreApplication::processEvents();
         window.updateBoardScale();
         window.repaint();
     }
-    std::printf("resize and back: VmRSS %ld kB before, %ld kB after\n", rss, statusKb("VmRSS:"));
+    std::printf("resize and back: Rss %ld kB before, %ld kB after\n", rss, residentKb());
     std::fflush(stdout);
 }
 
@@ -115,11 +142,12 @@ private:
     void answer() {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<dialogs::GameMessageBox*>(modal)) {
-            QTest::mouseClick(box->okCommand(), Qt::LeftButton);
+            click(box->okCommand());
             return;
         }
         if (auto* start = qobject_cast<NewGameWindow*>(modal)) {
             if (m_matchOver) {
+                report("the next new-game window");
                 m_timer.stop();
                 start->reject();
                 QTimer::singleShot(0, &m_window, [this] { m_window.close(); });
@@ -127,16 +155,19 @@ private:
             }
             report("the new-game window");
             start->nameBox()->setText(QStringLiteral("Eu"));
-            QTest::mouseClick(start->playCommand(), Qt::LeftButton);
+            click(start->playCommand());
             return;
         }
         if (auto* end = qobject_cast<dialogs::EndOfMatchWindow*>(modal)) {
             m_matchOver = true;
             report("the end-of-match window");
+            std::printf("hands played: %zu\n", m_window.matchHands().hands().size());
             end->accept();
             return;
         }
         if (modal != nullptr || m_window.game().busy() || m_moving) return;
+        // The table's show still plays: the human is not waited for yet.
+        if (m_window.animationSkip().tableRunning()) return;
         if (m_matchOver && m_window.game().phase() != Phase::Working) {
             m_timer.stop();
             m_window.close();
@@ -166,7 +197,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    useOneMallocArena();  // as the program's main does
+    setUpMalloc();  // as the program's main does
     const bool resize = argc > 1 && std::strcmp(argv[1], "--resize") == 0;
     const bool sound = argc > 1 && std::strcmp(argv[1], "--sound") == 0;
     QTemporaryDir dir;
@@ -183,7 +214,7 @@ int main(int argc, char** argv) {
                     settings.data(), folder.data(), nullptr};
     const int status =
         runProgram(5, args, [resize](MainWindow& window) { new Driver(window, resize); });
-    std::printf("VmRSS %ld kB, VmHWM %ld kB\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
+    report("the end");
     QFile maps(QStringLiteral("/proc/self/maps"));
     const bool multimedia =
         maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");

@@ -2,6 +2,6 @@
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
-    lajota::useOneMallocArena();
+    lajota::setUpMalloc();
     return lajota::runProgram(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "ui/dialogs/rules_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/dialogs/text_forms.h"
+#include "ui/freed_memory.h"
 #include "ui/language/language.h"
 #include "ui/language/shown_notices.h"
 #include "ui/match_hands.h"
@@ -23,6 +24,19 @@
 #include "ui/window_closing.h"
 
 namespace lajota {
+
+namespace {
+
+// Made before a modal window, so that it ends after it: what the window and
+// its pictures held goes back to the system once it is gone.
+struct FreedWhenClosed {
+    FreedWhenClosed() = default;
+    FreedWhenClosed(const FreedWhenClosed&) = delete;
+    FreedWhenClosed& operator=(const FreedWhenClosed&) = delete;
+    ~FreedWhenClosed() { returnFreedMemory(); }
+};
+
+}  // namespace
 
 TableDialogs::TableDialogs(QWidget& window, SettingsStore& store, const Preferences& preferences,
                            const WindowClosing& closing, AnimationSkip& skip,
@@ -35,6 +49,7 @@ TableDialogs::TableDialogs(QWidget& window, SettingsStore& store, const Preferen
       m_endProgram(std::move(endProgram)) {}
 
 void TableDialogs::messageBox(std::string_view text, std::optional<dialogs::HandResults> hands) {
+    const FreedWhenClosed freed;
     m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
     dialogs::GameMessageBox box(displayText(text), &m_window, std::move(hands));
@@ -54,6 +69,7 @@ void keepAKnownScoringRule(SettingsValues& settings) {
 
 NewGameWindow::Outcome TableDialogs::newGame(SettingsValues& settings, bool cancelQuits,
                                              const SavedMatchSummary* saved) {
+    const FreedWhenClosed freed;
     m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
     m_store.loadRules(settings);
@@ -93,6 +109,7 @@ NewGameWindow::Outcome TableDialogs::newGame(SettingsValues& settings, bool canc
 }
 
 void TableDialogs::endOfMatch(const MatchResult& result, const MatchHands& hands) {
+    const FreedWhenClosed freed;
     m_closing.check();
     const AnimationSkip::Reading reading(m_skip);
     EndOfMatchText text = endOfMatchText(result);
@@ -105,6 +122,7 @@ void TableDialogs::endOfMatch(const MatchResult& result, const MatchHands& hands
 
 std::optional<SettingsValues> TableDialogs::preferences(const SettingsValues& current,
                                                         const std::array<std::string, 4>& names) {
+    const FreedWhenClosed freed;
     dialogs::PreferencesWindow window(current, names, &m_window);
     QObject::connect(&m_closing, &WindowClosing::begun, &window, &QDialog::reject);
     window.exec();
@@ -113,6 +131,7 @@ std::optional<SettingsValues> TableDialogs::preferences(const SettingsValues& cu
 }
 
 void TableDialogs::statistics(store::GameDatabase* database, const QString& name) {
+    const FreedWhenClosed freed;
     // Without a database the window says it has no figures, as with one that
     // cannot be opened.
     std::unique_ptr<store::GameDatabase> none;
@@ -124,6 +143,7 @@ void TableDialogs::statistics(store::GameDatabase* database, const QString& name
 }
 
 void TableDialogs::scoreSheet(const MatchHands& hands) {
+    const FreedWhenClosed freed;
     m_closing.check();
     dialogs::MatchScoreSheet sheet(hands.hands(), &m_window, reviewOfferFor(hands));
     QObject::connect(&m_closing, &WindowClosing::begun, &sheet, &QDialog::reject);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/layout.h"
+#include "ui/art/drawing.h"
 #include "ui/art/menu_line.h"
 
 namespace art = lajota::art;
@@ -359,6 +360,36 @@ TEST(Pictures, MenuCommandsArePartedAlike) {
     // Alike to the pixel that each area is rounded up to.
     EXPECT_LE(*high - *low, 15.0);
     EXPECT_GE(*low, metrics.horizontalAdvance(QLatin1Char(' ')) * 15);
+}
+
+// What a surface paints lands on the picture's pixels as if painted there,
+// at the picture's ratio (the shadow reads it from the painter's device).
+TEST(Pictures, ASurfacePaintsThePictureItself) {
+    const auto paint = [](QPainter& p) {
+        art::detail::prepare(p);
+        art::detail::paintShadow(p, QRectF(6, 5, 40, 22), 4, QPointF(1, 2), 3, 0.8);
+        p.setBrush(QColor(200, 40, 30));
+        p.drawRoundedRect(QRectF(8.5, 6.5, 31, 17), 3, 3);
+        p.setPen(Qt::white);
+        p.setFont(art::detail::sansFont(9, true));
+        p.drawText(QRectF(8, 6, 32, 18), Qt::AlignCenter, QStringLiteral("6:6"));
+    };
+    for (qreal dpr : {1.0, 1.5}) {
+        QImage direct = art::detail::canvas(53, 31, dpr);
+        {
+            QPainter p(&direct);
+            paint(p);
+        }
+        QImage through = art::detail::canvas(53, 31, dpr);
+        {
+            art::detail::Surface surface(through);
+            QPainter p(surface.device());
+            paint(p);
+        }
+        EXPECT_EQ(through.devicePixelRatio(), dpr);
+        EXPECT_NE(through.pixel(through.width() / 2, through.height() / 3), 0U) << dpr;
+        EXPECT_EQ(through, direct) << dpr;
+    }
 }
 
 TEST(Pictures, CursorPointsFromItsHotSpot) {

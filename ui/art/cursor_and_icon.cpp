@@ -19,7 +19,8 @@ using detail::Style;
 
 QImage drawCursor(qreal dpr) {
     QImage pm = detail::canvas(32, 32, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     // A pointing hand, its fingertip at the top-left corner.
     p.translate(2.3, 0.8);
@@ -61,7 +62,8 @@ QImage drawCursor(qreal dpr) {
 
 QImage drawIcon(int size) {
     QImage pm = detail::canvas(size, size, 1);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     const qreal s = size;
     if (size <= 24) {

@@ -96,7 +96,8 @@ QPixmap newGameBackground(qreal dpr) {
     constexpr int W = 479;
     constexpr int H = 298;
     QImage pm = detail::canvas(W, H, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     paintDialogBase(p, W, H, 53, QCoreApplication::translate("Pictures", "Lajota - Novo jogo"), 26);
     // Two tiles at the end of the title strip.
@@ -115,7 +116,8 @@ QPixmap endOfMatchBackground(qreal dpr) {
     constexpr int W = 384;
     constexpr int H = 256;
     QImage pm = detail::canvas(W, H, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     paintDialogBase(p, W, H, 51, QCoreApplication::translate("Pictures", "Fim de jogo"), 26);
     paintFeltPanel(p, kEndOfMatchPanel, 8, QColor(22, 84, 46), 23);
@@ -142,7 +144,8 @@ QPixmap messageBoxBackground(const MessageBoxFrame& frame, qreal dpr) {
     const int w = frame.size.width();
     const int h = frame.size.height();
     QImage pm = detail::canvas(w, h, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     paintDialogBase(p, w, h, frame.stripHeight, frame.title, frame.stripHeight * 0.55);
     paintFeltPanel(p, frame.panel, 8, QColor(22, 84, 46), 29);

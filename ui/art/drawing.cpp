@@ -187,6 +187,12 @@ QImage canvas(int w, int h, qreal dpr) {
     return img;
 }
 
+Surface::Surface(QImage& picture)
+    : m_image(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(),
+              picture.format()) {
+    m_image.setDevicePixelRatio(picture.devicePixelRatio());
+}
+
 QPixmap pixmapOf(QImage&& image) {
     return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }

@@ -21,6 +21,22 @@ QColor mixColours(QColor a, QColor b, qreal t);
 // threads may paint too; the GUI thread makes them into pixmaps.
 QImage canvas(int w, int h, qreal dpr);
 void prepare(QPainter& p);
+// What a picture is painted through: a second image over the picture's own
+// pixels. A painter's engine stays with the image it painted until that image
+// goes, and keeps buffers as large as the largest path it filled; painted
+// through a surface, the picture keeps only its pixels.
+//   detail::Surface surface(pm);
+//   QPainter p(surface.device());
+class Surface {
+public:
+    explicit Surface(QImage& picture);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    QPaintDevice* device() { return &m_image; }
+
+private:
+    QImage m_image;
+};
 // A picture painted on an image, as a pixmap in the image's own format.
 QPixmap pixmapOf(QImage&& image);
 

@@ -15,7 +15,8 @@ QPixmap splashTitle(qreal dpr) {
     constexpr int W = 420;
     constexpr int H = 260;
     QImage pm = detail::canvas(W, H, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     const QRectF outer(0, 0, W, H);
     const QRectF felt = outer.adjusted(12, 12, -12, -12);

@@ -122,7 +122,8 @@ QImage tableBackgroundImage(qreal dpr) {
     } else {
         pm = detail::canvas(W, H, dpr);
     }
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     if (!surround.isNull()) p.drawImage(QPointF(0, 0), surround);
     surround = QImage();
@@ -205,7 +206,8 @@ QImage tableBackgroundImage(qreal dpr) {
 QPixmap resizeGrip(qreal dpr) {
     constexpr int kSide = kResizeGripSide;
     QImage pm = detail::canvas(kSide, kSide, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     p.setPen(Qt::NoPen);
     // Six studs in a triangle against the corner, each with a dark shadow

@@ -21,7 +21,8 @@ struct TileShape {
 
 QImage drawTile(const TileShape& shape, Style style, bool face, qreal dpr) {
     QImage pm = detail::canvas(shape.w, shape.h, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     if (shape.shadow) {
         const qreal r = std::min(shape.body.width(), shape.body.height()) * 0.17;
@@ -119,7 +120,8 @@ QImage makeHalf(int index, qreal dpr, bool standing) {
     const int h = ivory && standing ? 20 : 17;
     QImage pm = detail::canvas(w, h, dpr);
     pm.fill(detail::faceColour(s));
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     detail::paintPips(p, QRectF(0, 0, w, h), value, s, standing);
     p.end();
@@ -190,7 +192,8 @@ QPixmap styleSample(int pedrax, qreal dpr) {
     constexpr int H = 66;
     const Style s = detail::styleOf(pedrax);
     QImage pm = detail::canvas(W, H, dpr);
-    QPainter p(&pm);
+    detail::Surface surface(pm);
+    QPainter p(surface.device());
     detail::prepare(p);
     const QRectF a(7, 17, 58, 29);
     const QRectF b(67, 3, 29, 58);
