@@ -17,6 +17,14 @@
 
 namespace {
 
+// The address sanitizer brings an allocator of its own: malloc's settings and
+// figures do not apply to it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizersAllocator = true;
+#else
+constexpr bool kSanitizersAllocator = false;
+#endif
+
 // Where a block goes, so that the compiler cannot leave out a malloc and its free.
 void* volatile g_block = nullptr;
 
@@ -38,6 +46,7 @@ int arenaCount() {
 }
 
 TEST(MallocSetUp, threadsShareOneArena) {
+    if (kSanitizersAllocator) GTEST_SKIP() << "the sanitizer's allocator is in use";
     lajota::setUpMalloc();
     constexpr int kThreads = 6;
     std::latch allAllocated(kThreads);
@@ -61,6 +70,7 @@ TEST(MallocSetUp, threadsShareOneArena) {
 // By default a freed mapped block raises the limit to its size, and the
 // blocks below it come from the heap from then on.
 TEST(MallocSetUp, largeBlocksStayMappedAfterALargerOneIsFreed) {
+    if (kSanitizersAllocator) GTEST_SKIP() << "the sanitizer's allocator is in use";
     lajota::setUpMalloc();
     g_block = std::malloc(8 << 20);
     std::free(g_block);
