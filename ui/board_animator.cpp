@@ -402,12 +402,9 @@ void BoardAnimator::showBox(const BoxNotice& box) {
     if (box.kind == BoxKind::HandEnded) {
         hands = m_matchHands.withHand(box.outcome, box.names, box.rules.pairs);
     }
-    if (inLine([this, text = shownBox(box).toStdString(), hands] {
-            m_dialogs.messageBox(text, hands);
-        })) {
-        return;
-    }
-    m_dialogs.messageBox(shownBox(box).toStdString(), std::move(hands));
+    std::string text = shownBox(box).toStdString();
+    if (inLine([this, text, hands] { m_dialogs.messageBox(text, hands); })) return;
+    m_dialogs.messageBox(text, std::move(hands));
 }
 
 std::optional<NewGameChoice> BoardAnimator::newGameWindow(const SettingsValues& current,

@@ -53,11 +53,19 @@ void BoardPlayer::play(Playback playback) {
     }
     m_current = std::move(playback);
     runPart([this] { m_current.start(); });
-    if (m_current.done()) {
-        m_current.reset();
-    } else {
-        m_waited = true;
+    if (!endIfDone()) m_waited = true;
+}
+
+bool BoardPlayer::endIfDone() {
+    if (m_stopped || !m_current.done()) return false;
+    try {
+        m_current.rethrowError();
+    } catch (const ProgramClosing&) {
+        stop();
+        return false;
     }
+    m_current.reset();
+    return true;
 }
 
 bool BoardPlayer::waitEndsNow(int ms, bool scheduled, int& delayMs) {
@@ -98,16 +106,7 @@ void BoardPlayer::timerDue() {
     }
     const std::coroutine_handle<> waiting = std::exchange(m_waiting, {});
     runPart([waiting] { waiting.resume(); });
-    if (m_stopped) return;
-    if (!m_current.done()) return;
-    try {
-        m_current.rethrowError();
-    } catch (const ProgramClosing&) {
-        stop();
-        return;
-    }
-    m_current.reset();
-    playLine();
+    if (endIfDone()) playLine();
 }
 
 void BoardPlayer::playLine() {

@@ -67,6 +67,9 @@ private:
     bool waitEndsNow(int ms, bool scheduled, int& delayMs);
     void resumeLater(std::coroutine_handle<> waiting, int delayMs);
     void timerDue();
+    // Ends the playback under way once it is over; whether it was (a playback
+    // that threw the program's closing stops the show instead).
+    bool endIfDone();
     // Plays the line until something takes time or the line is empty.
     void playLine();
     // Runs a call or a resumption as part of the show.

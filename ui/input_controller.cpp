@@ -110,13 +110,10 @@ void InputController::onPress(QPointF at, Qt::MouseButton button) {
 }
 
 void InputController::startDrag(int slot, QPointF grab) {
-    // The whole drag state is set before any pending event can run, so a
-    // release that arrives while the tile is being lifted drops this tile.
-    m_scene.drag() = TableScene::Drag{
-        true, slot, false, grab, layout::humanSlotLeft(slot), m_scene.drag().number + 1};
+    // The whole drag state is set, then the window's events run before the
+    // table goes on: a release already waiting drops this tile.
+    m_scene.drag() = TableScene::Drag{true, slot, false, grab};
     liftFromHand(slot);
-    // The window's events run before the table goes on: a release already
-    // waiting drops this tile.
     m_board.processEvents();
 }
 
@@ -231,7 +228,6 @@ void InputController::rearrange() {
         m_scene.drag().slot = i;
         m_hoveredSlot = i;
         m_scene.human()[i]->hide();
-        m_scene.drag().originLeft = static_cast<int>(l);
         m_scene.drag().moved = true;
     }
 }

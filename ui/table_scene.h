@@ -56,16 +56,13 @@ public:
     };
 
     // The drag of a hand tile, all of it in one place (PedraSelecionada,
-    // Arrastando, JMoveu, PegaX/PegaY, Origleft). It is reset whenever a drop
-    // ends, whatever its outcome.
+    // Arrastando, JMoveu, PegaX/PegaY). It is reset whenever a drop ends,
+    // whatever its outcome.
     struct Drag {
         bool active = false;  // a tile is lifted and follows the pointer
         int slot = 0;         // the hand slot of the lifted tile
         bool moved = false;   // the drag rearranged the hand
         QPointF grab;         // where the tile was grabbed, from its top-left
-        int originLeft = 0;   // the left of the slot it came from
-        int number = 0;       // counts the drags, so that a step of one that
-                              // already ended is never carried on
         void end() {
             active = false;
             moved = false;

@@ -9,12 +9,9 @@
 namespace lajota {
 
 // A computer seat's thinking on a thread of its own, for a window that keeps
-// its event loop running meanwhile:
-//
-//     WorkerDecision worker(thinking);   // starts at once
-//     pause(ms);                         // the documented pause, events running
-//     while (!worker.waitFor(10)) processEvents();
-//     return worker.move();
+// its event loop running meanwhile: it starts at once, the window waits out
+// the documented pause, then looks whether it is done() from a timer and
+// takes its move().
 //
 // Leaving the scope early (the program closing) asks the thinking to stop and
 // waits for its thread, so nothing outlives the window.
